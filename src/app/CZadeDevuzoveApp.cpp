@@ -1,6 +1,7 @@
 #include "app/CZadeDevuzoveApp.h"
 
 #include "app/PermissionHelp.h"
+#include "app/ProgramFolders.h"
 #include "common/Clock.h"
 #include "config/LocalFiles.h"
 #include "device/DeviceConnection.h"
@@ -120,8 +121,13 @@ int CZadeDevuzoveApp::Run() {
         p.virtualKeyboardFile = options_.virtualKeyboard->empty()
                                     ? state.folders.data / "virtual-keyboard.bin"
                                     : std::filesystem::path(*options_.virtualKeyboard);
+        if (Status usable = CheckFileLocation(p.virtualKeyboardFile); !usable) {
+            Warn(usable.error().message);
+            return 1;
+        }
         sim::KeyboardMemory memory = sim::FactoryMemory();
-        if (std::filesystem::exists(p.virtualKeyboardFile)) {
+        std::error_code ec;
+        if (std::filesystem::exists(p.virtualKeyboardFile, ec)) {
             auto loaded = sim::VirtualKeyboard::LoadState(p.virtualKeyboardFile);
             if (!loaded) {
                 Warn(loaded.error().message + " (starting from factory settings)");

@@ -1,24 +1,61 @@
 #include "app/ProgramFolders.h"
 
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
 #include <unistd.h>
 
 namespace hx {
 namespace {
 
-bool IsWritableDir(const std::filesystem::path& dir) {
-    std::error_code ec;
-    return std::filesystem::is_directory(dir, ec) && ::access(dir.c_str(), W_OK) == 0;
+namespace fs = std::filesystem;
+
+// What the data folder holds, as earlier versions left it beside the program.
+constexpr std::array<const char*, 4> kDataEntries{"keymap.bin", "MacroDefine.bin", "Configure",
+                                                  "virtual-keyboard.bin"};
+
+Error FolderError(const fs::path& dir, const std::string& why) {
+    return Error{"cannot use data folder " + dir.string() + ": " + why};
 }
 
-Result<std::filesystem::path> DefaultDataDir(const FolderInputs& in) {
-    if (IsWritableDir(in.executableDir))
+Result<fs::path> DefaultDataDir(const FolderInputs& in) {
+    std::error_code ec;
+    if (fs::is_regular_file(in.executableDir / kPortableMarker, ec))
         return in.executableDir;
-    if (in.xdgDataHome && !in.xdgDataHome->empty())
-        return std::filesystem::path(*in.xdgDataHome) / "hxtr720";
+    // A relative XDG_DATA_HOME is invalid and ignored, as the XDG base directory rules say.
+    if (in.xdgDataHome && fs::path(*in.xdgDataHome).is_absolute())
+        return fs::path(*in.xdgDataHome) / "hxtr720";
     if (in.home && !in.home->empty())
-        return std::filesystem::path(*in.home) / ".local" / "share" / "hxtr720";
-    return Error{"no data folder: the program's folder is not writable and neither "
-                 "XDG_DATA_HOME nor HOME is set (use --data-dir)"};
+        return fs::path(*in.home) / ".local" / "share" / "hxtr720";
+    return Error{"no data folder: neither XDG_DATA_HOME nor HOME is set (use --data-dir)"};
+}
+
+// Creates `dir` with its parents and makes sure it is a folder this user may use.
+Status MakeUsableFolder(const fs::path& dir) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec)
+        return FolderError(dir, ec.message());
+    const fs::file_status status = fs::status(dir, ec);
+    if (ec)
+        return FolderError(dir, ec.message());
+    if (!fs::is_directory(status))
+        return FolderError(dir, "not a folder");
+    if (::access(dir.c_str(), R_OK | W_OK | X_OK) != 0)
+        return FolderError(dir, std::strerror(errno));
+    return Status::Ok();
+}
+
+// An empty Configure/ is what ResolveFolders makes; it holds nothing of the user's.
+bool HoldsData(const fs::path& dir) {
+    std::error_code ec;
+    for (const char* entry : kDataEntries) {
+        const fs::path path = dir / entry;
+        if (fs::is_directory(path, ec) ? !fs::is_empty(path, ec) : fs::exists(path, ec))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -26,7 +63,7 @@ Result<std::filesystem::path> DefaultDataDir(const FolderInputs& in) {
 Result<Folders> ResolveFolders(const FolderInputs& in) {
     Folders folders;
     std::error_code ec;
-    folders.resources = std::filesystem::is_directory(in.executableDir / "png" / "english", ec)
+    folders.resources = fs::is_directory(in.executableDir / "png" / "english", ec)
                             ? in.executableDir
                             : in.installedShareDir;
     if (in.dataDirOption) {
@@ -37,11 +74,64 @@ Result<Folders> ResolveFolders(const FolderInputs& in) {
             return data.error();
         folders.data = *data;
     }
-    std::filesystem::create_directories(folders.data, ec);
-    if (!std::filesystem::is_directory(folders.data))
-        return Error{"cannot use data folder " + folders.data.string() +
-                     (ec ? ": " + ec.message() : std::string(": not a folder"))};
+    if (Status made = MakeUsableFolder(folders.data); !made)
+        return made.error();
+    if (Status made = MakeUsableFolder(folders.data / "Configure"); !made)
+        return made.error();
     return folders;
+}
+
+Result<std::optional<std::string>> MoveOldData(const fs::path& oldDir, const fs::path& dataDir) {
+    std::error_code ec;
+    if (fs::equivalent(oldDir, dataDir, ec) || !HoldsData(oldDir) || HoldsData(dataDir))
+        return std::optional<std::string>();
+    std::string moved;
+    bool copied = false;
+    for (const char* entry : kDataEntries) {
+        const fs::path from = oldDir / entry;
+        const fs::path to = dataDir / entry;
+        if (!fs::exists(from, ec))
+            continue;
+        fs::remove(to, ec); // only ever the empty Configure/ just made: HoldsData said so
+        fs::rename(from, to, ec);
+        if (ec) {
+            // The old place may be read-only to this user (an installed program): keep the
+            // originals there and take copies.
+            fs::copy(from, to, fs::copy_options::recursive, ec);
+            if (ec)
+                return Error{"cannot move " + from.string() + " to " + to.string() + ": " +
+                             ec.message()};
+            copied = true;
+        }
+        moved += (moved.empty() ? "" : ", ") + std::string(entry);
+    }
+    fs::create_directories(dataDir / "Configure", ec);
+    return std::optional<std::string>((copied ? "copied " : "moved ") + moved + " from " +
+                                      oldDir.string() + " to the data folder " + dataDir.string());
+}
+
+Status CheckFileLocation(const fs::path& file) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(file, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory)
+        return Error{"cannot use " + file.string() + ": " + ec.message()};
+    if (fs::exists(status)) {
+        if (!fs::is_regular_file(status))
+            return Error{"cannot use " + file.string() + ": not a plain file"};
+        if (::access(file.c_str(), R_OK | W_OK) != 0)
+            return Error{"cannot use " + file.string() + ": " + std::strerror(errno)};
+        return Status::Ok();
+    }
+    const fs::path parent = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    const fs::file_status folder = fs::status(parent, ec);
+    if (ec)
+        return Error{"cannot create " + file.string() + ": " + ec.message()};
+    if (!fs::is_directory(folder))
+        return Error{"cannot create " + file.string() + ": " + parent.string() +
+                     " is not a folder"};
+    if (::access(parent.c_str(), W_OK | X_OK) != 0)
+        return Error{"cannot create " + file.string() + ": " + std::strerror(errno)};
+    return Status::Ok();
 }
 
 } // namespace hx

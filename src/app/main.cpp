@@ -89,8 +89,13 @@ int main(int argc, char** argv) {
                                        options->dataDir, Env("XDG_DATA_HOME"), Env("HOME")});
     if (!folders)
         return Fail(folders.error().message, 1);
-    std::error_code ec;
-    std::filesystem::create_directories(folders->data / "Configure", ec);
+    if (!options->dataDir && folders->data != exeDir) {
+        auto moved = hx::MoveOldData(exeDir, folders->data);
+        if (!moved)
+            std::cerr << "hxtr720: " << moved.error().message << '\n';
+        else if (*moved)
+            std::cerr << "hxtr720: " << **moved << '\n';
+    }
 
     hx::CZadeDevuzoveApp program_(*options, *folders);
     const std::string dataFolder = folders->data.string();

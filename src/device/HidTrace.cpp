@@ -1,7 +1,9 @@
 #include "device/HidTrace.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -54,9 +56,11 @@ HidTrace::HidTrace(std::unique_ptr<std::ostream> out, const Clock& clock)
 
 Result<std::unique_ptr<HidTrace>> HidTrace::OpenFile(const std::filesystem::path& path,
                                                      const Clock& clock) {
+    errno = 0;
     auto file = std::make_unique<std::ofstream>(path, std::ios::out | std::ios::trunc);
     if (!*file)
-        return Error{"cannot open trace file " + path.string()};
+        return Error{"cannot open trace file " + path.string() + ": " +
+                     (errno ? std::strerror(errno) : "unknown error")};
     return std::make_unique<HidTrace>(std::move(file), clock);
 }
 

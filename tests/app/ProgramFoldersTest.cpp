@@ -6,42 +6,111 @@
 namespace hx {
 namespace {
 
+namespace fs = std::filesystem;
+
 TEST(ProgramFolders, ResourcesBesideTheExecutableOnlyWithItsSkins) {
     test::TempDir exe;
-    auto f = ResolveFolders({exe.path(), "/usr/share/hxtr720", std::nullopt, std::nullopt, "/h"});
-    ASSERT_TRUE(f);
+    const std::string home = (exe / "home").string();
+    auto f = ResolveFolders({exe.path(), "/usr/share/hxtr720", std::nullopt, std::nullopt, home});
+    ASSERT_TRUE(f) << f.error().message;
     EXPECT_EQ(f->resources, "/usr/share/hxtr720");
-    EXPECT_EQ(f->data, exe.path()); // writable, so data stays beside the executable
 
-    std::filesystem::create_directories(exe / "png" / "english");
-    f = ResolveFolders({exe.path(), "/usr/share/hxtr720", std::nullopt, std::nullopt, "/h"});
+    fs::create_directories(exe / "png" / "english");
+    f = ResolveFolders({exe.path(), "/usr/share/hxtr720", std::nullopt, std::nullopt, home});
     ASSERT_TRUE(f);
     EXPECT_EQ(f->resources, exe.path());
 }
 
 TEST(ProgramFolders, DataFolderChoices) {
     test::TempDir tmp;
-    const std::filesystem::path unwritableExe = tmp / "file" / "bin"; // cannot exist
+    const fs::path exe = tmp / "bin";
+    fs::create_directories(exe); // writable, yet nothing is written beside the program
+    const std::string home = (tmp / "home").string();
+    struct Case {
+        const char* name;
+        std::optional<std::string> option;
+        std::optional<std::string> xdg;
+        std::optional<std::string> home;
+        fs::path expected;
+    };
+    const std::vector<Case> cases = {
+        {"option first", (tmp / "given").string(), (tmp / "xdg").string(), home, tmp / "given"},
+        {"XDG_DATA_HOME", std::nullopt, (tmp / "xdg").string(), home, tmp / "xdg" / "hxtr720"},
+        {"relative XDG_DATA_HOME is ignored", std::nullopt, "rel/xdg", home,
+         tmp / "home" / ".local" / "share" / "hxtr720"},
+        {"empty XDG_DATA_HOME", std::nullopt, "", home,
+         tmp / "home" / ".local" / "share" / "hxtr720"},
+    };
+    for (const Case& c : cases) {
+        auto f = ResolveFolders({exe, "/s", c.option, c.xdg, c.home});
+        ASSERT_TRUE(f) << c.name << ": " << f.error().message;
+        EXPECT_EQ(f->data, c.expected) << c.name;
+        EXPECT_TRUE(fs::is_directory(c.expected / "Configure")) << c.name;
+    }
+    EXPECT_TRUE(fs::is_empty(exe));
+
+    test::WriteAll(exe / kPortableMarker, {});
+    auto portable = ResolveFolders({exe, "/s", std::nullopt, (tmp / "xdg").string(), home});
+    ASSERT_TRUE(portable);
+    EXPECT_EQ(portable->data, exe);
+
+    EXPECT_FALSE(ResolveFolders({tmp / "none", "/s", std::nullopt, std::nullopt, std::nullopt}));
+}
+
+// Every bad place is an error that names the folder and the reason; nothing throws.
+TEST(ProgramFolders, BadDataFoldersAreErrors) {
+    test::TempDir tmp;
     test::WriteAll(tmp / "file", {0});
+    fs::create_symlink(tmp / "loop1", tmp / "loop2");
+    fs::create_symlink(tmp / "loop2", tmp / "loop1");
+    struct Case {
+        const char* name;
+        std::string dir;
+        const char* why;
+    };
+    const std::vector<Case> cases = {
+        {"under a file", (tmp / "file" / "x").string(), "Not a directory"},
+        {"is a file", (tmp / "file").string(), "Not a directory"},
+        {"looping links", (tmp / "loop1" / "x").string(), "symbolic links"},
+        {"over-long", (tmp / std::string(5000, 'a')).string(), "too long"},
+    };
+    for (const Case& c : cases) {
+        auto f = ResolveFolders({tmp.path(), "/s", c.dir, std::nullopt, std::nullopt});
+        ASSERT_FALSE(f) << c.name;
+        EXPECT_NE(f.error().message.find(c.dir.substr(0, 40)), std::string::npos) << c.name;
+        EXPECT_NE(f.error().message.find(c.why), std::string::npos)
+            << c.name << ": " << f.error().message;
+        EXPECT_FALSE(CheckFileLocation(fs::path(c.dir) / "kb.bin")) << c.name;
+    }
+    EXPECT_TRUE(CheckFileLocation(tmp / "new.bin"));
+    EXPECT_TRUE(CheckFileLocation(tmp / "file"));
+    EXPECT_FALSE(CheckFileLocation(tmp.path()));
+}
 
-    auto f =
-        ResolveFolders({unwritableExe, "/s", (tmp / "given").string(), std::nullopt, std::nullopt});
-    ASSERT_TRUE(f);
-    EXPECT_EQ(f->data, tmp / "given");
-    EXPECT_TRUE(std::filesystem::is_directory(tmp / "given"));
+TEST(ProgramFolders, OldDataMovesOnceAndNothingIsReplaced) {
+    test::TempDir tmp;
+    const fs::path old = tmp / "bin";
+    const fs::path data = tmp / "data";
+    fs::create_directories(old / "Configure");
+    test::WriteAll(old / "keymap.bin", {1, 2});
+    test::WriteAll(old / "Configure" / "Game.ini", {3});
+    fs::create_directories(data / "Configure"); // as ResolveFolders leaves it
 
-    f = ResolveFolders({unwritableExe, "/s", std::nullopt, (tmp / "xdg").string(), "/nohome"});
-    ASSERT_TRUE(f);
-    EXPECT_EQ(f->data, tmp / "xdg" / "hxtr720");
+    auto moved = MoveOldData(old, data);
+    ASSERT_TRUE(moved) << moved.error().message;
+    ASSERT_TRUE(*moved);
+    EXPECT_NE((*moved)->find("keymap.bin"), std::string::npos) << **moved;
+    EXPECT_EQ(test::ReadAll(data / "keymap.bin"), (std::vector<std::uint8_t>{1, 2}));
+    EXPECT_EQ(test::ReadAll(data / "Configure" / "Game.ini"), std::vector<std::uint8_t>{3});
+    EXPECT_FALSE(fs::exists(old / "keymap.bin"));
 
-    f = ResolveFolders({unwritableExe, "/s", std::nullopt, std::nullopt, (tmp / "home").string()});
-    ASSERT_TRUE(f);
-    EXPECT_EQ(f->data, tmp / "home" / ".local" / "share" / "hxtr720");
-
-    EXPECT_FALSE(ResolveFolders({unwritableExe, "/s", std::nullopt, std::nullopt, std::nullopt}));
-    auto bad = ResolveFolders({unwritableExe, "/s", (tmp / "file" / "x").string(), {}, {}});
-    ASSERT_FALSE(bad);
-    EXPECT_NE(bad.error().message.find("file/x"), std::string::npos);
+    // Data already in the new place is never replaced by older files.
+    test::WriteAll(old / "keymap.bin", {9});
+    moved = MoveOldData(old, data);
+    ASSERT_TRUE(moved);
+    EXPECT_FALSE(*moved);
+    EXPECT_EQ(test::ReadAll(data / "keymap.bin"), (std::vector<std::uint8_t>{1, 2}));
+    EXPECT_TRUE(fs::exists(old / "keymap.bin"));
 }
 
 } // namespace

@@ -26,6 +26,10 @@ using namespace std::chrono_literals;
 // Environment changes for one run; nullopt unsets the variable.
 using Env = std::map<std::string, std::optional<std::string>>;
 
+// Run as this user instead of root, so that file permissions apply.
+constexpr const char* kAsUser = "HXTEST_AS_NOBODY";
+constexpr uid_t kNobody = 65534;
+
 // Starts the program with `args`, its temp and runtime folders in `dir`, standard output and
 // error appended to `log`.
 pid_t Spawn(const std::filesystem::path& dir, const std::vector<std::string>& args,
@@ -36,6 +40,11 @@ pid_t Spawn(const std::filesystem::path& dir, const std::vector<std::string>& ar
         ::setenv("TMPDIR", dir.c_str(), 1);
         ::setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
         for (const auto& [name, value] : env) {
+            if (name == kAsUser) {
+                if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+                    ::_exit(126);
+                continue;
+            }
             if (value)
                 ::setenv(name.c_str(), value->c_str(), 1);
             else
@@ -168,6 +177,79 @@ TEST(CommandLine, ExitCodesAndOutput) {
         const std::string said = Text(dir / "out.txt");
         EXPECT_NE(said.find(c.said), std::string::npos) << c.name << ": " << said;
     }
+}
+
+// No path a user can give ends the program with an exception: each is a message and exit 1.
+TEST(CommandLine, BadPathsAreClearErrors) {
+    test::TempDir dir;
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+    test::WriteAll(dir / "file", {0});
+    std::filesystem::create_directory(dir / "locked");
+    std::filesystem::permissions(dir / "locked", std::filesystem::perms::none);
+    std::filesystem::create_symlink(dir / "loop1", dir / "loop2");
+    std::filesystem::create_symlink(dir / "loop2", dir / "loop1");
+    const std::string longPath = (dir / std::string(5000, 'a')).string();
+    const std::string good = "--data-dir=" + (dir / "data").string();
+    const Env asUser{{kAsUser, ""}, {"XDG_DATA_HOME", std::nullopt}};
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        Env env;
+        const char* said;
+    };
+    const std::vector<Case> cases = {
+        {"data folder under a file",
+         {"--data-dir=" + (dir / "file" / "d").string()},
+         {},
+         "Not a directory"},
+        {"data folder unreadable",
+         {"--data-dir=" + (dir / "locked" / "d").string()},
+         asUser,
+         "Permission denied"},
+        {"data folder looping",
+         {"--data-dir=" + (dir / "loop1" / "d").string()},
+         {},
+         "symbolic links"},
+        {"data folder over-long", {"--data-dir=" + longPath}, {}, "too long"},
+        {"keyboard file under a file",
+         {good, "--virtual-keyboard=" + (dir / "file" / "kb.bin").string()},
+         {},
+         "Not a directory"},
+        {"keyboard file unreadable",
+         {good, "--virtual-keyboard=" + (dir / "locked" / "kb.bin").string()},
+         asUser,
+         "Permission denied"},
+        {"keyboard file looping",
+         {good, "--virtual-keyboard=" + (dir / "loop1").string()},
+         {},
+         "symbolic links"},
+        {"keyboard file over-long", {good, "--virtual-keyboard=" + longPath}, {}, "too long"},
+        {"keyboard file is a folder",
+         {good, "--virtual-keyboard=" + dir.path().string()},
+         {},
+         "not a plain file"},
+        {"HOME not enterable",
+         {"--virtual-keyboard"},
+         {{kAsUser, ""}, {"XDG_DATA_HOME", std::nullopt}, {"HOME", (dir / "locked").string()}},
+         "Permission denied"},
+        {"trace unopenable",
+         {good, "--virtual-keyboard", "--hid-trace=" + dir.path().string()},
+         {},
+         "Is a directory"},
+        {"trace under a file",
+         {good, "--virtual-keyboard", "--hid-trace=" + (dir / "file" / "t").string()},
+         {},
+         "Not a directory"},
+    };
+    for (const Case& c : cases) {
+        test::TempDir run;
+        std::filesystem::permissions(run.path(), std::filesystem::perms::all);
+        const pid_t pid = Spawn(run.path(), c.args, run / "out.txt", c.env);
+        EXPECT_EQ(WaitFor(pid, 30s), 1) << c.name << ": " << Text(run / "out.txt");
+        const std::string said = Text(run / "out.txt");
+        EXPECT_NE(said.find(c.said), std::string::npos) << c.name << ": " << said;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "data" / "keymap.bin"));
 }
 
 TEST(Screenshot, WritesTheWindowAndExits) {
