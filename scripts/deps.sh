@@ -7,6 +7,7 @@ PACKAGES=(
   qt6-base-dev libhidapi-dev libudev-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2
+  desktop-file-utils appstream file dpkg-dev
 )
 
 missing=()

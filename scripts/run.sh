@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds an optimised hxtr720 and starts it on the virtual keyboard; arguments go to the
-# program (they replace the default --virtual-keyboard).
+# program (they replace the default --virtual-keyboard --data-dir=build-release/demo-data).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/deps.sh"
@@ -10,7 +10,8 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHX_BUILD_TEST
 cmake --build "$build" -j "$(nproc)"
 
 args=("$@")
-[ ${#args[@]} -eq 0 ] && args=(--virtual-keyboard)
+# The demo keeps its files in the build folder, away from a real installation's data.
+[ ${#args[@]} -eq 0 ] && args=(--virtual-keyboard --data-dir="$build/demo-data")
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   # No desktop to show a window on: render it once instead, so the run still shows something.

@@ -99,11 +99,17 @@ int main(int argc, char** argv) {
 
     hx::CZadeDevuzoveApp program_(*options, *folders);
     const std::string dataFolder = folders->data.string();
-    instance.OnRequest([&program_, dataFolder](const QStringList&) {
-        program_.RaiseWindow();
+    instance.OnRequest([&program_, dataFolder](const QStringList& arguments) {
+        // A later start in the background (autostart while the program runs) leaves the
+        // window as it is.
+        auto request = hx::ParseCommandLine(arguments);
+        const bool background = request && request->background;
+        if (!background)
+            program_.RaiseWindow();
         return hx::SingleInstance::Reply{
             0, QString::fromStdString("already running in this desktop session (data folder " +
-                                      dataFolder + "); its window was shown instead")};
+                                      dataFolder + "); " +
+                                      (background ? "left as it is" : "its window was shown"))};
     });
     return program_.Run();
 }

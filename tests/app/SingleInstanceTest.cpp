@@ -114,7 +114,14 @@ TEST(SingleInstance, SecondStartInTheSessionHandsOverAndSaysSo) {
     const std::string said = Text(other / "log.txt");
     EXPECT_NE(said.find("already running"), std::string::npos) << said;
     EXPECT_NE(said.find((dir / "data").string()), std::string::npos) << said;
+    EXPECT_NE(said.find("window was shown"), std::string::npos) << said;
     EXPECT_FALSE(std::filesystem::exists(other / "data")) << "the second start made its folder";
+
+    // Autostart while the program runs: the running one keeps its window as it is.
+    const pid_t autostart = Spawn(dir.path(), {"--background"}, other / "bg.txt");
+    EXPECT_EQ(WaitFor(autostart, 10s), 0);
+    EXPECT_NE(Text(other / "bg.txt").find("left as it is"), std::string::npos)
+        << Text(other / "bg.txt");
     EXPECT_EQ(WaitFor(first, 0ms), -1) << "the first instance ended";
     Stop(first);
 }
