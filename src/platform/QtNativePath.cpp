@@ -27,7 +27,7 @@ std::filesystem::path Entry(const std::filesystem::path& folder, const QString& 
     std::error_code error;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {
-        const std::string& name = it->path().filename().native();
+        const std::string name = it->path().filename().native();
         if (QFile::decodeName(QByteArray(name.data(), static_cast<qsizetype>(name.size()))) ==
             component)
             return it->path();
