@@ -19,7 +19,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
-#include <QTimer>
 #include <QWindow>
 
 namespace hx {
@@ -73,7 +72,9 @@ void CZadeDevuzoveDlg::CreateSliders() {
         slider->SetReportTarget(this, s.id);
         slider->SetUpSlider();
         if (s.initial >= 0)
-            slider->setValue(s.initial);
+            slider->SetPosition(s.initial);
+        connect(slider, &CBitSlider::movedByUser, this,
+                [this](int id, int position) { controller_.OnSliderMoved(id, position); });
         // The panel sections show the sliders they own when they draw them.
         slider->hide();
         (s.id == kSpeedSliderId        ? speed_
@@ -113,16 +114,11 @@ void CZadeDevuzoveDlg::Present() {
 bool CZadeDevuzoveDlg::event(QEvent* e) {
     switch (static_cast<int>(e->type())) {
     case WM_SETTINGS_READ:
-        if (auto* startup = dynamic_cast<StartupReadEvent*>(e)) {
-            MergeStartupRead(startup->read(), state_);
-            controller_.OnSettingsRead(SettingsRead::kFullRead);
-        } else {
-            const auto* m = static_cast<WindowMessageEvent*>(e);
-            controller_.OnSettingsRead(m->lParam() == 1 ? SettingsRead::kRefresh
-                                                        : SettingsRead::kFullRead);
+        if (const auto* read = dynamic_cast<SettingsReadEvent*>(e)) {
+            controller_.OnSettingsRead(read->kind(), read->startupRead());
+            if (afterFullRead_ && read->kind() == SettingsRead::kFullRead)
+                afterFullRead_();
         }
-        if (afterFullRead_)
-            afterFullRead_();
         return true;
     case WM_DEVICE_KEY:
         controller_.OnDeviceKey(
@@ -221,10 +217,10 @@ void CZadeDevuzoveDlg::EndDialog() {
 }
 
 void CZadeDevuzoveDlg::SetTrackbarPositions() {
-    const auto l = state_.image.span(image::kLightingSettings);
-    brightness_->setValue(l[image::kLightingBrightness]);
-    speed_->setValue(l[image::kLightingSpeed]);
-    reportRate_->setValue(state_.image.at(image::kReportRate));
+    // The trackbars follow the image; what they cannot show (a value beyond their range) stays
+    // in the image as it is.
+    for (CBitSlider* s : {brightness_, speed_, reportRate_})
+        s->SetPosition(SliderSetting(state_.image, s->reportingId()));
     update();
 }
 
@@ -249,10 +245,12 @@ void CZadeDevuzoveDlg::Show(int id, bool visible) {
 
 void CZadeDevuzoveDlg::DrawSlider(Canvas& canvas, int id) {
     if (CBitSlider* s = slider(id))
-        hx::DrawSlider(canvas, state_.image, id, s->Placement(this));
+        hx::DrawSlider(canvas, id, s->Placement(this));
 }
 
 void CZadeDevuzoveDlg::PlaceReportRate(int top) {
+    if (reportRate_->pos() == QPoint(28, top))
+        return;
     reportRate_->setGeometry(28, top, 30, 10);
     reportRate_->SetUpSlider();
 }
@@ -267,11 +265,10 @@ bool CZadeDevuzoveDlg::OpenMacroManager() {
 
 void CZadeDevuzoveDlg::OpenProfileManager() {
     RunProfileManager(state_, ui_, this, geometry());
-    // The window shows what the profile manager left in the image (a refresh, no re-read).
-    constexpr int kSettleMs = 50;
-    QTimer::singleShot(kSettleMs, this, [this] {
-        QCoreApplication::postEvent(this, new WindowMessageEvent(WM_SETTINGS_READ, 0, 1));
-    });
+    // Sent, not posted: the window shows what the profile manager left in the image before
+    // anything else happens, a paint included.
+    SettingsReadEvent refresh(SettingsRead::kRefresh);
+    QCoreApplication::sendEvent(this, &refresh);
 }
 
 void CZadeDevuzoveDlg::StartSystemMove() {

@@ -6,6 +6,7 @@
 #include "device/FirmwareUpdate.h"
 #include "keymap/EncodeAssignment.h"
 #include "keymap/LaunchShortcut.h"
+#include "ui/controls/BitSliderModel.h"
 #include "macro/MacroCommit.h"
 #include "ui/main/HelpWindow.h"
 #include "ui/main/KeyboardPicture.h"
@@ -61,7 +62,7 @@ std::uint8_t MainWindowController::EffectMode() const {
     return state_.image.at(image::kLightingSettings, image::kLightingMode);
 }
 
-void MainWindowController::Paint(Canvas& canvas) {
+void MainWindowController::Paint(Canvas& canvas) const {
     PaintChrome(canvas);
     if (!window_.perKeyColourMode)
         PaintKeymapOverlay(canvas, window_.selectedKey, state_);
@@ -70,7 +71,7 @@ void MainWindowController::Paint(Canvas& canvas) {
     PaintBottomButtons(canvas);
     PaintLightingSection(canvas, window_, state_.image, sliders_);
     PaintMacroRow(canvas, ComputePanelLayout(window_).macroRowTop);
-    PaintPerformanceSections(canvas, window_, state_.image, sliders_, ratePlace_);
+    PaintPerformanceSections(canvas, window_, state_.image, sliders_);
     if (window_.effectListOpen)
         PaintEffectList(canvas, window_, sliders_);
     if (window_.responseListOpen)
@@ -203,6 +204,10 @@ void MainWindowController::OnMouseMove(int x, int y, bool leftButtonDown) {
     }
 }
 
+void MainWindowController::OnSliderMoved(int id, int position) {
+    StoreSliderPosition(state_.image, id, position);
+}
+
 void MainWindowController::Save() {
     host_.SetWaitCursor(true);
     const ApplyResult result = ApplyChanges(link_, state_);
@@ -252,17 +257,17 @@ void MainWindowController::Close() {
     host_.EndDialog();
 }
 
-void MainWindowController::OnSettingsRead(SettingsRead kind) {
-    if (link_.DeviceOpen()) {
+void MainWindowController::OnSettingsRead(SettingsRead kind, const StartupRead* startupRead) {
+    if (startupRead)
+        MergeStartupRead(*startupRead, state_);
+    // Only after a real read does the keyboard's word count; a refresh asking it would put the
+    // keyboard's report rate over a profile just loaded.
+    if (kind == SettingsRead::kFullRead && link_.DeviceOpen()) {
         DeviceLink::Session session = link_.Begin();
         session.Read(GET_REPORT_RATE, state_.image, state_.firmwareVersion).ok();
-        host_.SetTrackbarPositions();
-        RecomputeCustomised(state_);
-        if (kind == SettingsRead::kFullRead)
-            session.Read(GET_LIGHTING, state_.image, state_.firmwareVersion).ok();
-    } else {
-        RecomputeCustomised(state_);
+        session.Read(GET_LIGHTING, state_.image, state_.firmwareVersion).ok();
     }
+    RecomputeCustomised(state_);
     host_.SetTrackbarPositions();
     ReportFileError(SaveKeymapFromLive(state_), "saving keymap.bin");
     host_.Repaint();

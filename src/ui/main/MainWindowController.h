@@ -35,13 +35,18 @@ public:
     MainWindowState& window() { return window_; }
     const MainWindowState& window() const { return window_; }
 
-    void Paint(Canvas& canvas);
+    // Draws the window from the state; it changes no setting and no flag.
+    void Paint(Canvas& canvas) const;
     void OnLeftButtonDown() { window_.leftButtonHeld = true; }
     void OnLeftButtonUp(int x, int y);
     void OnMouseMove(int x, int y, bool leftButtonDown);
+    // The user moved trackbar `id` to `position`: the setting it edits follows.
+    void OnSliderMoved(int id, int position);
 
-    // WM_SETTINGS_READ: refresh from the image, and after a full read offer a firmware update.
-    void OnSettingsRead(SettingsRead kind);
+    // WM_SETTINGS_READ. A full read (with what the start-up read returned, when it is that
+    // one) takes the keyboard's report rate and lighting and offers a firmware update; a refresh
+    // only shows what the image holds, a profile just loaded or unsaved edits alike.
+    void OnSettingsRead(SettingsRead kind, const StartupRead* startupRead = nullptr);
     // WM_DEVICE_KEY: the keyboard reported a launch key.
     void OnDeviceKey(std::uint8_t code);
 
@@ -65,7 +70,6 @@ private:
     MainWindowHost& host_;
     PanelSliders& sliders_;
     MainWindowState window_;
-    RateSliderPlace ratePlace_;
     // Kept between openings: the dialog preselects the function chosen last.
     AssignmentResult assignment_;
 };

@@ -27,7 +27,7 @@ void DirectionCell(int cell, DeviceImage& image) {
     LightingByte(image, image::kLightingDirection) = RulesFor(mode).directions->cellDirection[cell];
 }
 
-// Cell c (1..8): a first click selects a cell, a click on the selected one edits its colour.
+// Cell c (1..8): a first click selects a cell, a click on the outlined one edits its colour.
 void ColourCell(std::uint8_t c, const MainWindowState& window, DeviceImage& image, UiServices& ui) {
     if (window.lightingCollapsed) {
         return;
@@ -43,7 +43,7 @@ void ColourCell(std::uint8_t c, const MainWindowState& window, DeviceImage& imag
     if (rules.cells != ColourCells::kColoured) {
         return;
     }
-    if (choice == c) {
+    if (ShownColourChoice(rules, choice) == c) {
         if (const auto colour = ui.ChooseColour(kColourDialogStart)) {
             SetEffectColour(image, c - 1u, *colour);
         }

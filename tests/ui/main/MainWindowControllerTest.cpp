@@ -76,7 +76,7 @@ protected:
     test::ScriptedUi ui;
     test::RecordingShell shell;
     RecordingHost host;
-    test::FakeSliders sliders{k.state->image};
+    test::FakeSliders sliders;
     MainWindowController controller{*k.state, k.link, ui, shell, host, sliders};
 };
 
@@ -239,6 +239,23 @@ TEST_F(MainWindowControllerTest, FullReadNoticeOffersTheUpdateOnlyWhenNewer) {
     EXPECT_EQ(KeymapFile().size(), kKeymapFileSize);
 }
 
+TEST_F(MainWindowControllerTest, RefreshShowsTheImageAndAsksTheKeyboardNothing) {
+    // What a profile just loaded, or the user's unsaved edits, left in the image.
+    const std::uint8_t rate = k.state->image.at(image::kReportRate);
+    k.state->image.at(image::kReportRate) = static_cast<std::uint8_t>((rate + 1) % 4);
+    Speed() = static_cast<std::uint8_t>((Speed() + 1) % 10);
+    const DeviceImage edited = k.state->image;
+    controller.OnSettingsRead(SettingsRead::kRefresh);
+    EXPECT_TRUE(k.state->image == edited);
+    EXPECT_TRUE(k.conversation.Lines().empty()) << k.conversation.Lines().front();
+    EXPECT_EQ(host.calls, std::vector<std::string>{"trackbars"});
+    EXPECT_EQ(KeymapFile()[image::kReportRate.offset], (rate + 1) % 4);
+
+    // A full read takes the keyboard's word again.
+    controller.OnSettingsRead(SettingsRead::kFullRead);
+    EXPECT_EQ(k.state->image.at(image::kReportRate), rate);
+}
+
 // The reports sent: SET lines in full, data reports counted by their announcement.
 std::vector<std::string> SetLines(const test::Conversation& c) {
     std::vector<std::string> sent;
@@ -256,12 +273,7 @@ int DataReports(const test::Conversation& c) {
 }
 
 TEST_F(MainWindowControllerTest, SpeedFromTheSliderSendsOneClosingReport) {
-    const auto l = k.state->image.span(image::kLightingSettings);
-    sliders.position[kBrightnessSliderId] = l[image::kLightingBrightness];
-    sliders.position[kReportRateSliderId] = k.state->image.at(image::kReportRate);
-    sliders.position[kSpeedSliderId] = 8;
-    test::RecordingCanvas canvas;
-    controller.Paint(canvas); // drawing a slider stores its position
+    controller.OnSliderMoved(kSpeedSliderId, 8);
     ClickAt(Region(kHitSave));
     const auto sent = SetLines(k.conversation);
     ASSERT_EQ(sent.size(), 1u);
