@@ -12,14 +12,11 @@ namespace {
 
 constexpr Colour kColourDialogStart = 0x000000;
 
-void OpenEffectList(MainWindowState& window, PanelSliders& sliders) {
+void OpenEffectList(MainWindowState& window) {
     if (window.lightingCollapsed) {
         return;
     }
     window.effectListOpen = true;
-    // The list is drawn over the trackbars' place.
-    sliders.Show(kSpeedSliderId, false);
-    sliders.Show(kBrightnessSliderId, false);
 }
 
 void DirectionCell(int cell, DeviceImage& image) {
@@ -53,8 +50,7 @@ void ColourCell(std::uint8_t c, const MainWindowState& window, DeviceImage& imag
 
 } // namespace
 
-bool LightingClick(int code, MainWindowState& window, DeviceImage& image, PanelSliders& sliders,
-                   UiServices& ui) {
+bool LightingClick(int code, MainWindowState& window, DeviceImage& image, UiServices& ui) {
     if (code >= kHitDirection1 && code < kHitDirection1 + 4) {
         DirectionCell(code - kHitDirection1, image);
         return true;
@@ -65,7 +61,7 @@ bool LightingClick(int code, MainWindowState& window, DeviceImage& image, PanelS
     }
     switch (code) {
     case kHitEffectBox:
-        OpenEffectList(window, sliders);
+        OpenEffectList(window);
         return true;
     case kHitBrightnessRow:
         return true; // the brightness trackbar's place; the trackbar takes its own clicks

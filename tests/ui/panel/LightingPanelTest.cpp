@@ -46,13 +46,13 @@ protected:
         ASSERT_TRUE(window.effectListOpen);
         for (std::size_t row = 0; row < kEffects.size(); ++row) {
             if (kEffects[row].mode == mode) {
-                EffectListClick(100, 173 + 20 * static_cast<int>(row) + 10, window, image, sliders);
+                EffectListClick(100, 173 + 20 * static_cast<int>(row) + 10, window, image);
                 return;
             }
         }
         FAIL() << "mode " << int{mode} << " is not offered";
     }
-    bool Click(int code) { return LightingClick(code, window, image, sliders, ui); }
+    bool Click(int code) { return LightingClick(code, window, image, ui); }
     const Calls& Paint() {
         canvas.calls.clear();
         sliders.Forget();
@@ -390,7 +390,7 @@ TEST_F(LightingPanelTest, EffectListEdges) {
     window.perKeyColourMode = true;
     Click(kHitEffectBox);
     window.hoverEffectRow = 4;
-    EffectListClick(100, 493, window, image, sliders);
+    EffectListClick(100, 493, window, image);
     EXPECT_FALSE(window.effectListOpen);
     EXPECT_EQ(Get(image::kLightingMode), 2);
     EXPECT_EQ(Get(image::kLightingColourChoice), 8);
@@ -399,7 +399,7 @@ TEST_F(LightingPanelTest, EffectListEdges) {
 
     // One pixel higher is the last row.
     Click(kHitEffectBox);
-    EffectListClick(100, 492, window, image, sliders);
+    EffectListClick(100, 492, window, image);
     EXPECT_EQ(Get(image::kLightingMode), 55);
     EXPECT_EQ(window.hoverEffectRow, 15);
 }
@@ -412,8 +412,6 @@ TEST_F(LightingPanelTest, OpenListHidesTrackbars) {
     window.lightingCollapsed = false;
     Click(kHitEffectBox);
     EXPECT_TRUE(window.effectListOpen);
-    EXPECT_EQ(sliders.Visible(kSpeedSliderId), false);
-    EXPECT_EQ(sliders.Visible(kBrightnessSliderId), false);
 
     // The section under the list keeps the trackbars hidden and draws no speed labels.
     Paint();
@@ -424,6 +422,8 @@ TEST_F(LightingPanelTest, OpenListHidesTrackbars) {
     canvas.calls.clear();
     window.hoverEffectRow = 2;
     PaintEffectList(canvas, window, sliders);
+    EXPECT_EQ(sliders.Visible(kSpeedSliderId), false);
+    EXPECT_EQ(sliders.Visible(kBrightnessSliderId), false);
     EXPECT_EQ(canvas.calls.size(), 32u);
     EXPECT_EQ(canvas.calls[4], "fill 28 213 248 233 #500000");
     EXPECT_EQ(canvas.calls[5], "label \"Режим хвиля\" 28 213 15 #FFFFFF");
