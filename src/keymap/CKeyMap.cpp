@@ -115,7 +115,8 @@ void CKeyMap::BuildControls() {
         if (syncing_)
             return;
         const QList<QListWidgetItem*> selected = macroList_->selectedItems();
-        controller_.SetMacroSelection(selected.isEmpty() ? -1 : macroList_->row(selected.front()));
+        Apply(controller_.SetMacroSelection(
+            selected.isEmpty() ? -1 : macroList_->row(selected.front())));
     });
     connect(tree_, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (syncing_)
@@ -128,7 +129,7 @@ void CKeyMap::BuildControls() {
                     index = i;
             }
         }
-        controller_.SetTreeSelection(index);
+        Apply(controller_.SetTreeSelection(index));
     });
 }
 
@@ -269,8 +270,7 @@ bool CKeyMap::event(QEvent* e) {
     if (static_cast<int>(e->type()) == WM_HOOK_KEY) {
         // Every report is one key stroke; only the virtual-key code is read.
         const auto* m = static_cast<WindowMessageEvent*>(e);
-        controller_.CaptureKey(static_cast<std::uint8_t>(m->wParam() & 0xFF));
-        Sync();
+        Apply(controller_.CaptureKey(static_cast<std::uint8_t>(m->wParam() & 0xFF)));
         return true;
     }
     return QDialog::event(e);
@@ -290,9 +290,8 @@ bool CKeyMap::eventFilter(QObject* watched, QEvent* e) {
         if (syncing_ || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
             break;
         if (watched == singleKeyEdit_ || watched == comboEdit_) {
-            controller_.EditFocused(watched == singleKeyEdit_ ? KeyMapEdit::kSingleKey
-                                                              : KeyMapEdit::kCombo);
-            Sync();
+            Apply(controller_.EditFocused(watched == singleKeyEdit_ ? KeyMapEdit::kSingleKey
+                                                                    : KeyMapEdit::kCombo));
         }
         break;
     }

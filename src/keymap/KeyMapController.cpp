@@ -340,11 +340,11 @@ KeyMapEffects KeyMapController::LeftButtonUp(int x, int y) {
     return effects;
 }
 
-void KeyMapController::CaptureKey(std::uint8_t vk) {
+KeyMapEffects KeyMapController::CaptureKey(std::uint8_t vk) {
     // A key the keyboard has no code for would be stored as a dead key (entry 00 00 00 00)
     // while the edit shows nothing: it is not captured, and the edit keeps what it had.
     if (!hookInstalled_ || DeviceCodeOf(vk) == 0)
-        return;
+        return {};
     if (result_.assignType == ASSIGN_KEY) {
         // One key, and only that one: bytes left from a combination would make Save store a
         // count the encoder does not turn into a remap entry.
@@ -362,14 +362,15 @@ void KeyMapController::CaptureKey(std::uint8_t vk) {
         ++result_.chosenLength;
         comboText_ = ComboText(std::span(result_.chosenKeys).first(result_.chosenLength));
     }
+    return {};
 }
 
-void KeyMapController::EditFocused(KeyMapEdit edit) {
+KeyMapEffects KeyMapController::EditFocused(KeyMapEdit edit) {
     const std::uint8_t type = edit == KeyMapEdit::kSingleKey ? ASSIGN_KEY : ASSIGN_COMBO;
     // The focus the dialog itself gave at opening keeps the stored keys.
     if (focusOnce_ && result_.assignType == type) {
         focusOnce_ = false;
-        return;
+        return {};
     }
     result_.assignType = type;
     ClearKeys();
@@ -377,14 +378,17 @@ void KeyMapController::EditFocused(KeyMapEdit edit) {
         comboText_.clear();
     else
         singleKeyText_.clear();
+    return {};
 }
 
-void KeyMapController::SetMacroSelection(int line) {
+KeyMapEffects KeyMapController::SetMacroSelection(int line) {
     macroSelection_ = line >= 0 && static_cast<std::size_t>(line) < macroNames_.size() ? line : -1;
+    return {};
 }
 
-void KeyMapController::SetTreeSelection(std::optional<std::size_t> item) {
+KeyMapEffects KeyMapController::SetTreeSelection(std::optional<std::size_t> item) {
     treeSelection_ = item && *item < kFunctionTree.size() ? item : std::nullopt;
+    return {};
 }
 
 } // namespace hx

@@ -58,13 +58,13 @@ public:
     KeyMapEffects MouseMove(int x, int y);
     KeyMapEffects LeftButtonUp(int x, int y);
     // A WM_HOOK_KEY report of virtual-key code `vk`.
-    void CaptureKey(std::uint8_t vk);
+    KeyMapEffects CaptureKey(std::uint8_t vk);
     // The user moved the keyboard focus into one of the two edits.
-    void EditFocused(KeyMapEdit edit);
+    KeyMapEffects EditFocused(KeyMapEdit edit);
     // The macro list's selected line (-1 none) and the function tree's selected item (an
     // index of kFunctionTree), as the user changed them.
-    void SetMacroSelection(int line);
-    void SetTreeSelection(std::optional<std::size_t> item);
+    KeyMapEffects SetMacroSelection(int line);
+    KeyMapEffects SetTreeSelection(std::optional<std::size_t> item);
 
     std::size_t key() const { return key_; }
     KeyMapPage page() const { return page_; }

@@ -113,25 +113,12 @@ CMacroRecordDlg::CMacroRecordDlg(AppState& state, UiServices& ui, KeyHook& hook,
     repeatEdit_->setValidator(new QRegularExpressionValidator(digits, repeatEdit_));
     repeatEdit_->setEnabled(false);
 
-    connect(macroList_, &QListWidget::itemSelectionChanged, this, [this] {
-        // A line taken out while an edit finishes leaves no selection for a moment; the user
-        // cannot clear the selection of this list, so that is no change.
-        const int row = SelectedRow(*macroList_);
-        if (row < 0 || row == manager_->SelectedMacro())
-            return;
-        manager_->SelectMacro(row);
-        Sync();
-        RepaintRegions({kMacroRegionDelayBox, kMacroRegionRepeatBox});
-    });
-    connect(eventList_, &QListWidget::itemSelectionChanged, this, [this] {
-        const int row = SelectedRow(*eventList_);
-        if (row >= 0)
-            manager_->SelectEventLine(row);
-    });
-    connect(repeatEdit_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        manager_->SetRepeatText(FromQString(text));
-        Sync();
-    });
+    connect(macroList_, &QListWidget::itemSelectionChanged, this,
+            [this] { Apply(manager_->MacroLineChosen(SelectedRow(*macroList_))); });
+    connect(eventList_, &QListWidget::itemSelectionChanged, this,
+            [this] { Apply(manager_->EventLineChosen(SelectedRow(*eventList_))); });
+    connect(repeatEdit_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { Apply(manager_->RepeatEdited(FromQString(text))); });
 }
 
 CMacroRecordDlg::~CMacroRecordDlg() {
@@ -141,9 +128,19 @@ CMacroRecordDlg::~CMacroRecordDlg() {
 void CMacroRecordDlg::Open() {
     macroList_->EndItemEdit(false);
     eventList_->EndItemEdit(false);
-    manager_->Open(state_.macroLibrary);
-    Sync();
-    FullPaint();
+    Apply(manager_->Started(state_.macroLibrary));
+}
+
+void CMacroRecordDlg::Apply(const MacroManagerEffects& effects) {
+    if (effects.lines)
+        Sync();
+    if (effects.wholeWindow)
+        FullPaint();
+    RepaintRegions(effects.regions);
+    if (effects.end == MacroManagerEnd::kOk)
+        accept();
+    else if (effects.end == MacroManagerEnd::kCancel)
+        reject();
 }
 
 void CMacroRecordDlg::done(int result) {
@@ -222,42 +219,7 @@ void CMacroRecordDlg::mouseReleaseEvent(QMouseEvent* e) {
     // A click beside an open in-place editor keeps what was typed, as leaving it does.
     macroList_->EndItemEdit(true);
     eventList_->EndItemEdit(true);
-    Click(region);
-}
-
-void CMacroRecordDlg::Click(int region) {
-    switch (region) {
-    case kMacroRegionRecord:
-        manager_->RecordButton();
-        RepaintRegions({kMacroRegionRecord});
-        break;
-    case kMacroRegionDelayBox:
-        manager_->ToggleDelayMode();
-        RepaintRegions({kMacroRegionDelayBox});
-        break;
-    case kMacroRegionRepeatBox:
-        manager_->ToggleRepeat();
-        RepaintRegions({kMacroRegionRepeatBox});
-        break;
-    case kMacroRegionNew:
-        manager_->NewMacro();
-        RepaintRegions({kMacroRegionRecord, kMacroRegionDelayBox, kMacroRegionRepeatBox});
-        break;
-    case kMacroRegionDelete:
-        manager_->DeleteMacro();
-        RepaintRegions({kMacroRegionRecord, kMacroRegionDelayBox, kMacroRegionRepeatBox});
-        break;
-    case kMacroRegionOk:
-        manager_->Ok(state_);
-        accept();
-        return;
-    case kMacroRegionCancel:
-        reject();
-        return;
-    default:
-        return;
-    }
-    Sync();
+    Apply(manager_->RegionClicked(region, state_));
 }
 
 bool CMacroRecordDlg::eventFilter(QObject* watched, QEvent* e) {
@@ -275,52 +237,36 @@ void CMacroRecordDlg::ShowEventMenu(const QPoint& globalPos) {
     const auto chosen = ui_.ShowCommandMenu(MacroEventMenu(), globalPos.x(), globalPos.y());
     if (!chosen)
         return;
-    manager_->RunMenuCommand(*chosen);
-    Sync();
-}
-
-void CMacroRecordDlg::MacroListEdited() {
-    const auto& lines = manager_->MacroLines();
-    const int n = std::min(macroList_->count(), static_cast<int>(lines.size()));
-    for (int i = 0; i < n; ++i) {
-        const std::u16string text = FromQString(macroList_->item(i)->text());
-        if (text != lines[static_cast<std::size_t>(i)])
-            manager_->RenameMacro(i, text);
-    }
+    Apply(manager_->MenuChosen(*chosen));
 }
 
 bool CMacroRecordDlg::event(QEvent* e) {
     switch (static_cast<int>(e->type())) {
     case WM_HOOK_KEY: {
         const auto* m = static_cast<WindowMessageEvent*>(e);
-        if (m->wParam() >= 0 && m->wParam() <= 0xFF) {
-            const bool wasRecording = manager_->RecordingOn();
-            manager_->HookKey(static_cast<std::uint8_t>(m->wParam()),
-                              (m->lParam() & kHookReleaseBit) != 0);
-            Sync();
-            // A full macro ends recording: the button shows it at once.
-            if (manager_->RecordingOn() != wasRecording)
-                RepaintRegions({kMacroRegionRecord});
-        }
+        if (m->wParam() >= 0 && m->wParam() <= 0xFF)
+            Apply(manager_->HookReport(static_cast<std::uint8_t>(m->wParam()),
+                                       (m->lParam() & kHookReleaseBit) != 0));
         return true;
     }
     case WM_LISTBOX_EDIT_START:
-        manager_->EditStart();
-        Sync();
+        Apply(manager_->EditStarted());
         return true;
     case WM_LISTBOX_ITEM_EDITED: {
         // Only the event list sends it: a delay line was committed.
         const auto* m = static_cast<WindowMessageEvent*>(e);
-        manager_->EditDelay(static_cast<int>(m->wParam()), static_cast<int>(m->lParam()));
-        Sync();
+        Apply(manager_->DelayEdited(static_cast<int>(m->wParam()), static_cast<int>(m->lParam())));
         return true;
     }
-    case WM_LISTBOX_ITEM_CHANGED:
+    case WM_LISTBOX_ITEM_CHANGED: {
         // Sent by either list once it has replaced an edited line: a changed macro-list line is
         // a rename; the event list already told its delay.
-        MacroListEdited();
-        Sync();
+        std::vector<std::u16string> shown;
+        for (int i = 0; i < macroList_->count(); ++i)
+            shown.push_back(FromQString(macroList_->item(i)->text()));
+        Apply(manager_->MacroLinesEdited(shown));
         return true;
+    }
     default:
         return QDialog::event(e);
     }

@@ -24,8 +24,9 @@ class CTransparentListBox;
 
 // The macro manager: a frameless skinned dialog with the macro list, the event list of the
 // selected macro, the record button, the delay and repeat boxes, New, Delete, OK and Cancel. The
-// MacroManager decides everything; this window shows its lines and flags, forwards clicks, keys
-// from the hook, in-place edits and context-menu commands, and draws.
+// MacroManager decides everything; this window forwards clicks, keys from the hook, in-place
+// edits and context-menu commands, does what the returned effects say, and draws its lines and
+// flags.
 class CMacroRecordDlg final : public QDialog {
     Q_OBJECT
 
@@ -58,9 +59,8 @@ protected:
 private:
     class Hook;
 
-    void Click(int region);
+    void Apply(const MacroManagerEffects& effects);
     void ShowEventMenu(const QPoint& globalPos);
-    void MacroListEdited();
     // Shows the manager's lines, selections and repeat text.
     void Sync();
     void FullPaint();

@@ -23,6 +23,20 @@ public:
     virtual void Remove() = 0;
 };
 
+enum class MacroManagerEnd { kNone, kOk, kCancel };
+
+// What the window has to do after the macro manager handled one of its events.
+struct MacroManagerEffects {
+    // Show the lines, their selections and the repeat edit again.
+    bool lines = false;
+    // Draw the whole window again.
+    bool wholeWindow = false;
+    // Draw these regions (MacroManagerLayout.h) again over what is shown.
+    std::vector<int> regions{};
+    MacroManagerEnd end = MacroManagerEnd::kNone;
+    friend bool operator==(const MacroManagerEffects&, const MacroManagerEffects&) = default;
+};
+
 // The macro manager's working state and every command of it: the working copy of the library,
 // the macro list and the event list as lines with their selections, the repeat edit's text, the
 // recorder and the editing commands. The window shows these lines and forwards the user's
@@ -30,6 +44,28 @@ public:
 class MacroManager {
 public:
     MacroManager(UiServices& ui, MacroHookControl& hook, const Clock& clock);
+
+    // The window's events; each answers what the window does next.
+    // The window is shown: a session on a copy of `library`.
+    MacroManagerEffects Started(const MacroLibrary& library);
+    // A left-button release on `region` (MacroRegionAt); OK commits into `state`.
+    MacroManagerEffects RegionClicked(int region, AppState& state);
+    // The user selected a line of the macro list, or of the event list.
+    MacroManagerEffects MacroLineChosen(int line);
+    MacroManagerEffects EventLineChosen(int line);
+    // The user changed the repeat edit's text.
+    MacroManagerEffects RepeatEdited(std::u16string_view text);
+    // A command of the event list's context menu.
+    MacroManagerEffects MenuChosen(int id);
+    // The macro list's lines as shown after an in-place edit: changed lines are renames.
+    MacroManagerEffects MacroLinesEdited(const std::vector<std::u16string>& shown);
+    // WM_HOOK_KEY.
+    MacroManagerEffects HookReport(std::uint8_t vk, bool release);
+    // A list is about to edit a line in place; a delay line was committed with `value`.
+    MacroManagerEffects EditStarted();
+    MacroManagerEffects DelayEdited(int line, int value);
+
+    // The commands behind them.
 
     // Starts a session on a copy of `library`: lists its macros, selects the first one.
     void Open(const MacroLibrary& library);
