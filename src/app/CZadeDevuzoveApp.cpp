@@ -11,6 +11,7 @@
 #include "device/hidapi/UdevWatcher.h"
 #include "platform/QtShell.h"
 #include "platform/QtUiServices.h"
+#include "sim/StateFile.h"
 #include "sim/VirtualKeyboard.h"
 #include "ui/controls/WindowMessageEvent.h"
 #include "ui/main/CZadeDevuzoveDlg.h"
@@ -119,15 +120,14 @@ int CZadeDevuzoveApp::Run() {
         p.virtualKeyboardFile = options_.virtualKeyboard->empty()
                                     ? state.folders.data / "virtual-keyboard.bin"
                                     : std::filesystem::path(*options_.virtualKeyboard);
-        sim::KeyboardMemory memory = sim::FactoryMemory();
-        if (std::filesystem::exists(p.virtualKeyboardFile)) {
-            auto loaded = sim::VirtualKeyboard::LoadState(p.virtualKeyboardFile);
-            if (!loaded) {
-                Warn(loaded.error().message + " (starting from factory settings)");
-            } else {
-                memory = *loaded;
-            }
+        auto opened = sim::OpenStateFile(p.virtualKeyboardFile);
+        if (!opened) {
+            Warn(opened.error().message);
+            return 1;
         }
+        if (!opened->notice.empty())
+            Warn(opened->notice);
+        const sim::KeyboardMemory memory = opened->memory;
         p.virtualKeyboard = std::make_unique<sim::VirtualKeyboard>(memory);
         p.virtualKeyboard->PersistTo(p.virtualKeyboardFile);
         p.backend = p.virtualKeyboard->MakeBackend();

@@ -114,7 +114,8 @@ bool CZadeDevuzoveDlg::event(QEvent* e) {
     switch (static_cast<int>(e->type())) {
     case WM_SETTINGS_READ:
         if (auto* startup = dynamic_cast<StartupReadEvent*>(e)) {
-            MergeStartupRead(startup->read(), state_);
+            // A failure is kept in keyboardRead; the full-read notice reports it.
+            MergeStartupRead(startup->read(), state_).ok();
             controller_.OnSettingsRead(SettingsRead::kFullRead);
         } else {
             const auto* m = static_cast<WindowMessageEvent*>(e);

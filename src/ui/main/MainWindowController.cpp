@@ -50,6 +50,10 @@ void PaintMacroRow(Canvas& c, int top) {
     c.DrawLabel("Диспетчер макросів", 21, top + 12, kMacroLabelHeight, kLabelColour);
 }
 
+std::string WithReason(const char* text, const std::string& reason) {
+    return reason.empty() ? std::string(text) : std::string(text) + " (" + reason + ")";
+}
+
 } // namespace
 
 MainWindowController::MainWindowController(AppState& state, DeviceLink& link, UiServices& ui,
@@ -214,6 +218,9 @@ void MainWindowController::Save() {
     host_.SetWaitCursor(false);
     if (result.status == ApplyStatus::kNotConnected)
         ui_.ShowMessage(kNoKeyboardText, kWarningCaption, MessageButtons::kOk);
+    else if (result.status == ApplyStatus::kNotRead)
+        ui_.ShowMessage(WithReason(kNotSavedUnreadText, result.detail), kWarningCaption,
+                        MessageButtons::kOk);
     else if (!result.ok())
         ui_.ShowMessage(kNotConfirmedText, kWarningCaption, MessageButtons::kOk);
 }
@@ -242,7 +249,10 @@ void MainWindowController::FactoryResetClicked() {
     const ResetOutcome outcome = ResetKeyboardAndState(link_, state_);
     host_.SetTrackbarPositions();
     host_.SetWaitCursor(false);
-    if (!outcome.device)
+    if (!outcome.device && outcome.resetSent)
+        ui_.ShowMessage(WithReason(kResetNotReadText, outcome.device.error().message),
+                        kWarningCaption, MessageButtons::kOk);
+    else if (!outcome.device)
         ui_.ShowMessage(kNotConfirmedText, kWarningCaption, MessageButtons::kOk);
     ReportFileError(outcome.keymapFile, "saving keymap.bin");
 }
@@ -253,20 +263,27 @@ void MainWindowController::Close() {
 }
 
 void MainWindowController::OnSettingsRead(SettingsRead kind) {
-    if (link_.DeviceOpen()) {
+    if (link_.DeviceOpen() && state_.keyboardRead) {
         DeviceLink::Session session = link_.Begin();
-        session.Read(GET_REPORT_RATE, state_.image, state_.firmwareVersion).ok();
+        Status read = session.Read(GET_REPORT_RATE, state_.image, state_.firmwareVersion);
         host_.SetTrackbarPositions();
         RecomputeCustomised(state_);
-        if (kind == SettingsRead::kFullRead)
-            session.Read(GET_LIGHTING, state_.image, state_.firmwareVersion).ok();
+        if (read && kind == SettingsRead::kFullRead)
+            read = session.Read(GET_LIGHTING, state_.image, state_.firmwareVersion);
+        if (!read)
+            state_.keyboardRead = read;
     } else {
         RecomputeCustomised(state_);
     }
     host_.SetTrackbarPositions();
     ReportFileError(SaveKeymapFromLive(state_), "saving keymap.bin");
     host_.Repaint();
-    if (kind == SettingsRead::kFullRead)
+    if (kind != SettingsRead::kFullRead)
+        return;
+    if (!state_.keyboardRead)
+        ui_.ShowMessage(WithReason(kNotReadText, state_.keyboardRead.error().message),
+                        kWarningCaption, MessageButtons::kOk);
+    else
         OfferFirmwareUpdate(state_, ui_, shell_);
 }
 
