@@ -35,7 +35,8 @@ DeviceConnection::~DeviceConnection() {
 }
 
 bool DeviceConnection::Connect() {
-    const bool device = link_.OpenDeviceHandle().ok();
+    lastOpen_ = link_.OpenDeviceHandle();
+    const bool device = lastOpen_.ok();
     const bool notify = link_.OpenNotifyHandle().ok();
     if (device)
         StartStartupRead();
@@ -59,7 +60,11 @@ void DeviceConnection::StartStartupRead() {
 
 int DeviceConnection::OnArrival() {
     int notices = 0;
-    const bool reopened = !link_.DeviceOpen() && link_.OpenDeviceHandle();
+    bool reopened = false;
+    if (!link_.DeviceOpen()) {
+        lastOpen_ = link_.OpenDeviceHandle();
+        reopened = lastOpen_.ok();
+    }
     // A keyboard whose last read failed is read again at any arrival, as the one that just
     // appeared may be it coming back.
     if (reopened || (link_.DeviceOpen() && !state_.keyboardRead)) {
