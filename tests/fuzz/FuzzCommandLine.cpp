@@ -1,5 +1,10 @@
-// The command line, one argument per NUL-separated piece.
+// The command line, one argument per NUL-separated piece, as QCommandLineParser and the
+// option table take it after Qt's own options are gone.
+#include "app/CommandLine.h"
 #include "app/Options.h"
+
+#include <QString>
+#include <QStringList>
 
 #include <string>
 #include <vector>
@@ -16,6 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     args.push_back(arg);
-    hx::ParseOptions(args).ok();
+    hx::OnlyPrints(args);
+    QStringList arguments;
+    for (const std::string& a : args)
+        arguments.push_back(QString::fromStdString(a));
+    hx::ParseCommandLine(arguments).ok();
     return 0;
 }

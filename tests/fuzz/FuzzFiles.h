@@ -12,8 +12,7 @@ namespace hx::fuzz {
 // long as the process; libFuzzer ends the process itself.
 inline const std::filesystem::path& Folder() {
     static const std::filesystem::path folder = [] {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "hxfuzz.XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "hxfuzz.XXXXXX").string();
         const char* made = ::mkdtemp(pattern.data());
         if (!made)
             std::abort();

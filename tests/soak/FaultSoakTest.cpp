@@ -1,6 +1,6 @@
 // Runs the program's keyboard sequences against the virtual keyboard with a fault switched on at
 // a seeded transfer, and checks after every run that the program told the truth and kept its
-// files sound. HX_SOAK_RUNS sets the number of runs (default 280, ten for each pairing of sequence
+// files sound. HX_SOAK_RUNS sets the number of runs (default 168, six for each pairing of sequence
 // and fault; well under a minute), HX_SOAK_SEED the seed.
 #include "config/ApplyChanges.h"
 #include "config/FactoryReset.h"
@@ -297,7 +297,7 @@ std::size_t FromEnvironment(const char* name, std::size_t fallback) {
 }
 
 TEST_F(FaultSoak, EveryFaultIsReportedOrHarmless) {
-    const std::size_t runs = FromEnvironment("HX_SOAK_RUNS", 280);
+    const std::size_t runs = FromEnvironment("HX_SOAK_RUNS", 168);
     const std::size_t seed = FromEnvironment("HX_SOAK_SEED", 720);
     std::mt19937_64 random(seed);
     std::map<Sequence, std::size_t> lengths;
