@@ -13,6 +13,7 @@
 #include "device/hidapi/UdevWatcher.h"
 #include "platform/QtShell.h"
 #include "platform/QtUiServices.h"
+#include "sim/StateFile.h"
 #include "sim/VirtualKeyboard.h"
 #include "ui/controls/WindowMessageEvent.h"
 #include "ui/main/CZadeDevuzoveDlg.h"
@@ -125,16 +126,14 @@ int CZadeDevuzoveApp::Run() {
             Warn(usable.error().message);
             return 1;
         }
-        sim::KeyboardMemory memory = sim::FactoryMemory();
-        std::error_code ec;
-        if (std::filesystem::exists(p.virtualKeyboardFile, ec)) {
-            auto loaded = sim::VirtualKeyboard::LoadState(p.virtualKeyboardFile);
-            if (!loaded) {
-                Warn(loaded.error().message + " (starting from factory settings)");
-            } else {
-                memory = *loaded;
-            }
+        auto opened = sim::OpenStateFile(p.virtualKeyboardFile);
+        if (!opened) {
+            Warn(opened.error().message);
+            return 1;
         }
+        if (!opened->notice.empty())
+            Warn(opened->notice);
+        const sim::KeyboardMemory memory = opened->memory;
         p.virtualKeyboard = std::make_unique<sim::VirtualKeyboard>(memory);
         p.virtualKeyboard->PersistTo(p.virtualKeyboardFile);
         p.backend = p.virtualKeyboard->MakeBackend();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Result.h"
 #include "config/DeviceImage.h"
 #include "config/KeyTable.h"
 #include "macro/MacroLibrary.h"
@@ -41,6 +42,9 @@ struct AppState {
     ExpectedVersion expectedVersion;
     std::array<std::uint8_t, kKeyRecordCount> keyCustomised{};
     Folders folders;
+    // Ok once the keyboard's fields of `image` hold a complete read and no read or reset has
+    // failed since; otherwise why not. Nothing is sent to the keyboard while it is an error.
+    Status keyboardRead = Error{"the keyboard has not been read yet"};
 
     void TakeSnapshot() { imageSnapshot = image; }
     void TakeKeySnapshot() { keysSnapshot = keys; }

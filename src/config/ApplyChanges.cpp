@@ -79,6 +79,8 @@ std::vector<Step> AcknowledgedSteps(const ChangeFlags& f, const DeviceImage& ima
 ApplyResult ApplyChanges(DeviceLink& link, AppState& state) {
     if (!link.DeviceOpen())
         return {ApplyStatus::kNotConnected, {}, {}};
+    if (!state.keyboardRead)
+        return {ApplyStatus::kNotRead, {}, state.keyboardRead.error().message};
     StampWinLockBit(state.image);
     const ChangeFlags flags = ComputeChangeFlags(state.image, state.imageSnapshot);
     if (!flags.Any())

@@ -11,6 +11,7 @@ enum class ApplyStatus {
     kNothingToSend,
     kApplied,
     kNotConnected,
+    kNotRead,         // the keyboard has not been read completely; nothing was sent
     kNotAcknowledged, // the keyboard did not confirm a write in time
     kTransferFailed,  // a report could not be sent
 };
@@ -28,7 +29,8 @@ struct ApplyResult {
 // Sends every part of the image that differs from the snapshot, in the keyboard's fixed order,
 // waiting for its acknowledgement after each write, then takes the snapshot. On any failure it
 // stops at once: nothing more is sent, the snapshot is left alone and the edits stay, so a
-// later call sends everything that still differs.
+// later call sends everything that still differs. Until a full read of the keyboard succeeded
+// (`AppState::keyboardRead`) it sends nothing: values it never read must not reach it.
 ApplyResult ApplyChanges(DeviceLink& link, AppState& state);
 
 } // namespace hx

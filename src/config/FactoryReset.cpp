@@ -11,17 +11,24 @@ namespace {
 // The keyboard rewrites its memory after a reset; commands sent sooner are lost.
 constexpr std::chrono::milliseconds kSettle{300};
 
-} // namespace
-
-Status FactoryReset(DeviceLink::Session& s) {
+// `resetSent` turns true once RESET_TO_FACTORY itself went out.
+Status SendResetSteps(DeviceLink::Session& s, bool& resetSent) {
     const FeatureReport steps[] = {BuildValueReport(RESET_TO_FACTORY, kResetToFactoryParam),
                                    GameModeOnReport(), GameModeOnReport()};
     for (const FeatureReport& report : steps) {
         if (Status sent = s.Send(report); !sent)
             return sent;
+        resetSent = true;
         s.Pause(kSettle);
     }
     return Status::Ok();
+}
+
+} // namespace
+
+Status FactoryReset(DeviceLink::Session& s) {
+    bool resetSent = false;
+    return SendResetSteps(s, resetSent);
 }
 
 ResetOutcome ResetKeyboardAndState(DeviceLink& link, AppState& state) {
@@ -31,19 +38,31 @@ ResetOutcome ResetKeyboardAndState(DeviceLink& link, AppState& state) {
         outcome.device = Error{"the keyboard is not connected"};
         return outcome;
     }
+    // The read-back fills a copy: a read that stops part way must not reach the image.
+    DeviceImage factory = state.image;
     {
         DeviceLink::Session session = link.Begin();
-        outcome.device = FactoryReset(session);
+        outcome.device = SendResetSteps(session, outcome.resetSent);
         if (outcome.device)
-            outcome.device = ReadAllSettings(session, state.image);
-        if (!outcome.device)
-            return outcome;
-        state.keyCustomised.fill(0);
-        // Whatever the keyboard returns replaces this; a failed read leaves every key enabled.
-        auto bitmap = state.image.span(image::kKeyEnableBitmap);
-        std::fill(bitmap.begin(), bitmap.end(), std::uint8_t{0xFF});
-        outcome.device = session.ReadStream(StreamRecord::kKeyBitmap, 0, state.image);
+            outcome.device = ReadAllSettings(session, factory);
+        if (outcome.device) {
+            // The bitmap is read a second time. Every bit pattern is a valid bitmap, so the
+            // two answers must agree for either to be believed.
+            DeviceImage again = factory;
+            outcome.device = session.ReadStream(StreamRecord::kKeyBitmap, 0, again);
+            if (outcome.device && !again.SameField(factory, image::kKeyEnableBitmap))
+                outcome.device = Error{"READ_KEY_BITMAP: two reads gave different bitmaps"};
+        }
     }
+    if (!outcome.device) {
+        if (outcome.resetSent)
+            state.keyboardRead = Error{"the factory settings could not be read back: " +
+                                       outcome.device.error().message};
+        return outcome;
+    }
+    state.image = factory;
+    state.keyboardRead = Status::Ok();
+    state.keyCustomised.fill(0);
     state.keys = KeyTable{};
     StampDefaultKeyCodes(state.keys);
     outcome.keymapFile = SaveKeymapFromLive(state);

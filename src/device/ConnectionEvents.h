@@ -32,6 +32,7 @@ public:
 
 // Copies the fields the keyboard carries into the image and takes the snapshot, so the snapshot
 // equals what the keyboard returned while the rest of the image keeps what keymap.bin held.
-void MergeStartupRead(const StartupRead& read, AppState& state);
+// A failed read changes nothing but `keyboardRead`, which then holds its error; returns it.
+Status MergeStartupRead(const StartupRead& read, AppState& state);
 
 } // namespace hx

@@ -6,21 +6,25 @@
 
 namespace hx {
 
-void MergeStartupRead(const StartupRead& read, AppState& state) {
+Status MergeStartupRead(const StartupRead& read, AppState& state) {
     static constexpr ByteField kCarried[] = {
         image::kReportRate,         image::kKeyRemapTable,    image::kDeviceMacroSlots,
         image::kResponseTime,       image::kLightingSettings, image::kEffectColours,
         image::kGameMode,           image::kKeyEnableBitmap,  image::kWinLock,
         image::kPerKeyColourTables,
     };
-    if (read.status) {
-        for (const ByteField f : kCarried) {
-            const auto from = read.image.span(f);
-            std::copy(from.begin(), from.end(), state.image.span(f).begin());
-        }
-        state.firmwareVersion = read.firmware;
+    state.keyboardRead = read.status;
+    // A read that stopped part way holds a mix of the keyboard's values and zeros: none of it
+    // may be shown, kept as the synchronised state or saved back to the keyboard.
+    if (!read.status)
+        return read.status;
+    for (const ByteField f : kCarried) {
+        const auto from = read.image.span(f);
+        std::copy(from.begin(), from.end(), state.image.span(f).begin());
     }
+    state.firmwareVersion = read.firmware;
     state.TakeSnapshot();
+    return read.status;
 }
 
 DeviceConnection::DeviceConnection(DeviceLink& link, AppState& state, ConnectionEvents& events)
@@ -56,19 +60,30 @@ void DeviceConnection::StartStartupRead() {
 
 int DeviceConnection::OnArrival() {
     int notices = 0;
-    if (!link_.DeviceOpen() && (lastOpen_ = link_.OpenDeviceHandle())) {
-        DeviceLink::Session session = link_.Begin();
-        lastArrivalRead_ = session.Read(GET_FIRMWARE_VERSION, state_.image, state_.firmwareVersion);
-        if (lastArrivalRead_)
-            lastArrivalRead_ = ReadAllSettings(session, state_.image);
-        for (std::size_t t = 0; lastArrivalRead_ && t < image::kColourTableCount; ++t)
-            lastArrivalRead_ = session.ReadStream(StreamRecord::kColourTable, t, state_.image);
+    bool reopened = false;
+    if (!link_.DeviceOpen()) {
+        lastOpen_ = link_.OpenDeviceHandle();
+        reopened = lastOpen_.ok();
+    }
+    // A keyboard whose last read failed is read again at any arrival, as the one that just
+    // appeared may be it coming back.
+    if (reopened || (link_.DeviceOpen() && !state_.keyboardRead)) {
+        StartupRead read{Status::Ok(), state_.image, state_.firmwareVersion};
+        {
+            DeviceLink::Session session = link_.Begin();
+            read.status = ReadAfterArrival(session, read.image, read.firmware);
+        }
+        lastArrivalRead_ = MergeStartupRead(read, state_);
         ++notices;
     }
     if (!link_.NotifyOpen() && link_.OpenNotifyHandle()) {
         listener_.Start();
-        ++notices;
+        // One notice says a failed read; a second would only repeat it.
+        if (lastArrivalRead_ || notices == 0)
+            ++notices;
     }
+    if (link_.NotifyOpen() && !listener_.Running())
+        listener_.Start();
     return notices;
 }
 

@@ -27,9 +27,10 @@ public:
     // and when the notify handle opened, the listener. Returns whether the command handle opened.
     bool Connect();
 
-    // A USB device appeared. Reopens what is not open, re-reads the keyboard and restarts the
-    // listener. Returns how many full-read notices the window must handle (0, 1 or 2), as a
-    // reconnection of both handles announces itself twice.
+    // A USB device appeared. Reopens what is not open, re-reads the keyboard (also when its
+    // handles stayed open but its last read failed) and restarts the listener. Returns how many
+    // full-read notices the window must handle (0, 1 or 2), as a reconnection of both handles
+    // announces itself twice; a failed re-read is announced once.
     int OnArrival();
     // A USB device went away: only when the keyboard itself is gone are the listener stopped
     // and the handles closed.

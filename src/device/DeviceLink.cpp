@@ -2,9 +2,12 @@
 
 #include "device/DeviceDiscovery.h"
 #include "device/HidTrace.h"
+#include "device/ReplyChecks.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <span>
 #include <string>
 
 namespace hx {
@@ -37,6 +40,15 @@ CommandParams StreamParams(const StreamSpec& s, std::size_t index, bool write) {
     p[2] = write ? s.writeByte4 : s.readByte4;                             // byte 4
     return p;
 }
+
+constexpr std::size_t kLargestStreamRecord = kChunkSize * 8;
+constexpr bool RecordsFit() {
+    for (const StreamSpec& s : kStreamTable)
+        if (s.first.size > kLargestStreamRecord || s.first.size > s.chunks * kChunkSize)
+            return false;
+    return true;
+}
+static_assert(RecordsFit(), "every stream record must fit the buffer a read gathers it in");
 
 } // namespace
 
@@ -95,6 +107,13 @@ void DeviceLink::CloseHandles() {
     std::lock_guard lock(handlesMutex_);
     device_.reset();
     notify_.reset();
+}
+
+void DeviceLink::ReopenHandles() {
+    CloseHandles();
+    // Either may fail when the keyboard is gone for good; the arrival handler opens them then.
+    if (OpenDeviceHandle())
+        OpenNotifyHandle().ok();
 }
 
 bool DeviceLink::KeyboardPresent() {
@@ -160,12 +179,20 @@ void DeviceLink::Session::PauseFor(std::chrono::milliseconds d) {
         link_->pacer_.Pause(d);
 }
 
+Status DeviceLink::Session::TransferFailed(Error error) {
+    // hidraw names a vanished device with whichever errno the kernel picks, so any failed
+    // transfer counts: reopening a keyboard that is still there costs one enumeration.
+    handle_.reset();
+    link_->ReopenHandles();
+    return error;
+}
+
 Status DeviceLink::Session::SendAndPause(const FeatureReport& report) {
     const std::uint8_t command = report[1];
     if (!handle_)
         return StepError(command, "the keyboard is not connected");
     if (Status sent = handle_->SetFeature(report); !sent)
-        return StepError(command, sent.error().message);
+        return TransferFailed(StepError(command, sent.error().message));
     if (IsConfirmedCommand(command))
         ExpectConfirmation();
     if (const CommandSpec* spec = FindCommand(command))
@@ -180,7 +207,7 @@ Status DeviceLink::Session::Send(const FeatureReport& report) {
 Status DeviceLink::Session::FetchReply(std::uint8_t command, FeatureReport& reply) {
     reply.fill(0);
     if (Status got = handle_->GetFeature(reply); !got)
-        return StepError(command, got.error().message);
+        return TransferFailed(StepError(command, got.error().message));
     if (const CommandSpec* spec = FindCommand(command))
         PauseFor(spec->afterGet);
     return Status::Ok();
@@ -196,7 +223,8 @@ Status DeviceLink::Session::Read(std::uint8_t command, DeviceImage& image,
     FeatureReport reply;
     if (Status got = FetchReply(command, reply); !got)
         return got;
-    DecodeReply(command, index, reply, image, firmware);
+    if (Status decoded = DecodeReply(command, index, reply, image, firmware); !decoded)
+        return StepError(command, decoded.error().message);
     return Status::Ok();
 }
 
@@ -214,7 +242,7 @@ Status DeviceLink::Session::WriteStream(StreamRecord record, std::size_t index,
         const std::size_t n = std::min(kChunkSize, bytes.size() - from);
         std::memcpy(report.data() + 1, bytes.data() + from, n);
         if (Status written = handle_->Write(report); !written)
-            return ChunkError(s.writeCommand, chunk, written.error().message);
+            return TransferFailed(ChunkError(s.writeCommand, chunk, written.error().message));
         if (chunk + 1 == s.chunks)
             ExpectConfirmation();
         PauseFor(chunk + 1 < s.chunks ? s.betweenWrites : s.afterLastWrite);
@@ -231,10 +259,15 @@ Status DeviceLink::Session::ReadStream(StreamRecord record, std::size_t index, D
     FeatureReport reply;
     if (Status got = FetchReply(s.readCommand, reply); !got)
         return got;
-    const auto bytes = image.span(RecordField(s, index));
+    // The record is gathered apart and checked whole, so a stream cut short or out of range
+    // leaves the image as it was.
+    std::array<std::uint8_t, kLargestStreamRecord> gathered{};
+    const auto bytes = std::span(gathered).first(s.first.size);
     for (std::size_t chunk = 0; chunk < s.chunks; ++chunk) {
         DataReport report{};
         const ReadOutcome got = handle_->Read(report, link_->timeouts_.dataRead);
+        if (got == ReadOutcome::kFailed)
+            return TransferFailed(ChunkError(s.readCommand, chunk, Describe(got)));
         if (got != ReadOutcome::kReport)
             return ChunkError(s.readCommand, chunk, Describe(got));
         const std::size_t from = chunk * kChunkSize;
@@ -242,6 +275,10 @@ Status DeviceLink::Session::ReadStream(StreamRecord record, std::size_t index, D
         std::memcpy(bytes.data() + from, report.data() + 1, n);
         PauseFor(s.afterEachRead);
     }
+    if (Status valid = CheckStreamRecord(record, bytes); !valid)
+        return StepError(s.readCommand, valid.error().message);
+    const auto field = image.span(RecordField(s, index));
+    std::copy(bytes.begin(), bytes.end(), field.begin());
     if (record == StreamRecord::kKeyBitmap)
         image.at(image::kWinLock) = image.EnableBit(image::kWinLockReadBit) ? 0 : 1;
     return Status::Ok();

@@ -44,6 +44,10 @@ public:
     bool DeviceOpen() const;
     bool NotifyOpen() const;
     void CloseHandles();
+    // After a transfer failed: closes both handles and opens them again when the keyboard is
+    // there. A keyboard unplugged and back before its removal is handled leaves handles that
+    // fail every transfer; those must not be kept.
+    void ReopenHandles();
     // Whether the keyboard's command interface is still among the present devices.
     bool KeyboardPresent();
 
@@ -113,6 +117,9 @@ private:
         : link_(&link), lock_(std::move(lock)), handle_(std::move(handle)) {}
 
     Status SendAndPause(const FeatureReport& report);
+    // A transfer on the handle failed: the handle is not used again and the link looks for the
+    // keyboard anew.
+    Status TransferFailed(Error error);
     void ExpectConfirmation();
     Status FetchReply(std::uint8_t command, FeatureReport& reply);
     void PauseFor(std::chrono::milliseconds d);

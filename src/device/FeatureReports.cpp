@@ -1,6 +1,10 @@
 #include "device/FeatureReports.h"
 
 #include "device/Commands.h"
+#include "device/ReplyChecks.h"
+
+#include <string>
+#include <utility>
 
 namespace hx {
 namespace {
@@ -56,39 +60,55 @@ FeatureReport BuildEffectColourReport(std::size_t index, const DeviceImage& imag
                                image.at(entry, 1), image.at(entry, 2), 0});
 }
 
-void DecodeReply(std::uint8_t command, std::size_t index, const FeatureReport& reply,
-                 DeviceImage& image, FirmwareVersion& firmware) {
+Status DecodeReply(std::uint8_t command, std::size_t index, const FeatureReport& reply,
+                   DeviceImage& image, FirmwareVersion& firmware) {
+    const auto single = [&](const FieldRange& range, ByteField field) -> Status {
+        if (Status valid = CheckRange(range, reply[2]); !valid)
+            return valid;
+        image.at(field) = reply[2];
+        return Status::Ok();
+    };
     switch (command) {
     case GET_FIRMWARE_VERSION:
+        for (const auto& [range, byte] :
+             {std::pair{range::kFirmwareMajor, 2}, std::pair{range::kFirmwareMinor, 3}})
+            if (Status valid = CheckRange(range, reply[byte]); !valid)
+                return valid;
         firmware.bytes = {reply[2], reply[3], 0, 0};
-        break;
+        return Status::Ok();
     case GET_REPORT_RATE:
-        image.at(image::kReportRate) = reply[2];
-        break;
+        return single(range::kReportRate, image::kReportRate);
     case GET_RESPONSE_TIME:
-        image.at(image::kResponseTime) = reply[2];
-        break;
+        return single(range::kResponseTime, image::kResponseTime);
     case GET_GAME_MODE:
-        image.at(image::kGameMode) = reply[2];
-        break;
+        return single(range::kGameMode, image::kGameMode);
     case GET_LIGHTING: {
+        for (const auto& [range, byte] :
+             {std::pair{range::kLightingMode, 3}, std::pair{range::kLightingSpeedByte, 4},
+              std::pair{range::kLightingBrightness, 5}, std::pair{range::kLightingColourChoice, 6},
+              std::pair{range::kLightingDirection, 7}})
+            if (Status valid = CheckRange(range, reply[byte]); !valid)
+                return valid;
         auto l = image.span(image::kLightingSettings);
         l[image::kLightingMode] = reply[3];
         l[image::kLightingSpeed] = InvertSpeed(reply[4]);
         l[image::kLightingBrightness] = reply[5];
         l[image::kLightingColourChoice] = reply[6];
         l[image::kLightingDirection] = reply[7];
-        break;
+        return Status::Ok();
     }
     case GET_EFFECT_COLOUR: {
+        if (index >= image::kEffectColourCount)
+            return Error{"effect colour entry " + std::to_string(index) + " does not exist"};
+        // Red, green and blue take every byte value.
         auto entry = image.span(image::EffectColour(index));
         entry[0] = reply[4];
         entry[1] = reply[5];
         entry[2] = reply[6];
-        break;
+        return Status::Ok();
     }
     default:
-        break; // stream replies carry nothing
+        return Status::Ok(); // stream replies carry nothing
     }
 }
 

@@ -27,9 +27,10 @@ FeatureReport BuildValueReport(std::uint8_t command, std::uint8_t value);
 FeatureReport BuildEffectColourReport(std::size_t index, const DeviceImage& image);
 
 // Stores what a read command's reply carries into the image (or the firmware version).
-// `index` is the colour entry for GET_EFFECT_COLOUR.
-void DecodeReply(std::uint8_t command, std::size_t index, const FeatureReport& reply,
-                 DeviceImage& image, FirmwareVersion& firmware);
+// `index` is the colour entry for GET_EFFECT_COLOUR. A value out of its range fails, naming the
+// field, and then nothing of the reply is stored.
+Status DecodeReply(std::uint8_t command, std::size_t index, const FeatureReport& reply,
+                   DeviceImage& image, FirmwareVersion& firmware);
 
 // A 10 - x byte, for the inverted speed.
 constexpr std::uint8_t InvertSpeed(std::uint8_t v) {

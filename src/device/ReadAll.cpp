@@ -53,4 +53,15 @@ Status ReadAllSettings(DeviceLink::Session& s, DeviceImage& image) {
     return ReadSettingsAndStreams(s, image, unused, false);
 }
 
+Status ReadAfterArrival(DeviceLink::Session& s, DeviceImage& image, FirmwareVersion& firmware) {
+    if (Status r = s.Read(GET_FIRMWARE_VERSION, image, firmware); !r)
+        return r;
+    if (Status r = ReadAllSettings(s, image); !r)
+        return r;
+    for (std::size_t t = 0; t < image::kColourTableCount; ++t)
+        if (Status r = s.ReadStream(StreamRecord::kColourTable, t, image); !r)
+            return r;
+    return Status::Ok();
+}
+
 } // namespace hx

@@ -11,6 +11,11 @@ Status ReadEverything(DeviceLink::Session& session, DeviceImage& image, Firmware
 // The read after a factory reset or a reconnection: no version, no yields between slots.
 Status ReadAllSettings(DeviceLink::Session& session, DeviceImage& image);
 
+// The read when the keyboard comes back: the version, every setting, and the colour tables a
+// second time.
+Status ReadAfterArrival(DeviceLink::Session& session, DeviceImage& image,
+                        FirmwareVersion& firmware);
+
 // SET_GAME_MODE with 1, which every full read and a factory reset begin with.
 FeatureReport GameModeOnReport();
 

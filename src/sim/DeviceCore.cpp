@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <utility>
 
 namespace hx::sim {
 namespace {
@@ -16,6 +17,10 @@ constexpr std::chrono::milliseconds kLongestWait = std::chrono::hours(24);
 
 Error Unplugged() {
     return Error{"virtual keyboard: the device was unplugged"};
+}
+
+Error TransferError() {
+    return Error{"virtual keyboard: transfer failed (input/output error)"};
 }
 
 } // namespace
@@ -31,15 +36,40 @@ bool DeviceCore::Plugged() const {
 void DeviceCore::Unplug() {
     {
         std::lock_guard lock(mutex_);
-        if (!plugged_)
-            return;
-        plugged_ = false;
-        ++session_;
-        firmware_.PowerCycle();
-        for (NotifyQueue* q : notifyQueues_)
-            q->reports.clear();
+        UnplugLocked();
     }
     changed_.notify_all(); // blocked readers wake up and fail
+}
+
+void DeviceCore::UnplugLocked() {
+    if (!plugged_)
+        return;
+    plugged_ = false;
+    ++session_;
+    firmware_.PowerCycle();
+    for (NotifyQueue* q : notifyQueues_)
+        q->reports.clear();
+}
+
+bool DeviceCore::TransferFails() {
+    ++transfers_;
+    if (armed_) {
+        if (transfersUntilArmed_ > 0) {
+            --transfersUntilArmed_;
+        } else {
+            SwitchOnLocked(*std::exchange(armed_, std::nullopt));
+            changed_.notify_all();
+        }
+    }
+    return firmware_.faults().failTransfers;
+}
+
+void DeviceCore::SwitchOnLocked(const Faults& faults) {
+    firmware_.SetFaults(faults);
+    if (faults.unplug)
+        UnplugLocked();
+    if (faults.unplug && faults.replug)
+        plugged_ = true; // a new session: handles opened before stay dead
 }
 
 void DeviceCore::Replug() {
@@ -63,8 +93,11 @@ bool DeviceCore::WaitFor(std::unique_lock<std::mutex>& lock, std::chrono::millis
 
 Status DeviceCore::SetFeature(Session s, const FeatureReport& report) {
     std::unique_lock lock(mutex_);
+    const bool fails = TransferFails();
     if (Dead(s))
         return Unplugged();
+    if (fails)
+        return TransferError();
     const std::size_t acks = firmware_.acksSent();
     firmware_.SetFeature(report);
     DeliverNotifies();
@@ -90,16 +123,22 @@ void DeviceCore::PersistIfWritten(std::unique_lock<std::mutex>& lock, std::size_
 
 Status DeviceCore::GetFeature(Session s, FeatureReport& report) {
     std::lock_guard lock(mutex_);
+    const bool fails = TransferFails();
     if (Dead(s))
         return Unplugged();
+    if (fails)
+        return TransferError();
     report = firmware_.GetFeature();
     return {};
 }
 
 Status DeviceCore::Write(Session s, const DataReport& report) {
     std::unique_lock lock(mutex_);
+    const bool fails = TransferFails();
     if (Dead(s))
         return Unplugged();
+    if (fails)
+        return TransferError();
     const std::size_t acks = firmware_.acksSent();
     firmware_.Write(report);
     DeliverNotifies();
@@ -109,6 +148,8 @@ Status DeviceCore::Write(Session s, const DataReport& report) {
 
 ReadOutcome DeviceCore::Read(Session s, DataReport& report, std::chrono::milliseconds timeout) {
     std::unique_lock lock(mutex_);
+    if (TransferFails())
+        return ReadOutcome::kFailed;
     const auto deliverable = [&] { return !firmware_.faults().stallReads && firmware_.HasInput(); };
     WaitFor(lock, timeout, [&] { return Dead(s) || deliverable(); });
     if (Dead(s))
@@ -132,6 +173,8 @@ void DeviceCore::RemoveNotifyQueue(NotifyQueue* queue) {
 ReadOutcome DeviceCore::ReadNotify(Session s, NotifyQueue& queue, NotifyReport& report,
                                    std::chrono::milliseconds timeout) {
     std::unique_lock lock(mutex_);
+    if (firmware_.faults().failTransfers)
+        return ReadOutcome::kFailed;
     WaitFor(lock, timeout, [&] { return Dead(s) || !queue.reports.empty(); });
     if (Dead(s))
         return ReadOutcome::kFailed;
@@ -167,7 +210,12 @@ void DeviceCore::PressKey(std::size_t keyIndex) {
 void DeviceCore::SetFaults(const Faults& faults) {
     {
         std::lock_guard lock(mutex_);
-        firmware_.SetFaults(faults);
+        // Until an armed fault's moment the keyboard behaves.
+        firmware_.SetFaults({});
+        armed_ = faults;
+        transfersUntilArmed_ = faults.afterTransfers;
+        if (faults.afterTransfers == 0)
+            SwitchOnLocked(*std::exchange(armed_, std::nullopt));
     }
     changed_.notify_all(); // a reader held back by a stall may go on
 }
@@ -195,6 +243,11 @@ void DeviceCore::ClearViolations() {
 std::size_t DeviceCore::RejectedReports() const {
     std::lock_guard lock(mutex_);
     return firmware_.rejectedReports();
+}
+
+std::size_t DeviceCore::Transfers() const {
+    std::lock_guard lock(mutex_);
+    return transfers_;
 }
 
 std::size_t DeviceCore::AcksSent() const {

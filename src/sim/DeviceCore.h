@@ -10,6 +10,7 @@
 #include <deque>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace hx::sim {
@@ -53,11 +54,17 @@ public:
     void ClearViolations();
     std::size_t RejectedReports() const;
     std::size_t AcksSent() const;
+    std::size_t Transfers() const; // host transfers so far, as afterTransfers counts them
     // Every confirmed write is saved to this file from then on (empty: never).
     void SetPersistFile(std::filesystem::path file);
 
 private:
     bool Dead(Session s) const { return !plugged_ || s != session_; }
+    // With mutex_ held, at the start of every host transfer: counts it and switches the armed
+    // faults on when their moment has come. True when this transfer is to fail.
+    bool TransferFails();
+    void UnplugLocked();
+    void SwitchOnLocked(const Faults& faults);
     void DeliverNotifies(); // with mutex_ held
     // Saves the memory when the last report was a confirmed write; releases the lock.
     void PersistIfWritten(std::unique_lock<std::mutex>& lock, std::size_t acksBefore);
@@ -72,6 +79,9 @@ private:
     bool plugged_ = true;
     Session session_ = 1;
     std::vector<NotifyQueue*> notifyQueues_;
+    std::optional<Faults> armed_; // faults waiting for their transfer
+    std::size_t transfersUntilArmed_ = 0;
+    std::size_t transfers_ = 0;
 };
 
 } // namespace hx::sim

@@ -138,6 +138,7 @@ void Firmware::Write(const DataReport& report) {
 DataReport Firmware::TakeInput() {
     DataReport report = input_.front();
     input_.pop_front();
+    ++deliveredOfStream_;
     const StreamSpec& s = *reading_;
     Step(NameOf(s.readCommand) + " input report", s.afterEachRead);
     if (input_.empty())
@@ -262,6 +263,7 @@ void Firmware::StartStream(const StreamSpec& s, const FeatureReport& report) {
         input_.push_back(chunk);
     }
     reading_ = &s;
+    deliveredOfStream_ = 0;
 }
 
 void Firmware::CommitWriteStream() {

@@ -27,7 +27,9 @@ public:
     void SetFeature(const FeatureReport& report);
     FeatureReport GetFeature();
     void Write(const DataReport& report);
-    bool HasInput() const { return !input_.empty(); }
+    bool HasInput() const {
+        return !input_.empty() && !(faults_.shortReads && deliveredOfStream_ > 0);
+    }
     DataReport TakeInput(); // only when HasInput()
 
     void PressKey(std::size_t keyIndex);
@@ -81,6 +83,7 @@ private:
     std::optional<WriteStream> writing_;
     std::deque<DataReport> input_;
     const StreamSpec* reading_ = nullptr;
+    std::size_t deliveredOfStream_ = 0; // input reports of the current read stream taken
     std::vector<NotifyReport> notifies_;
 
     struct LastStep {

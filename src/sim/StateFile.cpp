@@ -6,6 +6,8 @@
 #include <cstring>
 #include <span>
 #include <string>
+#include <system_error>
+#include <vector>
 
 namespace hx::sim {
 namespace {
@@ -50,6 +52,15 @@ Status SaveMemory(const std::filesystem::path& file, const KeyboardMemory& memor
     return WriteFileAtomically(file, {header, memory.image.bytes, trailer});
 }
 
+namespace {
+
+bool StartsWithMagic(const std::vector<std::uint8_t>& bytes) {
+    return bytes.size() >= kMagic.size() &&
+           std::memcmp(bytes.data(), kMagic.data(), kMagic.size()) == 0;
+}
+
+} // namespace
+
 Result<KeyboardMemory> LoadMemory(const std::filesystem::path& file) {
     // One byte over the expected size tells a too-long file from a right one.
     auto read = ReadFileUpTo(file, kFileSize + 1);
@@ -58,8 +69,7 @@ Result<KeyboardMemory> LoadMemory(const std::filesystem::path& file) {
     if (!read->exists)
         return Refused(file, "does not exist");
     const std::vector<std::uint8_t>& bytes = read->bytes;
-    if (bytes.size() < kMagic.size() ||
-        std::memcmp(bytes.data(), kMagic.data(), kMagic.size()) != 0)
+    if (!StartsWithMagic(bytes))
         return Refused(file, "is not a virtual keyboard state file");
     if (bytes.size() > kMagic.size() && bytes[kMagic.size()] != kFormatVersion)
         return Refused(file,
@@ -80,6 +90,38 @@ Result<KeyboardMemory> LoadMemory(const std::filesystem::path& file) {
     m.firmwareMinor = bytes[kMagic.size() + 2];
     std::memcpy(m.image.bytes.data(), bytes.data() + kHeaderSize, image::kSize);
     return m;
+}
+
+Result<OpenedState> OpenStateFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(file, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory)
+        return Refused(file, "cannot be examined: " + ec.message());
+    if (!std::filesystem::exists(status))
+        return OpenedState{FactoryMemory(), {}};
+    if (!std::filesystem::is_regular_file(std::filesystem::status(file, ec)))
+        return Refused(file, "is not a regular file; it is left as it is");
+
+    // An empty file holds nothing to lose, as when the path was made with mktemp.
+    if (std::filesystem::file_size(file, ec) == 0 && !ec)
+        return OpenedState{FactoryMemory(), {}};
+    auto loaded = LoadMemory(file);
+    if (loaded)
+        return OpenedState{*loaded, {}};
+    // Only a file that carries the keyboard's own magic may be replaced.
+    auto head = ReadFileUpTo(file, kMagic.size());
+    if (!head)
+        return head.error();
+    if (!StartsWithMagic(head->bytes))
+        return Error{loaded.error().message + "; it is left as it is"};
+
+    std::filesystem::path bad = file;
+    bad += ".bad";
+    if (Status kept = CopyFileAtomically(file, bad); !kept)
+        return Error{loaded.error().message + "; it could not be kept as " + bad.string() + " (" +
+                     kept.error().message + "), so it is left as it is"};
+    return OpenedState{FactoryMemory(), loaded.error().message + "; kept as " + bad.string() +
+                                            ", starting from factory settings"};
 }
 
 } // namespace hx::sim

@@ -58,6 +58,10 @@ std::size_t VirtualKeyboard::RejectedReports() const {
     return core_->RejectedReports();
 }
 
+std::size_t VirtualKeyboard::Transfers() const {
+    return core_->Transfers();
+}
+
 std::size_t VirtualKeyboard::AcksSent() const {
     return core_->AcksSent();
 }

@@ -50,6 +50,9 @@ public:
     void ClearViolations();
     std::size_t RejectedReports() const; // feature reports with a wrong checksum
     std::size_t AcksSent() const;
+    // Host transfers so far (set and get feature, write, stream read), the unit of
+    // Faults::afterTransfers.
+    std::size_t Transfers() const;
 
     // The keyboard's memory kept in a file, like real hardware keeps its settings.
     Status SaveState(const std::filesystem::path& file) const;

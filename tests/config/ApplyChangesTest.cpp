@@ -20,6 +20,7 @@ protected:
             auto session = k.link.Begin();
             ASSERT_TRUE(ReadEverything(session, k.state->image, k.state->firmwareVersion));
         }
+        k.state->keyboardRead = Status::Ok();
         k.state->TakeSnapshot();
         listener.Start();
         k.conversation.Clear();
@@ -157,6 +158,32 @@ TEST_F(ApplyChangesTest, MissingAcknowledgementStopsAndKeepsTheEdits) {
     k.conversation.Clear();
     ASSERT_EQ(ApplyChanges(k.link, *k.state).status, ApplyStatus::kApplied);
     EXPECT_EQ(Sent(), (std::vector<std::string>{Stage(1), SetLine({0x04, 9}), Stage(2)}));
+    EXPECT_EQ(k.keyboard.Memory().image.at(image::kResponseTime), 9);
+}
+
+TEST_F(ApplyChangesTest, NothingIsSentBeforeAFullRead) {
+    k.state->keyboardRead = Error{"GET_LIGHTING: lighting mode 252 out of range 0..55"};
+    Lighting(image::kLightingSpeed) = 1;
+    const ApplyResult r = ApplyChanges(k.link, *k.state);
+    EXPECT_EQ(r.status, ApplyStatus::kNotRead);
+    EXPECT_EQ(r.detail, "GET_LIGHTING: lighting mode 252 out of range 0..55");
+    EXPECT_TRUE(Sent().empty());
+}
+
+// The keyboard is pulled and back at once, before the removal is handled: the Save that meets
+// the dead handles fails and looks for the keyboard again, so the next one goes through.
+TEST_F(ApplyChangesTest, QuickReplugDropsTheDeadHandles) {
+    k.state->image.at(image::kResponseTime) = 9;
+    k.keyboard.SetFaults({.unplug = true, .replug = true});
+    const ApplyResult failed = ApplyChanges(k.link, *k.state);
+    EXPECT_EQ(failed.status, ApplyStatus::kTransferFailed);
+    EXPECT_NE(failed.detail.find("unplugged"), std::string::npos) << failed.detail;
+    EXPECT_TRUE(k.link.DeviceOpen());
+    EXPECT_TRUE(k.link.NotifyOpen());
+
+    k.keyboard.SetFaults({});
+    const ApplyResult again = ApplyChanges(k.link, *k.state);
+    ASSERT_EQ(again.status, ApplyStatus::kApplied) << again.step << ": " << again.detail;
     EXPECT_EQ(k.keyboard.Memory().image.at(image::kResponseTime), 9);
 }
 

@@ -44,6 +44,8 @@ TEST_F(FactoryResetTest, LeavesFactoryStateEverywhere) {
     const ResetOutcome r = ResetKeyboardAndState(k.link, *k.state);
     ASSERT_TRUE(r.device) << r.device.error().message;
     ASSERT_TRUE(r.keymapFile);
+    EXPECT_TRUE(r.resetSent);
+    EXPECT_TRUE(k.state->keyboardRead);
 
     const sim::KeyboardMemory factory = sim::FactoryMemory();
     EXPECT_TRUE(k.state->image.SameField(factory.image, image::kKeyEnableBitmap));
@@ -71,6 +73,54 @@ TEST_F(FactoryResetTest, UnwritableKeymapKeepsTheOldSnapshots) {
     EXPECT_TRUE(r.device);
     EXPECT_FALSE(r.keymapFile);
     EXPECT_EQ(k.state->imageSnapshot, oldSnapshot);
+}
+
+// The reset goes out, then the read-back breaks in each way a keyboard can break it: the
+// outcome says the keyboard was reset, nothing local changes, and Save waits for a new read.
+TEST_F(FactoryResetTest, AFailedReadBackSaysSoAndChangesNothingLocal) {
+    struct Case {
+        const char* name;
+        sim::Faults faults;
+    };
+    // Three reset commands go out first; the fault falls in the read-back after them.
+    const Case cases[] = {
+        {"corrupt replies", {.corruptReplies = true, .afterTransfers = 3}},
+        {"stalled stream", {.stallReads = true, .afterTransfers = 3}},
+        {"short stream", {.shortReads = true, .afterTransfers = 3}},
+        {"transfer errors", {.failTransfers = true, .afterTransfers = 5}},
+        {"unplugged", {.unplug = true, .afterTransfers = 40}},
+    };
+    for (const Case& c : cases) {
+        test::TempDir folder;
+        test::LinkedKeyboard kb;
+        kb.state->folders = {folder.path(), folder.path()};
+        ASSERT_TRUE(kb.link.OpenDeviceHandle());
+        kb.state->image.at(image::kResponseTime) = 7;
+        kb.state->keyboardRead = Status::Ok();
+        const AppState before = *kb.state;
+
+        kb.keyboard.SetFaults(c.faults);
+        const ResetOutcome r = ResetKeyboardAndState(kb.link, *kb.state);
+        EXPECT_FALSE(r.device) << c.name;
+        EXPECT_TRUE(r.resetSent) << c.name;
+        EXPECT_EQ(kb.keyboard.Memory().image.at(image::kResponseTime),
+                  sim::FactoryMemory().image.at(image::kResponseTime))
+            << c.name;
+        EXPECT_EQ(kb.state->image, before.image) << c.name;
+        EXPECT_EQ(kb.state->imageSnapshot, before.imageSnapshot) << c.name;
+        EXPECT_EQ(kb.state->keys, before.keys) << c.name;
+        EXPECT_FALSE(kb.state->keyboardRead) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(folder / "keymap.bin")) << c.name;
+    }
+}
+
+TEST_F(FactoryResetTest, AResetThatDidNotGoOutLeavesTheReadStanding) {
+    k.state->keyboardRead = Status::Ok();
+    k.keyboard.SetFaults({.failTransfers = true});
+    const ResetOutcome r = ResetKeyboardAndState(k.link, *k.state);
+    EXPECT_FALSE(r.device);
+    EXPECT_FALSE(r.resetSent);
+    EXPECT_TRUE(k.state->keyboardRead);
 }
 
 TEST_F(FactoryResetTest, NotConnectedChangesNothing) {

@@ -62,13 +62,76 @@ TEST(Connection, StartupReadIsMergedOverTheLoadedFile) {
 
     const StartupRead read = k.events.Reads()[0];
     ASSERT_TRUE(read.status);
-    MergeStartupRead(read, *k.state);
+    ASSERT_TRUE(MergeStartupRead(read, *k.state));
     EXPECT_EQ(k.state->image.at(image::kReservedHead, 3), 0x5A);
     EXPECT_EQ(k.state->image.at(image::kResponseTime),
               k.keyboard.Memory().image.at(image::kResponseTime));
     EXPECT_EQ(k.state->imageSnapshot, k.state->image);
     EXPECT_EQ(k.state->firmwareVersion.major(), 1);
     EXPECT_EQ(k.state->firmwareVersion.minor(), 12);
+    connection.Shutdown();
+}
+
+// The keyboard stops answering part way through the start-up read: nothing of it reaches the
+// image or the snapshot, and the reason is kept for the window and for Save.
+TEST(Connection, AFailedStartupReadIsNotMerged) {
+    struct Case {
+        const char* name;
+        sim::Faults faults;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {"unplugged", {.unplug = true, .afterTransfers = 1}, "unplugged"},
+        {"stalled", {.stallReads = true, .afterTransfers = 30}, "timed out"},
+        {"short", {.shortReads = true, .afterTransfers = 30}, "timed out"},
+        {"corrupt", {.corruptReplies = true, .afterTransfers = 5}, "out of range"},
+        {"transfer errors", {.failTransfers = true, .afterTransfers = 2}, "input/output error"},
+    };
+    for (const Case& c : cases) {
+        test::LinkedKeyboard k;
+        k.keyboard.SetFaults(c.faults);
+        DeviceConnection connection(k.link, *k.state, k.events);
+        ASSERT_TRUE(connection.Connect());
+        k.state->image.at(image::kResponseTime) = 99; // as keymap.bin held it
+        k.state->TakeSnapshot();
+        const AppState loaded = *k.state;
+        ASSERT_TRUE(Eventually([&] { return !k.events.Reads().empty(); })) << c.name;
+
+        const Status merged = MergeStartupRead(k.events.Reads()[0], *k.state);
+        ASSERT_FALSE(merged) << c.name;
+        EXPECT_NE(merged.error().message.find(c.mentions), std::string::npos)
+            << c.name << ": " << merged.error().message;
+        EXPECT_EQ(k.state->image, loaded.image) << c.name;
+        EXPECT_EQ(k.state->imageSnapshot, loaded.imageSnapshot) << c.name;
+        EXPECT_EQ(k.state->keyboardRead.error().message, merged.error().message) << c.name;
+        connection.Shutdown();
+    }
+}
+
+// After a failed read any arrival reads again, handles open or not; a failed re-read is kept
+// out of the image like a failed start-up read.
+TEST(Connection, ArrivalReadsAgainUntilARereadSucceeds) {
+    test::LinkedKeyboard k;
+    DeviceConnection connection(k.link, *k.state, k.events);
+    k.keyboard.SetFaults({.corruptReplies = true});
+    ASSERT_TRUE(connection.Connect());
+    ASSERT_TRUE(Eventually([&] { return !k.events.Reads().empty(); }));
+    ASSERT_FALSE(MergeStartupRead(k.events.Reads()[0], *k.state));
+    const DeviceImage unread = k.state->image;
+
+    k.keyboard.SetFaults({.shortReads = true});
+    EXPECT_EQ(connection.OnArrival(), 1) << "a failed re-read is one notice";
+    EXPECT_FALSE(connection.lastArrivalRead());
+    EXPECT_FALSE(k.state->keyboardRead);
+    EXPECT_EQ(k.state->image, unread);
+
+    k.keyboard.SetFaults({});
+    EXPECT_EQ(connection.OnArrival(), 1);
+    ASSERT_TRUE(connection.lastArrivalRead()) << connection.lastArrivalRead().error().message;
+    EXPECT_TRUE(k.state->keyboardRead);
+    EXPECT_TRUE(k.state->image.SameField(k.keyboard.Memory().image, image::kKeyRemapTable));
+    EXPECT_EQ(k.state->imageSnapshot, k.state->image);
+    EXPECT_EQ(connection.OnArrival(), 0) << "read and open: nothing more to do";
     connection.Shutdown();
 }
 

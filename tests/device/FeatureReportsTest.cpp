@@ -1,5 +1,7 @@
 #include "device/Commands.h"
 #include "device/FeatureReports.h"
+#include "device/ReplyChecks.h"
+#include "keymap/DefaultRemapTable.h"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +94,7 @@ TEST(FeatureReports, RepliesLandInTheirFields) {
     for (const Case& c : cases) {
         DeviceImage img;
         FirmwareVersion fw;
-        DecodeReply(c.command, c.index, c.reply, img, fw);
+        EXPECT_TRUE(DecodeReply(c.command, c.index, c.reply, img, fw)) << c.name;
         const auto got = img.span(c.field);
         EXPECT_EQ(std::vector<std::uint8_t>(got.begin(), got.end()), c.expected) << c.name;
         DeviceImage untouched = img;
@@ -102,9 +104,75 @@ TEST(FeatureReports, RepliesLandInTheirFields) {
     }
     DeviceImage img;
     FirmwareVersion fw;
-    DecodeReply(GET_FIRMWARE_VERSION, 0, {0, 0x80, 1, 12, 9, 9, 9, 9, 0}, img, fw);
+    EXPECT_TRUE(DecodeReply(GET_FIRMWARE_VERSION, 0, {0, 0x80, 1, 12, 9, 9, 9, 9, 0}, img, fw));
     EXPECT_EQ(fw.bytes, (std::array<std::uint8_t, 4>{1, 12, 0, 0}));
     EXPECT_EQ(img, DeviceImage{});
+}
+
+// Each reply carries one value just outside its field's range, the rest valid: the read fails
+// naming that field, and neither the image nor the version changes.
+TEST(FeatureReports, RepliesOutOfRangeAreRefusedWhole) {
+    struct Case {
+        const char* field;
+        std::uint8_t command;
+        FeatureReport reply;
+    };
+    const Case cases[] = {
+        {"report rate", GET_REPORT_RATE, {0, 0x81, 4}},
+        {"response time", GET_RESPONSE_TIME, {0, 0x84, 0}},
+        {"response time", GET_RESPONSE_TIME, {0, 0x84, 11}},
+        {"game mode", GET_GAME_MODE, {0, 0x89, 2}},
+        {"lighting mode", GET_LIGHTING, {0, 0x88, 0, 56, 5, 40, 8, 1}},
+        {"lighting speed", GET_LIGHTING, {0, 0x88, 0, 3, 0, 40, 8, 1}},
+        {"lighting speed", GET_LIGHTING, {0, 0x88, 0, 3, 11, 40, 8, 1}},
+        {"lighting brightness", GET_LIGHTING, {0, 0x88, 0, 3, 5, 51, 8, 1}},
+        {"lighting colour choice", GET_LIGHTING, {0, 0x88, 0, 3, 5, 40, 9, 1}},
+        {"lighting colour choice", GET_LIGHTING, {0, 0x88, 0, 3, 5, 40, 0, 1}},
+        {"lighting direction", GET_LIGHTING, {0, 0x88, 0, 3, 5, 40, 8, 5}},
+        {"firmware major version", GET_FIRMWARE_VERSION, {0, 0x80, 100, 12}},
+        {"firmware minor version", GET_FIRMWARE_VERSION, {0, 0x80, 1, 0xED}},
+    };
+    for (const Case& c : cases) {
+        DeviceImage img;
+        FirmwareVersion fw;
+        const Status decoded = DecodeReply(c.command, 0, c.reply, img, fw);
+        ASSERT_FALSE(decoded) << c.field;
+        EXPECT_NE(decoded.error().message.find(c.field), std::string::npos)
+            << decoded.error().message;
+        EXPECT_EQ(img, DeviceImage{}) << c.field;
+        EXPECT_EQ(fw.bytes, FirmwareVersion{}.bytes) << c.field;
+    }
+}
+
+TEST(FeatureReports, StreamRecordsOutOfRangeAreNamed) {
+    std::array<std::uint8_t, image::kKeyRemapTable.size> remap{};
+    EXPECT_TRUE(CheckStreamRecord(StreamRecord::kRemapTable, remap));
+    remap[4 * 7] = 0x05;
+    EXPECT_EQ(CheckStreamRecord(StreamRecord::kRemapTable, remap).error().message,
+              "remap entry 7 has unknown kind 5");
+    remap[4 * 7] = REMAP_MACRO;
+    remap[4 * 7 + 2] = 32;
+    EXPECT_FALSE(CheckStreamRecord(StreamRecord::kRemapTable, remap));
+    remap[4 * 7 + 2] = 31;
+    EXPECT_TRUE(CheckStreamRecord(StreamRecord::kRemapTable, remap));
+
+    std::array<std::uint8_t, image::kMacroSlotSize> slot{};
+    slot[0] = 0x03;
+    slot[1] = 0xE7; // 999
+    EXPECT_TRUE(CheckStreamRecord(StreamRecord::kMacroSlot, slot));
+    slot[1] = 0xE8;
+    EXPECT_EQ(CheckStreamRecord(StreamRecord::kMacroSlot, slot).error().message,
+              "macro slot repeat count 1000 out of range 0..999");
+
+    std::array<std::uint8_t, image::kColourTableSize> table{};
+    table.fill(0x80);
+    for (std::size_t i = 0; i < table.size(); i += image::kColourEntrySize)
+        table[i] = 0;
+    EXPECT_TRUE(CheckStreamRecord(StreamRecord::kColourTable, table));
+    table[4 * 127] = 1;
+    EXPECT_EQ(CheckStreamRecord(StreamRecord::kColourTable, table).error().message,
+              "colour entry 127 begins with 1 where 0 belongs");
+    EXPECT_TRUE(CheckStreamRecord(StreamRecord::kKeyBitmap, table));
 }
 
 } // namespace

@@ -67,6 +67,16 @@ sim::KeyboardMemory DistinctMemory() {
         for (std::size_t i = 0; i < f.size; ++i)
             m.image.at(f, i) = static_cast<std::uint8_t>(i * 13 + f.offset);
     }
+    // Distinct, yet what a keyboard can hold: key entries, colour entries led by 0, and repeat
+    // counts a slot may have.
+    for (std::size_t e = 0; e < image::kRemapEntries; ++e)
+        m.image.at(image::kKeyRemapTable, e * image::kRemapEntrySize) = 0;
+    for (std::size_t i = 0; i < image::kPerKeyColourTables.size; i += image::kColourEntrySize)
+        m.image.at(image::kPerKeyColourTables, i) = 0;
+    for (std::size_t slot = 0; slot < image::kMacroSlotCount; ++slot) {
+        m.image.at(image::MacroSlot(slot), 0) = 0;
+        m.image.at(image::MacroSlot(slot), 1) = static_cast<std::uint8_t>(slot);
+    }
     m.image.span(image::kLightingSettings)[image::kLightingSpeed] = 7;
     m.image.at(image::kReportRate) = 2;
     m.image.at(image::kResponseTime) = 6;

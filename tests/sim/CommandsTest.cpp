@@ -89,10 +89,11 @@ TEST_F(SimCommandsTest, TheHostsDecoderReadsBackTheWholeMemoryFromTheReplies) {
     FirmwareVersion firmware;
     for (std::uint8_t command :
          {GET_FIRMWARE_VERSION, GET_REPORT_RATE, GET_RESPONSE_TIME, GET_LIGHTING, GET_GAME_MODE})
-        DecodeReply(command, 0, Ask(command), decoded, firmware);
+        EXPECT_TRUE(DecodeReply(command, 0, Ask(command), decoded, firmware));
     for (std::size_t i = 0; i < image::kEffectColourCount; ++i)
-        DecodeReply(GET_EFFECT_COLOUR, i, Ask(GET_EFFECT_COLOUR, {0, static_cast<std::uint8_t>(i)}),
-                    decoded, firmware);
+        EXPECT_TRUE(DecodeReply(GET_EFFECT_COLOUR, i,
+                                Ask(GET_EFFECT_COLOUR, {0, static_cast<std::uint8_t>(i)}), decoded,
+                                firmware));
 
     const KeyboardMemory m = keyboard.Memory();
     for (ByteField f : {image::kReportRate, image::kResponseTime, image::kLightingSettings,

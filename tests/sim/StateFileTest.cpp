@@ -1,5 +1,6 @@
 #include "device/Commands.h"
 #include "device/FeatureReports.h"
+#include "sim/StateFile.h"
 #include "sim/VirtualKeyboard.h"
 #include "support/TempDir.h"
 
@@ -75,6 +76,50 @@ TEST(SimStateFileTest, AWrongFileIsRefusedWithAClearMessage) {
     const auto missing = VirtualKeyboard::LoadState(dir / "missing.bin");
     ASSERT_FALSE(missing.ok());
     EXPECT_NE(missing.error().message.find("does not exist"), std::string::npos);
+}
+
+// What the program may start from: a foreign file is refused and left byte for byte, a damaged
+// state file of the keyboard's own is kept as .bad before factory settings replace it.
+TEST(SimStateFileTest, OpeningNeverDestroysWhatItDidNotWrite) {
+    TempDir dir;
+    const auto good = dir / "good.bin";
+    ASSERT_TRUE(VirtualKeyboard(Tuned()).SaveState(good).ok());
+    std::vector<std::uint8_t> damaged = ReadAll(good);
+    damaged[12 + 7450] ^= 0x10;
+    const std::vector<std::uint8_t> foreign{'%', 'P', 'D', 'F', '-', '1', '.', '7', '\n', 1, 2, 3};
+
+    const auto opened = OpenStateFile(good);
+    ASSERT_TRUE(opened.ok()) << opened.error().message;
+    EXPECT_EQ(opened->memory, Tuned());
+    EXPECT_TRUE(opened->notice.empty());
+
+    const auto missing = OpenStateFile(dir / "missing.bin");
+    ASSERT_TRUE(missing.ok());
+    EXPECT_EQ(missing->memory, FactoryMemory());
+
+    WriteAll(dir / "empty.bin", {});
+    ASSERT_TRUE(OpenStateFile(dir / "empty.bin").ok()) << "an empty file holds nothing to lose";
+
+    WriteAll(dir / "report.pdf", foreign);
+    const auto refused = OpenStateFile(dir / "report.pdf");
+    ASSERT_FALSE(refused.ok());
+    EXPECT_NE(refused.error().message.find("is not a virtual keyboard state file"),
+              std::string::npos)
+        << refused.error().message;
+    EXPECT_EQ(ReadAll(dir / "report.pdf"), foreign);
+    EXPECT_FALSE(std::filesystem::exists(dir / "report.pdf.bad"));
+
+    std::filesystem::create_directory(dir / "folder");
+    EXPECT_FALSE(OpenStateFile(dir / "folder").ok());
+
+    WriteAll(dir / "damaged.bin", damaged);
+    const auto replaced = OpenStateFile(dir / "damaged.bin");
+    ASSERT_TRUE(replaced.ok()) << replaced.error().message;
+    EXPECT_EQ(replaced->memory, FactoryMemory());
+    EXPECT_NE(replaced->notice.find("kept as " + (dir / "damaged.bin.bad").string()),
+              std::string::npos)
+        << replaced->notice;
+    EXPECT_EQ(ReadAll(dir / "damaged.bin.bad"), damaged);
 }
 
 } // namespace

@@ -52,6 +52,10 @@ void PaintMacroRow(Canvas& c, int top) {
     c.DrawLabel("Диспетчер макросів", 21, top + 12, kMacroLabelHeight, kLabelColour);
 }
 
+std::string WithReason(const char* text, const std::string& reason) {
+    return reason.empty() ? std::string(text) : std::string(text) + " (" + reason + ")";
+}
+
 } // namespace
 
 MainWindowController::MainWindowController(AppState& state, DeviceLink& link, UiServices& ui,
@@ -257,6 +261,8 @@ MainWindowEffects MainWindowController::Save() {
     ReportFileError(SaveKeymapFromLive(state_), "saving keymap.bin");
     if (result.status == ApplyStatus::kNotConnected)
         effects.warning = kNoKeyboardText;
+    else if (result.status == ApplyStatus::kNotRead)
+        effects.warning = WithReason(kNotSavedUnreadText, result.detail);
     else if (!result.ok())
         effects.warning = kNotConfirmedText;
     return effects;
@@ -290,7 +296,9 @@ MainWindowEffects MainWindowController::FactoryReset() {
     window_.responseCollapsed = window_.rateCollapsed = true;
     const ResetOutcome outcome = ResetKeyboardAndState(link_, state_);
     effects.trackbars = true;
-    if (!outcome.device)
+    if (!outcome.device && outcome.resetSent)
+        effects.warning = WithReason(kResetNotReadText, outcome.device.error().message);
+    else if (!outcome.device)
         effects.warning = kNotConfirmedText;
     ReportFileError(outcome.keymapFile, "saving keymap.bin");
     return effects;
@@ -303,20 +311,26 @@ void MainWindowController::Close(MainWindowEffects& effects) {
 
 MainWindowEffects MainWindowController::OnSettingsRead(SettingsRead kind,
                                                        const StartupRead* startupRead) {
+    // A failed read is kept in keyboardRead and said below.
     if (startupRead)
-        MergeStartupRead(*startupRead, state_);
+        MergeStartupRead(*startupRead, state_).ok();
     // Only after a real read does the keyboard's word count; a refresh asking it would put the
     // keyboard's report rate over a profile just loaded.
-    if (kind == SettingsRead::kFullRead && link_.DeviceOpen()) {
+    if (kind == SettingsRead::kFullRead && link_.DeviceOpen() && state_.keyboardRead) {
         DeviceLink::Session session = link_.Begin();
-        session.Read(GET_REPORT_RATE, state_.image, state_.firmwareVersion).ok();
-        session.Read(GET_LIGHTING, state_.image, state_.firmwareVersion).ok();
+        Status read = session.Read(GET_REPORT_RATE, state_.image, state_.firmwareVersion);
+        if (read)
+            read = session.Read(GET_LIGHTING, state_.image, state_.firmwareVersion);
+        if (!read)
+            state_.keyboardRead = read;
     }
     RecomputeCustomised(state_);
     ReportFileError(SaveKeymapFromLive(state_), "saving keymap.bin");
-    if (kind == SettingsRead::kFullRead)
-        OfferFirmwareUpdate(state_, ui_, shell_);
     MainWindowEffects effects;
+    if (kind == SettingsRead::kFullRead && !state_.keyboardRead)
+        effects.warning = WithReason(kNotReadText, state_.keyboardRead.error().message);
+    else if (kind == SettingsRead::kFullRead)
+        OfferFirmwareUpdate(state_, ui_, shell_);
     effects.trackbars = true;
     effects.repaint = true;
     return effects;

@@ -20,6 +20,15 @@ inline constexpr const char* kNoKeyboardText = "No Gaming Keyboard Detected!";
 inline constexpr const char* kWarningCaption = "Warning";
 inline constexpr const char* kNotConfirmedText =
     "The keyboard did not confirm the changes. Nothing was lost; press Save to try again.";
+// Shown when a read of the keyboard failed; the reason follows in brackets.
+inline constexpr const char* kNotReadText =
+    "The keyboard could not be read; unplug it and plug it in again.";
+inline constexpr const char* kNotSavedUnreadText =
+    "Nothing was saved: the keyboard has not been read completely. Unplug it and plug it in "
+    "again.";
+inline constexpr const char* kResetNotReadText =
+    "The keyboard was reset to its factory settings, but they could not be read back. Unplug it "
+    "and plug it in again; nothing is saved to it until it has been read.";
 inline constexpr const char* kResetQuestion = "Confirm to return Factory Setting?";
 inline constexpr const char* kResetCaption = "Factory Setting";
 

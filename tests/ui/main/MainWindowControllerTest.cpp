@@ -93,6 +93,7 @@ protected:
             auto session = k.link.Begin();
             ASSERT_TRUE(ReadEverything(session, k.state->image, k.state->firmwareVersion));
         }
+        k.state->keyboardRead = Status::Ok();
         k.state->TakeSnapshot();
         k.state->TakeKeySnapshot();
         listener.Start();
@@ -236,6 +237,35 @@ TEST_F(MainWindowControllerTest, ResetAsksFirstAndOnOkLeavesFactoryState) {
     EXPECT_TRUE(controller.window().lightingCollapsed && controller.window().rateCollapsed);
     EXPECT_EQ(k.state->imageSnapshot, k.state->image);
     EXPECT_EQ(k.conversation.Lines()[0], test::SetLine({0x13, 0xFF}));
+}
+
+// A read that failed is said with its reason at the full-read notice, instead of an update
+// offer; Save then sends nothing and says why; a reset whose read-back fails says the keyboard
+// was reset all the same.
+TEST_F(MainWindowControllerTest, UnreadKeyboardIsSaidAndNeverWritten) {
+    k.state->expectedVersion = {2, 0};
+    k.state->keyboardRead = Error{"READ_MACRO_SLOT chunk 1: no report from the keyboard"};
+    host.Apply(controller.OnSettingsRead(SettingsRead::kFullRead));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, std::string(kNotReadText) +
+                                    " (READ_MACRO_SLOT chunk 1: no report from the keyboard)");
+
+    Speed() = 2;
+    k.conversation.Clear();
+    ClickAt(Region(kHitSave));
+    ASSERT_EQ(ui.shown.size(), 2u);
+    EXPECT_EQ(ui.shown[1].text.rfind(kNotSavedUnreadText, 0), 0u) << ui.shown[1].text;
+    EXPECT_TRUE(k.conversation.Lines().empty()) << "Save sent to an unread keyboard";
+
+    k.state->keyboardRead = Status::Ok();
+    const DeviceImage before = k.state->image;
+    k.keyboard.SetFaults({.stallReads = true});
+    ui.answers = {MessageAnswer::kOk};
+    ClickAt(Region(kHitReset));
+    ASSERT_EQ(ui.shown.size(), 4u);
+    EXPECT_EQ(ui.shown[3].text.rfind(kResetNotReadText, 0), 0u) << ui.shown[3].text;
+    EXPECT_EQ(k.state->image, before);
+    EXPECT_FALSE(k.state->keyboardRead);
 }
 
 TEST_F(MainWindowControllerTest, WindowDragsOnlyFromEmptySpots) {
