@@ -25,6 +25,18 @@ constexpr std::array kOptionSpecs{
                [](Options& o, std::string v) { o.hidTrace = std::move(v); }},
     OptionSpec{"--screenshot", Takes::kValue,
                [](Options& o, std::string v) { o.screenshot = std::move(v); }},
+    OptionSpec{"--list", Takes::kNothing, [](Options& o, std::string) { o.command.list = true; }},
+    OptionSpec{"--show", Takes::kNothing, [](Options& o, std::string) { o.command.show = true; }},
+    OptionSpec{"--json", Takes::kNothing, [](Options& o, std::string) { o.command.json = true; }},
+    OptionSpec{"--load-profile", Takes::kValue,
+               [](Options& o, std::string v) { o.command.loadProfile = std::move(v); }},
+    OptionSpec{"--save-profile", Takes::kValue,
+               [](Options& o, std::string v) { o.command.saveProfile = std::move(v); }},
+    OptionSpec{"--set", Takes::kValue,
+               [](Options& o, std::string v) { o.command.set.push_back(std::move(v)); }},
+    OptionSpec{"--factory-reset", Takes::kNothing,
+               [](Options& o, std::string) { o.command.factoryReset = true; }},
+    OptionSpec{"--yes", Takes::kNothing, [](Options& o, std::string) { o.command.yes = true; }},
 };
 
 } // namespace
@@ -81,7 +93,38 @@ std::string UsageText(const std::string& program) {
            "  --screenshot=FILE          write the main window as PNG once the keyboard is read, "
            "exit\n"
            "  --version                  print the version and exit\n"
-           "  --help                     print this text and exit\n";
+           "  --help                     print this text and exit\n" +
+           CommandUsageText();
+}
+
+std::string CommandUsageText() {
+    std::string text =
+        "\nCommands (one at a time; without one the window starts). When the program is\n"
+        "already running, the running program carries the command out and its window shows\n"
+        "the result; otherwise the keyboard is opened directly, without a window or display.\n"
+        "  --list                     the keyboards found, their interfaces, firmware and\n"
+        "                             whether this user may open them\n"
+        "  --show [--json]            read the keyboard and print its whole configuration\n"
+        "  --load-profile NAME|FILE   put a profile on the keyboard as the profile manager's\n"
+        "                             Open and Save do (FILE: any argument with a '/')\n"
+        "  --save-profile NAME        save the keyboard's settings as profile NAME\n"
+        "  --set FIELD=VALUE          change a setting; repeat for several, sent together:\n";
+    for (const cli::FieldInfo& f : cli::kFields)
+        text += "      " + std::string(f.name) + std::string(16 - f.name.size(), ' ') +
+                std::string(f.values) + "\n";
+    std::string line = "      effects:";
+    for (const cli::EffectAlias& e : cli::kEffectAliases) {
+        if (line.size() + e.name.size() > 76) {
+            text += line + "\n";
+            line = "              ";
+        }
+        line += " " + std::string(e.name);
+    }
+    text += line + " (or the mode number)\n";
+    text += "  --factory-reset --yes      return the keyboard to its factory settings\n"
+            "\nExit status: 0 done, 1 failed (the reason is printed), 2 bad command line or\n"
+            "value, 3 no keyboard found, 4 keyboard found but this user may not open it.\n";
+    return text;
 }
 
 } // namespace hx

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/Command.h"
 #include "common/Result.h"
 
 #include <optional>
@@ -17,11 +18,15 @@ struct Options {
     std::optional<std::string> virtualKeyboard;
     std::optional<std::string> hidTrace;
     std::optional<std::string> screenshot;
+    // A command for the keyboard instead of the window (cli::CommandFrom checks them).
+    cli::CommandFlags command;
 };
 
 Result<Options> ParseOptions(const std::vector<std::string>& args);
 
 std::string UsageText(const std::string& program);
+// The commands' part of the usage text, with the settings and effect names.
+std::string CommandUsageText();
 inline constexpr const char* kVersionText = "hxtr720 1.0";
 
 } // namespace hx

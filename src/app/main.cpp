@@ -1,4 +1,5 @@
 #include "app/CZadeDevuzoveApp.h"
+#include "app/CommandLineRun.h"
 #include "app/Options.h"
 #include "app/ProgramFolders.h"
 #include "app/SingleInstance.h"
@@ -41,6 +42,23 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    auto command = hx::cli::CommandFrom(options->command);
+    if (!command) {
+        std::cerr << "hxtr720: " << command.error().message << " (try --help)\n";
+        return static_cast<int>(hx::cli::ExitCode::kUsage);
+    }
+    const std::filesystem::path exeDir = ExecutableDir(program.c_str());
+    auto resolveFolders = [&] {
+        return hx::ResolveFolders({exeDir, exeDir.parent_path() / "share" / "hxtr720",
+                                   options->dataDir, Env("XDG_DATA_HOME"), Env("HOME")});
+    };
+    if (*command) {
+        // No window and no display: a core application is enough to talk to a running program.
+        QCoreApplication app(argc, argv);
+        app.setApplicationName("hxtr720");
+        return hx::RunCommandLine(**command, *options, resolveFolders);
+    }
+
     QApplication app(argc, argv);
     app.setApplicationName("hxtr720");
     app.setQuitOnLastWindowClosed(false); // the program lives on in the tray
@@ -50,9 +68,7 @@ int main(int argc, char** argv) {
     if (!options->screenshot && !instance.Claim())
         return 0;
 
-    const std::filesystem::path exeDir = ExecutableDir(program.c_str());
-    auto folders = hx::ResolveFolders({exeDir, exeDir.parent_path() / "share" / "hxtr720",
-                                       options->dataDir, Env("XDG_DATA_HOME"), Env("HOME")});
+    auto folders = resolveFolders();
     if (!folders) {
         std::cerr << "hxtr720: " << folders.error().message << '\n';
         return 1;
@@ -62,5 +78,17 @@ int main(int argc, char** argv) {
 
     hx::CZadeDevuzoveApp program_(*options, *folders);
     instance.OnRaiseRequest([&program_] { program_.RaiseWindow(); });
+    instance.OnCommand([&program_](const QByteArray& message, hx::SingleInstance::Reply reply) {
+        auto command = hx::cli::DecodeCommand(
+            std::string_view(message.constData(), static_cast<std::size_t>(message.size())));
+        if (!command) {
+            reply(QByteArray::fromStdString(
+                hx::cli::EncodeReply({hx::cli::ExitCode::kUsage, {}, command.error().message})));
+            return;
+        }
+        program_.CarryOut(std::move(*command), [reply](hx::cli::CommandReply answer) {
+            reply(QByteArray::fromStdString(hx::cli::EncodeReply(answer)));
+        });
+    });
     return program_.Run();
 }

@@ -46,7 +46,7 @@ struct FieldInfo {
 // In the order settings are applied, whatever order they were given in: the effect first, since
 // the colour and direction a mode accepts depend on it, and game mode before the Win lock.
 inline constexpr std::array<FieldInfo, 9> kFields{{
-    {Field::kEffect, "effect", "an effect name or its mode number (see --help)"},
+    {Field::kEffect, "effect", "an effect name (below) or its mode number"},
     {Field::kSpeed, "speed", "0..9"},
     {Field::kBrightness, "brightness", "0..50"},
     {Field::kColour, "colour", "1..7, multi, or N:RRGGBB to set colour N (1..7) and choose it"},
