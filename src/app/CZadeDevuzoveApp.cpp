@@ -1,9 +1,9 @@
 #include "app/CZadeDevuzoveApp.h"
 
 #include "app/KeyboardBackend.h"
+#include "app/PermissionHelp.h"
 #include "cli/CommandRunner.h"
 #include "cli/ReportJson.h"
-
 #include "common/Clock.h"
 #include "config/LocalFiles.h"
 #include "device/DeviceConnection.h"
@@ -150,8 +150,13 @@ void CZadeDevuzoveApp::CarryOutBy(cli::Command command, CommandDone done,
               "the program's window has a dialog open; close it and try again"});
         return;
     }
-    cli::RunContext context{*p.keyboard->backend, *p.link,          *state_,
-                            p.startupMerged,      p.keyboard->note, cli::ReportJson};
+    cli::RunContext context{*p.keyboard->backend,
+                            *p.link,
+                            *state_,
+                            p.startupMerged,
+                            p.keyboard->note,
+                            cli::ReportJson,
+                            [](const Error& e) { return NotPermittedHelp(e, HX_UDEV_RULES_DIR); }};
     cli::CommandReply reply = cli::RunCommand(command, context);
     if (ChangesTheWindow(command.action))
         QCoreApplication::postEvent(p.window.get(), new WindowMessageEvent(WM_SETTINGS_READ, 0, 1));
@@ -191,7 +196,11 @@ int CZadeDevuzoveApp::Run() {
     p.startupWatch = std::make_unique<StartupWatch>(p.startupMerged);
     p.window->installEventFilter(p.startupWatch.get());
     p.connection->Connect();
-    const bool showWindow = p.link->DeviceOpen() && p.link->NotifyOpen();
+    const bool notPermitted = p.connection->NotPermitted();
+    if (notPermitted)
+        Warn(NotPermittedHelp(p.connection->lastOpen().error(), HX_UDEV_RULES_DIR));
+    // --background keeps the window hidden until the tray icon is used.
+    const bool showWindow = p.link->DeviceOpen() && p.link->NotifyOpen() && !options_.background;
 
     p.tray = std::make_unique<TrayIcon>(TrayIcon::Actions{
         [&p] { return p.link->DeviceOpen(); }, [&p] { p.window->Present(); },
@@ -201,10 +210,24 @@ int CZadeDevuzoveApp::Run() {
                 p.window.get(),
                 new WindowMessageEvent(WM_NO_KEYBOARD_NOTICE, kNoKeyboardNoticeParam, 0));
         }});
-    p.window->SetNoKeyboardNotice([&p] { p.tray->ShowNoKeyboardNotice(); });
+    p.window->SetNoKeyboardNotice([&p] {
+        if (p.connection->NotPermitted())
+            p.tray->ShowNotice(kNotPermittedTitle, QString::fromStdString(NotPermittedNotice()));
+        else
+            p.tray->ShowNoKeyboardNotice();
+    });
     const bool trayShown = p.tray->Show();
     if (!trayShown)
         Warn("the desktop has no notification area; showing the window instead");
+    if (notPermitted && !options_.screenshot) {
+        // The keyboard needs the user: say so in the tray and in a window of its own, once the
+        // event loop runs.
+        p.tray->ShowNotice(kNotPermittedTitle, QString::fromStdString(NotPermittedNotice()));
+        QTimer::singleShot(0, p.window.get(), [&p] {
+            p.ui.ShowMessage(NotPermittedHelp(p.connection->lastOpen().error(), HX_UDEV_RULES_DIR),
+                             kNotPermittedTitle, MessageButtons::kOk);
+        });
+    }
 
     state.keys = KeyTable{};
     Report(LoadKeymap(state));

@@ -1,10 +1,13 @@
 #include "app/CommandLineRun.h"
 
 #include "app/KeyboardBackend.h"
+#include "app/PermissionHelp.h"
 #include "app/SingleInstance.h"
 #include "cli/ReportJson.h"
 #include "cli/StandaloneRun.h"
 #include "device/Pacer.h"
+
+#include <QCoreApplication>
 
 #include <filesystem>
 #include <iostream>
@@ -13,12 +16,18 @@
 namespace hx {
 namespace {
 
-// A running program carries the command out on its main thread: a full read or a profile with
-// every macro slot and colour table takes seconds, each step bounded by the link's time-outs.
+// A running program carries the command out on its main thread: a full read, or a profile with
+// every macro slot and colour table, takes seconds, each step bounded by the link's time-outs.
 constexpr std::chrono::seconds kAnswerLimit{120};
+// How long a command waits for another command that has the keyboard.
+constexpr std::chrono::seconds kTurnLimit{120};
 
 void Warn(const std::string& message) {
     std::cerr << "hxtr720: " << message << '\n';
+}
+
+std::string PermissionHelpFor(const Error& e) {
+    return NotPermittedHelp(e, HX_UDEV_RULES_DIR);
 }
 
 cli::CommandReply RunHere(const cli::Command& command, const Options& options,
@@ -31,13 +40,18 @@ cli::CommandReply RunHere(const cli::Command& command, const Options& options,
     if (!keyboard)
         return {cli::ExitCode::kFailed, {}, keyboard.error().message};
     SleepingPacer pacer;
-    cli::StandaloneSetup setup{*(*keyboard)->backend,    pacer,
-                               (*keyboard)->trace.get(), *folders,
-                               (*keyboard)->note,        cli::ReportJson};
+    cli::StandaloneSetup setup{
+        *(*keyboard)->backend, pacer,           (*keyboard)->trace.get(), *folders,
+        (*keyboard)->note,     cli::ReportJson, PermissionHelpFor};
     cli::CommandReply reply = cli::RunStandalone(command, setup);
     if (Status saved = (*keyboard)->SaveVirtualKeyboard(); !saved)
         reply.err += (reply.err.empty() ? "" : "\n") + saved.error().message;
     return reply;
+}
+
+int Print(const SingleInstance::Reply& reply) {
+    return PrintReply({static_cast<cli::ExitCode>(reply.exitCode), reply.output.toStdString(),
+                       reply.text.toStdString()});
 }
 
 } // namespace
@@ -61,22 +75,20 @@ int RunCommandLine(cli::Command command, const Options& options,
         if (!ec)
             command.argument = absolute.string();
     }
-    const std::string message = cli::EncodeCommand(command);
-    const SingleInstance::Answer answer = SingleInstance::SendCommand(
-        SingleInstance::DefaultName(), QByteArray::fromStdString(message), kAnswerLimit);
-    if (!answer.running)
-        return PrintReply(RunHere(command, options, folders));
-    if (!answer.reply)
-        return PrintReply(
-            {cli::ExitCode::kFailed, {}, "the running program did not answer the command in time"});
-    auto reply = cli::DecodeReply(std::string_view(answer.reply->constData(),
-                                                   static_cast<std::size_t>(answer.reply->size())));
-    if (!reply)
-        return PrintReply(
-            {cli::ExitCode::kFailed,
-             {},
-             "the running program's answer was not understood: " + reply.error().message});
-    return PrintReply(*reply);
+    QStringList arguments{QCoreApplication::arguments().value(0)};
+    for (const std::string& arg : cli::CommandArguments(command))
+        arguments << QString::fromStdString(arg);
+
+    SingleInstance instance(SingleInstance::DefaultSocketPath());
+    if (auto reply = instance.Ask(arguments, kAnswerLimit))
+        return Print(*reply);
+    // No running program: this process opens the keyboard, one command at a time. A window
+    // that started meanwhile is asked once more.
+    if (!instance.HoldClaim(kTurnLimit))
+        Warn("another command kept the keyboard too long; going ahead");
+    if (auto reply = instance.Ask(arguments, kAnswerLimit))
+        return Print(*reply);
+    return PrintReply(RunHere(command, options, folders));
 }
 
 } // namespace hx

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QByteArray>
 #include <QLocalServer>
+#include <QLockFile>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <functional>
@@ -12,51 +13,52 @@
 
 namespace hx {
 
-// One running program per user. The first instance listens on a local socket named after the
-// program's mutex and the user; a later one asks it to show its window and ends, or hands it a
-// command-line command and waits for the answer.
+// One running program per desktop session. The first instance listens on a local socket in
+// the session's runtime folder; a later start sends it its command line, prints the answer
+// and ends. The request carries the whole command line so that the running instance can
+// carry out commands as well as show its window.
 class SingleInstance final : public QObject {
     Q_OBJECT
 
 public:
-    explicit SingleInstance(QString name);
-
-    // True when this process is the first; false when another one was asked to show itself.
-    // A socket left behind by a crashed instance is removed and taken over.
-    bool Claim();
-    // Called in the first instance whenever a later start asks for the window.
-    void OnRaiseRequest(std::function<void()> handler) { raise_ = std::move(handler); }
-    // Called in the first instance with a later start's command message; the handler calls
-    // `reply` once (at once or later) with the answer message.
-    using Reply = std::function<void(const QByteArray&)>;
-    void OnCommand(std::function<void(const QByteArray&, Reply)> handler) {
-        command_ = std::move(handler);
-    }
-
-    struct Answer {
-        bool running = false; // an instance was listening
-        std::optional<QByteArray> reply;
+    struct Reply {
+        int exitCode = 0;
+        QString text;   // for the later start to print on standard error
+        QString output; // for the later start to print on standard output (a command's)
     };
-    // A later start's side: hands the message to the running instance and waits up to `limit`
-    // for its answer. `running` is false when no instance listens.
-    static Answer SendCommand(const QString& name, const QByteArray& message,
-                              std::chrono::milliseconds limit);
+    // Answers through `answer`, at once or later (a command may wait for the keyboard), once.
+    using Answer = std::function<void(Reply)>;
+    using Handler = std::function<void(const QStringList& arguments, Answer answer)>;
 
-    static QString DefaultName();
+    explicit SingleInstance(QString socketPath);
+    ~SingleInstance() override;
+
+    // The running instance's reply to `arguments` when there is one; otherwise this process
+    // becomes the running instance and nullopt is returned. A socket left behind by a crashed
+    // instance is removed and taken over.
+    std::optional<Reply> Claim(const QStringList& arguments);
+    // Answers the requests of later starts (in the running instance).
+    void OnRequest(Handler handler) { handler_ = std::move(handler); }
+
+    // A later start's request to the running instance, waiting up to `answerLimit` for the
+    // answer; nullopt when no instance listens.
+    std::optional<Reply> Ask(const QStringList& arguments, std::chrono::milliseconds answerLimit);
+    // Holds the claim lock for the rest of this object's life, so starts that would open the
+    // keyboard themselves take turns; false when it could not be had within `limit`.
+    bool HoldClaim(std::chrono::milliseconds limit);
+
+    // $XDG_RUNTIME_DIR (an absolute, existing folder), else the temporary folder; the name
+    // holds the user and the display, so each desktop session has its own instance.
+    static QString DefaultSocketPath();
+    const QString& socketPath() const { return socketPath_; }
 
 private:
-    bool AskRunningInstance();
-    void Serve(QLocalSocket* peer);
+    void Serve();
 
-    QString name_;
+    QString socketPath_;
+    QLockFile claimLock_;
     std::unique_ptr<QLocalServer> server_;
-    std::function<void()> raise_;
-    std::function<void(const QByteArray&, Reply)> command_;
+    Handler handler_;
 };
-
-// Messages on the socket: a raise request is the line "raise"; a command and its answer are
-// "<length>\n" and that many bytes. Returns the whole message once `buffer` holds it.
-std::optional<QByteArray> TakeFramed(QByteArray& buffer);
-QByteArray Framed(const QByteArray& message);
 
 } // namespace hx

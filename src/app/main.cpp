@@ -1,4 +1,5 @@
 #include "app/CZadeDevuzoveApp.h"
+#include "app/CommandLine.h"
 #include "app/CommandLineRun.h"
 #include "app/Options.h"
 #include "app/ProgramFolders.h"
@@ -6,6 +7,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
@@ -24,71 +26,124 @@ std::optional<std::string> Env(const char* name) {
     return value ? std::optional<std::string>(value) : std::nullopt;
 }
 
+bool Has(const std::vector<std::string>& args, const std::string& arg) {
+    return std::find(args.begin(), args.end(), arg) != args.end();
+}
+
+// Whether Qt would find a window system: without one QApplication aborts, so the program
+// starts Qt offscreen instead and says what is missing once it knows a window is wanted.
+bool WindowSystemNamed(const std::vector<std::string>& args) {
+    return Env("DISPLAY") || Env("WAYLAND_DISPLAY") || Env("QT_QPA_PLATFORM") ||
+           Has(args, "-platform") || Has(args, "--platform");
+}
+
+int Fail(const std::string& message, int code) {
+    std::cerr << "hxtr720: " << message << '\n';
+    return code;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const std::string program = argc > 0 ? argv[0] : "hxtr720";
-    auto options = hx::ParseOptions({argv + 1, argv + argc});
-    if (!options) {
-        std::cerr << "hxtr720: " << options.error().message << '\n';
-        return 2;
+    const std::vector<std::string> raw(argv + std::min(argc, 1), argv + argc);
+    const bool onlyPrints = hx::OnlyPrints(raw);
+    const bool windowSystem = WindowSystemNamed(raw);
+    const std::filesystem::path exeDir = ExecutableDir(program.c_str());
+    std::optional<hx::Options> parsed;
+    auto resolveFolders = [&] {
+        return hx::ResolveFolders({exeDir, exeDir.parent_path() / "share" / "hxtr720",
+                                   parsed->dataDir, Env("XDG_DATA_HOME"), Env("HOME")});
+    };
+
+    if (hx::NamesCommand(raw) && !onlyPrints) {
+        // A command needs no window and no display.
+        QCoreApplication app(argc, argv);
+        app.setApplicationName(QString::fromUtf8(hx::kProgramName.data(), hx::kProgramName.size()));
+        auto options = hx::ParseCommandLine(QCoreApplication::arguments());
+        if (!options)
+            return Fail(options.error().message, 2);
+        auto command = hx::cli::CommandFrom(options->command);
+        if (!command)
+            return Fail(command.error().message + " (try --help)", 2);
+        if (!*command)
+            return Fail("no command given (try --help)", 2);
+        parsed = *options;
+        return hx::RunCommandLine(**command, *parsed, resolveFolders);
     }
+    if (onlyPrints || !windowSystem)
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+
+    // Qt takes its own options (-platform, -display, -style, ...) out of argv here.
+    QApplication app(argc, argv);
+    app.setApplicationName(QString::fromUtf8(hx::kProgramName.data(), hx::kProgramName.size()));
+    app.setApplicationVersion(
+        QString::fromUtf8(hx::kProgramVersion.data(), hx::kProgramVersion.size()));
+    app.setQuitOnLastWindowClosed(false); // the program lives on in the tray
+
+    auto options = hx::ParseCommandLine(QCoreApplication::arguments());
+    if (!options)
+        return Fail(options.error().message, 2);
     if (options->help) {
-        std::cout << hx::UsageText(program);
+        std::cout << hx::HelpText();
         return 0;
     }
     if (options->version) {
-        std::cout << hx::kVersionText << '\n';
+        std::cout << hx::VersionText();
         return 0;
     }
-
-    auto command = hx::cli::CommandFrom(options->command);
-    if (!command) {
-        std::cerr << "hxtr720: " << command.error().message << " (try --help)\n";
-        return static_cast<int>(hx::cli::ExitCode::kUsage);
-    }
-    const std::filesystem::path exeDir = ExecutableDir(program.c_str());
-    auto resolveFolders = [&] {
-        return hx::ResolveFolders({exeDir, exeDir.parent_path() / "share" / "hxtr720",
-                                   options->dataDir, Env("XDG_DATA_HOME"), Env("HOME")});
-    };
-    if (*command) {
-        // No window and no display: a core application is enough to talk to a running program.
-        QCoreApplication app(argc, argv);
-        app.setApplicationName("hxtr720");
-        return hx::RunCommandLine(**command, *options, resolveFolders);
-    }
-
-    QApplication app(argc, argv);
-    app.setApplicationName("hxtr720");
-    app.setQuitOnLastWindowClosed(false); // the program lives on in the tray
+    if (auto command = hx::cli::CommandFrom(options->command); !command || *command)
+        return Fail((command ? std::string("a command goes without window options")
+                             : command.error().message) +
+                        " (try --help)",
+                    2);
+    if (!windowSystem && !options->screenshot)
+        return Fail("no window system to show the window on (neither DISPLAY nor "
+                    "WAYLAND_DISPLAY is set; -platform offscreen runs without one)",
+                    1);
 
     // A screenshot run is a one-off that must not hand over to, or block, a running program.
-    hx::SingleInstance instance(hx::SingleInstance::DefaultName());
-    if (!options->screenshot && !instance.Claim())
-        return 0;
-
-    auto folders = resolveFolders();
-    if (!folders) {
-        std::cerr << "hxtr720: " << folders.error().message << '\n';
-        return 1;
+    hx::SingleInstance instance(hx::SingleInstance::DefaultSocketPath());
+    if (!options->screenshot) {
+        if (auto reply = instance.Claim(QCoreApplication::arguments())) {
+            if (!reply->text.isEmpty())
+                std::cerr << "hxtr720: " << reply->text.toStdString() << '\n';
+            return reply->exitCode;
+        }
     }
+
+    parsed = *options;
+    auto folders = resolveFolders();
+    if (!folders)
+        return Fail(folders.error().message, 1);
     std::error_code ec;
     std::filesystem::create_directories(folders->data / "Configure", ec);
 
     hx::CZadeDevuzoveApp program_(*options, *folders);
-    instance.OnRaiseRequest([&program_] { program_.RaiseWindow(); });
-    instance.OnCommand([&program_](const QByteArray& message, hx::SingleInstance::Reply reply) {
-        auto command = hx::cli::DecodeCommand(
-            std::string_view(message.constData(), static_cast<std::size_t>(message.size())));
-        if (!command) {
-            reply(QByteArray::fromStdString(
-                hx::cli::EncodeReply({hx::cli::ExitCode::kUsage, {}, command.error().message})));
-            return;
-        }
-        program_.CarryOut(std::move(*command), [reply](hx::cli::CommandReply answer) {
-            reply(QByteArray::fromStdString(hx::cli::EncodeReply(answer)));
+    const std::string dataFolder = folders->data.string();
+    instance.OnRequest(
+        [&program_, dataFolder](const QStringList& arguments, hx::SingleInstance::Answer answer) {
+            // A later start's command is carried out here, so only one process talks to the
+            // keyboard; any other start only shows the window.
+            auto options = hx::ParseCommandLine(arguments);
+            auto command = options ? hx::cli::CommandFrom(options->command)
+                                   : hx::Result<std::optional<hx::cli::Command>>(options.error());
+            if (!command) {
+                answer({2, QString::fromStdString(command.error().message), {}});
+                return;
+            }
+            if (*command) {
+                program_.CarryOut(**command, [answer](hx::cli::CommandReply reply) {
+                    answer({static_cast<int>(reply.code), QString::fromStdString(reply.err),
+                            QString::fromStdString(reply.out)});
+                });
+                return;
+            }
+            program_.RaiseWindow();
+            answer({0,
+                    QString::fromStdString("already running in this desktop session (data folder " +
+                                           dataFolder + "); its window was shown instead"),
+                    {}});
         });
-    });
     return program_.Run();
 }

@@ -49,10 +49,9 @@ struct CommandFlags {
 // or a bad setting.
 Result<std::optional<Command>> CommandFrom(const CommandFlags& flags);
 
-// The command as it travels over the single-instance channel, and back. Decoding distrusts its
-// input: anything but a well-formed command is an error.
-std::string EncodeCommand(const Command& command);
-Result<Command> DecodeCommand(std::string_view bytes);
+// The command as canonical command-line arguments (without the program's name), which the
+// option parser reads back as the same command: what a later start hands a running program.
+std::vector<std::string> CommandArguments(const Command& command);
 
 // What a command produced, in the form it travels back over the channel.
 struct CommandReply {
@@ -62,11 +61,5 @@ struct CommandReply {
 
     friend bool operator==(const CommandReply&, const CommandReply&) = default;
 };
-std::string EncodeReply(const CommandReply& reply);
-Result<CommandReply> DecodeReply(std::string_view bytes);
-
-// The first word of a command message: a raise request of an older program never starts so.
-inline constexpr std::string_view kCommandMagic = "hxtr720-command-1";
-inline constexpr std::string_view kReplyMagic = "hxtr720-reply-1";
 
 } // namespace hx::cli

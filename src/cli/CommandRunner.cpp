@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace hx::cli {
 namespace {
@@ -106,17 +107,19 @@ CommandReply List(RunContext& c) {
         else
             out += "  firmware unknown (the keyboard did not answer)\n";
     }
-    bool allowed = true;
+    std::optional<Error> refused;
     for (const HidInterfaceInfo& info : found) {
         const bool used = info.matchKey.find(kDeviceInterfaceFilter) != std::string::npos ||
                           info.matchKey.find(kNotifyInterfaceFilter) != std::string::npos;
         auto handle = c.backend.Open(info.path, false);
-        out += "  " + info.path + "  " + info.matchKey + (used ? "  (used)" : "") + "  " +
-               (handle ? "may open" : "cannot open: " + handle.error().message) + "\n";
-        allowed = allowed && (!used || handle.ok());
+        out += "  " + info.path + "  " + info.matchKey + (used ? "  (used by the program)" : "") +
+               "  " + (handle ? "may open" : "cannot open: " + handle.error().message) + "\n";
+        if (used && !handle && handle.error().kind == ErrorKind::kNotPermitted && !refused)
+            refused = handle.error();
     }
-    if (!allowed)
-        return {ExitCode::kNotPermitted, out, PermissionAdvice()};
+    if (refused)
+        return {ExitCode::kNotPermitted, out,
+                c.permissionHelp ? c.permissionHelp(*refused) : refused->message};
     return Done(out);
 }
 
@@ -301,13 +304,6 @@ CommandReply Reset(RunContext& c) {
 }
 
 } // namespace
-
-std::string PermissionAdvice() {
-    return "this user may not open the keyboard. Install the udev rule that comes with the "
-           "program (70-hxtr720.rules, into /etc/udev/rules.d/ when not installed by a package), "
-           "then run: sudo udevadm control --reload && sudo udevadm trigger, and plug the "
-           "keyboard in again";
-}
 
 CommandReply RunCommand(const Command& command, RunContext& context) {
     switch (command.action) {

@@ -26,14 +26,13 @@ struct RunContext {
     // Said by --list about the backend, e.g. that it is the virtual keyboard.
     std::string backendNote;
     JsonWriter json;
+    // What to tell a user whose keyboard was found but may not be opened, for the failed open.
+    std::function<std::string(const Error&)> permissionHelp;
 };
 
 // Carries out one command on the open link. Changes reach the keyboard through ApplyChanges, so
 // only what differs from the snapshot is sent and every write is acknowledged; the window's
 // unsaved edits are neither sent nor lost.
 CommandReply RunCommand(const Command& command, RunContext& context);
-
-// The advice printed when a keyboard is found that this user may not open.
-std::string PermissionAdvice();
 
 } // namespace hx::cli

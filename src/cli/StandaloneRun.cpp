@@ -19,13 +19,15 @@ public:
 };
 
 // Why the keyboard could not be opened, as an exit code a script can act on.
-CommandReply OpenFailure(HidBackend& backend, std::string_view filter, const Status& opened) {
-    if (!FindDevicePath(backend, filter))
+CommandReply OpenFailure(const StandaloneSetup& setup, std::string_view filter,
+                         const Status& opened) {
+    if (!FindDevicePath(setup.backend, filter))
         return {ExitCode::kNoKeyboard, {}, "no keyboard found"};
-    return {ExitCode::kNotPermitted,
-            {},
-            "a keyboard was found but cannot be opened (" + opened.error().message +
-                "): " + PermissionAdvice()};
+    if (opened.error().kind == ErrorKind::kNotPermitted)
+        return {ExitCode::kNotPermitted, {},
+                setup.permissionHelp ? setup.permissionHelp(opened.error())
+                                     : opened.error().message};
+    return {ExitCode::kFailed, {}, "cannot open the keyboard: " + opened.error().message};
 }
 
 std::string Notices(const Result<LoadOutcome>& outcome, const char* what) {
@@ -42,7 +44,8 @@ CommandReply RunStandalone(const Command& command, StandaloneSetup& setup) {
     DeviceLink link(setup.backend, setup.pacer, setup.trace, setup.timeouts);
     NoEvents events;
     Listener listener(link, events);
-    RunContext context{setup.backend, link, *state, false, setup.backendNote, setup.json};
+    RunContext context{setup.backend,       link, *state, false, setup.backendNote, setup.json,
+                       setup.permissionHelp};
 
     if (command.action == Action::kList) {
         link.OpenDeviceHandle().ok(); // for the firmware version; --list says why it failed
@@ -59,14 +62,14 @@ CommandReply RunStandalone(const Command& command, StandaloneSetup& setup) {
     state->TakeKeySnapshot();
 
     if (Status opened = link.OpenDeviceHandle(); !opened) {
-        CommandReply reply = OpenFailure(setup.backend, kDeviceInterfaceFilter, opened);
+        CommandReply reply = OpenFailure(setup, kDeviceInterfaceFilter, opened);
         reply.err = notices + reply.err;
         return reply;
     }
     // Confirmations arrive on the other interface; without it no write could be confirmed.
     if (Status opened = link.OpenNotifyHandle(); !opened) {
         link.CloseHandles();
-        CommandReply reply = OpenFailure(setup.backend, kNotifyInterfaceFilter, opened);
+        CommandReply reply = OpenFailure(setup, kNotifyInterfaceFilter, opened);
         reply.err = notices + reply.err;
         return reply;
     }

@@ -19,6 +19,7 @@ struct StandaloneSetup {
     Folders folders;
     std::string backendNote;
     JsonWriter json;
+    std::function<std::string(const Error&)> permissionHelp;
     LinkTimeouts timeouts{};
 };
 

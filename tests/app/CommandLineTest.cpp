@@ -147,7 +147,7 @@ QJsonObject ParseJson(const std::string& text) {
 }
 
 // Both ways of running a command: by this process, and by a window already running.
-class CommandLine : public ::testing::TestWithParam<bool> {
+class KeyboardCommands : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
         if (GetParam())
@@ -166,7 +166,7 @@ protected:
     std::unique_ptr<RunningWindow> window;
 };
 
-TEST_P(CommandLine, SetChangesTheKeyboardAndShowJsonDescribesIt) {
+TEST_P(KeyboardCommands, SetChangesTheKeyboardAndShowJsonDescribesIt) {
     const Ran set = program.Run({"--set", "effect=radar", "--set=speed=2", "--set",
                                  "colour=3:#102030", "--set", "response-time=8ms"});
     ASSERT_EQ(set.code, 0) << set.err;
@@ -196,7 +196,7 @@ TEST_P(CommandLine, SetChangesTheKeyboardAndShowJsonDescribesIt) {
     EXPECT_NE(text.out.find("8 ms"), std::string::npos) << text.out;
 }
 
-TEST_P(CommandLine, SaveAndLoadAProfileByNameAndByFile) {
+TEST_P(KeyboardCommands, SaveAndLoadAProfileByNameAndByFile) {
     ASSERT_EQ(program.Run({"--set", "brightness=12"}).code, 0);
     const Ran saved = program.Run({"--save-profile", "Gaming"});
     ASSERT_EQ(saved.code, 0) << saved.err;
@@ -219,7 +219,7 @@ TEST_P(CommandLine, SaveAndLoadAProfileByNameAndByFile) {
     EXPECT_EQ(program.Lighting(image::kLightingBrightness), 12);
 }
 
-TEST_P(CommandLine, BadValuesAndUnknownProfilesChangeNothing) {
+TEST_P(KeyboardCommands, BadValuesAndUnknownProfilesChangeNothing) {
     const auto before = program.Run({"--show", "--json"});
     ASSERT_EQ(before.code, 0) << before.err;
     struct Row {
@@ -247,7 +247,7 @@ TEST_P(CommandLine, BadValuesAndUnknownProfilesChangeNothing) {
     EXPECT_EQ(after.out, before.out) << "a refused command changed the keyboard";
 }
 
-TEST_P(CommandLine, FactoryResetAndList) {
+TEST_P(KeyboardCommands, FactoryResetAndList) {
     ASSERT_EQ(program.Run({"--set", "speed=1", "--set", "game-mode=off"}).code, 0);
     const Ran reset = program.Run({"--factory-reset", "--yes"});
     ASSERT_EQ(reset.code, 0) << reset.err;
@@ -261,10 +261,10 @@ TEST_P(CommandLine, FactoryResetAndList) {
     EXPECT_NE(list.out.find("mi_03"), std::string::npos) << list.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, CommandLine, ::testing::Values(false, true),
+INSTANTIATE_TEST_SUITE_P(Ways, KeyboardCommands, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "ByTheWindow" : "Alone"; });
 
-TEST(CommandLineFaults, AKeyboardThatStopsConfirmingFailsWithTheReason) {
+TEST(KeyboardCommandFaults, AKeyboardThatStopsConfirmingFailsWithTheReason) {
     ProgramDir program;
     // A lighting change alone is never confirmed by design; the report rate is.
     const Ran alone = program.Run({"--set", "speed=7", "--set", "report-rate=1"}, "drop-acks");
@@ -282,7 +282,7 @@ TEST(CommandLineFaults, AKeyboardThatStopsConfirmingFailsWithTheReason) {
     EXPECT_FALSE(std::filesystem::exists(program.dir / RunningWindow::kUnusedKeyboard));
 }
 
-TEST(CommandLineFaults, AStalledReadFailsShow) {
+TEST(KeyboardCommandFaults, AStalledReadFailsShow) {
     ProgramDir program;
     const Ran show = program.Run({"--show"}, "stall-reads");
     EXPECT_EQ(show.code, 1);
@@ -290,7 +290,7 @@ TEST(CommandLineFaults, AStalledReadFailsShow) {
     EXPECT_TRUE(show.out.empty());
 }
 
-TEST(CommandLineFaults, NoKeyboardIsExitCodeThree) {
+TEST(KeyboardCommandFaults, NoKeyboardIsExitCodeThree) {
     // Real hardware access with no such keyboard on the machine running the tests.
     ProgramDir program;
     const Ran show = program.Run({"--show"}, {}, false);

@@ -24,8 +24,9 @@ protected:
     RunnerTest() { folders.data = folders.resources = dir.path(); }
 
     CommandReply Run(const Command& command) {
-        StandaloneSetup setup{*k.backend, k.conversation,   &k.conversation.trace(), folders, {},
-                              {},         k.link.timeouts()};
+        StandaloneSetup setup{
+            *k.backend, k.conversation,   &k.conversation.trace(), folders, {}, {},
+            {},         k.link.timeouts()};
         return RunStandalone(command, setup);
     }
     static Command Set(std::initializer_list<const char*> texts) {
@@ -167,15 +168,16 @@ TEST_F(RunnerTest, NoKeyboardAndAKeyboardThisUserMayNotOpen) {
         explicit Refusing(HidBackend& r) : real(r) {}
         std::vector<HidInterfaceInfo> Enumerate() override { return real.Enumerate(); }
         Result<std::unique_ptr<HidHandle>> Open(const std::string& path, bool) override {
-            return Error{"cannot open " + path + ": Permission denied"};
+            return Error{"cannot open " + path + ": Permission denied", ErrorKind::kNotPermitted};
         }
     } refusing(*k.backend);
-    StandaloneSetup setup{refusing, k.conversation, nullptr, folders, {}, {}, k.link.timeouts()};
+    StandaloneSetup setup{refusing, k.conversation,   nullptr, folders, {}, {},
+                          {},       k.link.timeouts()};
     for (const Command& c :
          {Command{Action::kShow, false, {}, {}}, Command{Action::kList, false, {}, {}}}) {
         const CommandReply reply = RunStandalone(c, setup);
         EXPECT_EQ(reply.code, ExitCode::kNotPermitted);
-        EXPECT_NE(reply.err.find("udev"), std::string::npos) << reply.err;
+        EXPECT_NE(reply.err.find("Permission denied"), std::string::npos) << reply.err;
     }
 }
 
@@ -244,7 +246,7 @@ TEST_F(RunnerTest, InTheWindowACommandNeitherSendsNorLosesUnsavedEdits) {
     state.TakeKeySnapshot();
     state.image.at(image::kLightingSettings, image::kLightingBrightness) = 11; // not saved
 
-    RunContext context{*k.backend, k.link, state, true, {}, {}};
+    RunContext context{*k.backend, k.link, state, true, {}, {}, {}};
     const CommandReply reply = RunCommand(Set({"speed=6"}), context);
     listener.Stop();
     ASSERT_EQ(reply.code, ExitCode::kDone) << reply.err;

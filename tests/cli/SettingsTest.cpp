@@ -6,8 +6,6 @@
 namespace hx::cli {
 namespace {
 
-using namespace std::string_view_literals;
-
 struct ParseRow {
     const char* name;
     const char* text;
@@ -190,28 +188,6 @@ TEST(CommandFrom, OneCommandAtATimeWithItsOwnOptions) {
     for (const Row& row : rows)
         EXPECT_EQ(CommandFrom(row.flags).ok(), row.ok) << row.name;
     EXPECT_FALSE(CommandFrom(none)->has_value());
-}
-
-TEST(CommandMessages, TravelWholeAndRefuseAnythingElse) {
-    CommandFlags flags;
-    flags.set = {"effect=radar", "colour=3:#A0B0C0", "response-time=6"};
-    const Command command = **CommandFrom(flags);
-    const auto back = DecodeCommand(EncodeCommand(command));
-    ASSERT_TRUE(back) << back.error().message;
-    EXPECT_EQ(*back, command);
-
-    Command load{Action::kLoadProfile, false, "/home/u/My profiles/Gaming.bin", {}};
-    EXPECT_EQ(*DecodeCommand(EncodeCommand(load)), load);
-
-    for (const std::string_view bad :
-         {"raise\n"sv, ""sv, "hxtr720-command-1\0dance\0text\0"sv,
-          "hxtr720-command-1\0set\0text\0\0speed=99"sv, "hxtr720-command-1\0set\0text\0"sv,
-          "hxtr720-command-1\0show\0text\0\0speed=1"sv})
-        EXPECT_FALSE(DecodeCommand(bad)) << bad;
-
-    const CommandReply reply{ExitCode::kNotPermitted, "out\nput", "why"};
-    EXPECT_EQ(*DecodeReply(EncodeReply(reply)), reply);
-    EXPECT_FALSE(DecodeReply("hxtr720-reply-1\0009\0\0"sv));
 }
 
 } // namespace
