@@ -143,6 +143,13 @@ void CZadeDevuzoveApp::CarryOutBy(cli::Command command, CommandDone done,
         });
         return;
     }
+    if (command.action != cli::Action::kList && !p.link->DeviceOpen() && p.connection &&
+        p.connection->NotPermitted()) {
+        done({cli::ExitCode::kNotPermitted,
+              {},
+              NotPermittedHelp(p.connection->lastOpen().error(), HX_UDEV_RULES_DIR)});
+        return;
+    }
     // A dialog over the window may be editing the same state.
     if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != p.window.get()) {
         done({cli::ExitCode::kFailed,

@@ -10,6 +10,19 @@
 namespace hx::cli {
 namespace {
 
+// Every effect the window's list offers has a name on the command line.
+constexpr bool EveryEffectHasAnAlias() {
+    for (const EffectRow& row : kEffects) {
+        bool found = false;
+        for (const EffectAlias& a : kEffectAliases)
+            found = found || a.mode == row.mode;
+        if (!found)
+            return false;
+    }
+    return kEffects.size() == kEffectAliases.size();
+}
+static_assert(EveryEffectHasAnAlias());
+
 constexpr std::array<std::string_view, 5> kDirectionNames{"", "left", "right", "up", "down"};
 
 std::optional<unsigned> Number(std::string_view text) {
@@ -252,10 +265,13 @@ std::string SettingText(const FieldSetting& s) {
     case Field::kColour:
         value = s.value == kMultiColourChoice ? std::string("multi") : std::to_string(s.value);
         if (s.hasRgb)
-            value += ":" + RgbHex(s.rgb);
+            value += ":#" + RgbHex(s.rgb);
         break;
     case Field::kDirection:
         value = std::string(DirectionNameOf(s.value));
+        break;
+    case Field::kEffect:
+        value = std::string(EffectAliasOf(s.value));
         break;
     case Field::kGameMode:
     case Field::kWinLock:
