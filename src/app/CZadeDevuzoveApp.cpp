@@ -104,7 +104,7 @@ class StartupWatch final : public QObject {
 public:
     explicit StartupWatch(bool& merged) : merged_(merged) {}
     bool eventFilter(QObject*, QEvent* e) override {
-        if (dynamic_cast<StartupReadEvent*>(e))
+        if (const auto* read = dynamic_cast<SettingsReadEvent*>(e); read && read->startupRead())
             QTimer::singleShot(0, this, [this] { merged_ = true; });
         return false;
     }
@@ -166,7 +166,7 @@ void CZadeDevuzoveApp::CarryOutBy(cli::Command command, CommandDone done,
                             [](const Error& e) { return NotPermittedHelp(e, HX_UDEV_RULES_DIR); }};
     cli::CommandReply reply = cli::RunCommand(command, context);
     if (ChangesTheWindow(command.action))
-        QCoreApplication::postEvent(p.window.get(), new WindowMessageEvent(WM_SETTINGS_READ, 0, 1));
+        QCoreApplication::postEvent(p.window.get(), new SettingsReadEvent(SettingsRead::kRefresh));
     done(std::move(reply));
 }
 
