@@ -1,7 +1,10 @@
 #include "app/CZadeDevuzoveApp.h"
 
+#include "app/KeyboardBackend.h"
 #include "app/PermissionHelp.h"
 #include "app/ProgramFolders.h"
+#include "cli/CommandRunner.h"
+#include "cli/ReportJson.h"
 #include "common/Clock.h"
 #include "config/LocalFiles.h"
 #include "device/DeviceConnection.h"
@@ -41,25 +44,12 @@ void Report(const Result<LoadOutcome>& outcome) {
         Warn(*outcome->notice);
 }
 
-// A backend that does nothing: used when neither hidapi nor the virtual keyboard is available,
-// so the program still runs without a keyboard.
-class NoBackend final : public HidBackend {
-public:
-    std::vector<HidInterfaceInfo> Enumerate() override { return {}; }
-    Result<std::unique_ptr<HidHandle>> Open(const std::string& path, bool) override {
-        return Error{"cannot open " + path + ": no HID access"};
-    }
-};
-
 } // namespace
 
 struct CZadeDevuzoveApp::Parts final : DeviceListener {
     SteadyClock clock;
     SleepingPacer pacer;
-    std::unique_ptr<HidTrace> trace;
-    std::unique_ptr<sim::VirtualKeyboard> virtualKeyboard;
-    std::filesystem::path virtualKeyboardFile;
-    std::unique_ptr<HidBackend> backend;
+    std::unique_ptr<KeyboardBackend> keyboard;
     std::unique_ptr<DeviceLink> link;
     QtUiServices ui;
     QtShell shell;
@@ -69,6 +59,9 @@ struct CZadeDevuzoveApp::Parts final : DeviceListener {
     std::unique_ptr<TrayIcon> tray;
     std::unique_ptr<DeviceWatcher> watcher;
     std::unique_ptr<QSocketNotifier> watcherNotifier;
+    std::unique_ptr<QObject> startupWatch;
+    // The window has merged the start-up read, so the snapshots hold what the keyboard has.
+    bool startupMerged = false;
 
     void OnArrival() override {
         // The keyboard needs a moment after it appears; wait without blocking the window.
@@ -95,8 +88,8 @@ CZadeDevuzoveApp::~CZadeDevuzoveApp() {
     p.watcher.reset();
     if (p.connection)
         p.connection->Shutdown();
-    if (p.virtualKeyboard) {
-        if (Status saved = p.virtualKeyboard->SaveState(p.virtualKeyboardFile); !saved)
+    if (p.keyboard) {
+        if (Status saved = p.keyboard->SaveVirtualKeyboard(); !saved)
             Warn(saved.error().message);
     }
 }
@@ -106,44 +99,90 @@ void CZadeDevuzoveApp::RaiseWindow() {
         parts_->window->Present();
 }
 
+namespace {
+
+// Tells when the window has handled the start-up read: after that event, not before it.
+class StartupWatch final : public QObject {
+public:
+    explicit StartupWatch(bool& merged) : merged_(merged) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (const auto* read = dynamic_cast<SettingsReadEvent*>(e); read && read->startupRead())
+            QTimer::singleShot(0, this, [this] { merged_ = true; });
+        return false;
+    }
+
+private:
+    bool& merged_;
+};
+
+// How long a command waits for the start-up read before it goes ahead anyway; the read itself
+// ends within seconds or fails.
+constexpr auto kStartupWait = std::chrono::seconds{30};
+constexpr int kRetryMs = 100;
+
+bool ChangesTheWindow(cli::Action action) {
+    return action == cli::Action::kSet || action == cli::Action::kLoadProfile ||
+           action == cli::Action::kFactoryReset || action == cli::Action::kShow;
+}
+
+} // namespace
+
+void CZadeDevuzoveApp::CarryOut(cli::Command command, CommandDone done) {
+    CarryOutBy(std::move(command), std::move(done),
+               std::chrono::steady_clock::now() + kStartupWait);
+}
+
+void CZadeDevuzoveApp::CarryOutBy(cli::Command command, CommandDone done,
+                                  std::chrono::steady_clock::time_point deadline) {
+    Parts& p = *parts_;
+    if (!p.link || !p.window) {
+        done({cli::ExitCode::kFailed, {}, "the running program is still starting; try again"});
+        return;
+    }
+    if (!p.startupMerged && p.link->DeviceOpen() && std::chrono::steady_clock::now() < deadline) {
+        QTimer::singleShot(kRetryMs, p.window.get(), [this, command, done, deadline] {
+            CarryOutBy(command, done, deadline);
+        });
+        return;
+    }
+    if (command.action != cli::Action::kList && !p.link->DeviceOpen() && p.connection &&
+        p.connection->NotPermitted()) {
+        done({cli::ExitCode::kNotPermitted,
+              {},
+              NotPermittedHelp(p.connection->lastOpen().error(), HX_UDEV_RULES_DIR)});
+        return;
+    }
+    // A dialog over the window may be editing the same state.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != p.window.get()) {
+        done({cli::ExitCode::kFailed,
+              {},
+              "the program's window has a dialog open; close it and try again"});
+        return;
+    }
+    cli::RunContext context{*p.keyboard->backend,
+                            *p.link,
+                            *state_,
+                            p.startupMerged,
+                            p.keyboard->note,
+                            cli::ReportJson,
+                            [](const Error& e) { return NotPermittedHelp(e, HX_UDEV_RULES_DIR); }};
+    cli::CommandReply reply = cli::RunCommand(command, context);
+    if (ChangesTheWindow(command.action))
+        QCoreApplication::postEvent(p.window.get(), new SettingsReadEvent(SettingsRead::kRefresh));
+    done(std::move(reply));
+}
+
 int CZadeDevuzoveApp::Run() {
     Parts& p = *parts_;
     AppState& state = *state_;
 
-    if (options_.hidTrace) {
-        auto trace = HidTrace::OpenFile(*options_.hidTrace, p.clock);
-        if (!trace) {
-            Warn(trace.error().message);
-            return 1;
-        }
-        p.trace = std::move(*trace);
+    auto keyboard = OpenKeyboardBackend(options_, state.folders, p.clock, Warn);
+    if (!keyboard) {
+        Warn(keyboard.error().message);
+        return 1;
     }
-    if (options_.virtualKeyboard) {
-        p.virtualKeyboardFile = options_.virtualKeyboard->empty()
-                                    ? state.folders.data / "virtual-keyboard.bin"
-                                    : std::filesystem::path(*options_.virtualKeyboard);
-        if (Status usable = CheckFileLocation(p.virtualKeyboardFile); !usable) {
-            Warn(usable.error().message);
-            return 1;
-        }
-        auto opened = sim::OpenStateFile(p.virtualKeyboardFile);
-        if (!opened) {
-            Warn(opened.error().message);
-            return 1;
-        }
-        if (!opened->notice.empty())
-            Warn(opened->notice);
-        const sim::KeyboardMemory memory = opened->memory;
-        p.virtualKeyboard = std::make_unique<sim::VirtualKeyboard>(memory);
-        p.virtualKeyboard->PersistTo(p.virtualKeyboardFile);
-        p.backend = p.virtualKeyboard->MakeBackend();
-    } else if (auto hid = hid::HidapiBackend::Create()) {
-        p.backend = std::move(*hid);
-    } else {
-        Warn(hid.error().message);
-        p.backend = std::make_unique<NoBackend>();
-    }
-    p.link = std::make_unique<DeviceLink>(*p.backend, p.pacer, p.trace.get());
+    p.keyboard = std::move(*keyboard);
+    p.link = std::make_unique<DeviceLink>(*p.keyboard->backend, p.pacer, p.keyboard->trace.get());
 
     // Start-up, in the program's order; the window's own set-up happens in its constructor.
     p.window = std::make_unique<CZadeDevuzoveDlg>(state, *p.link, p.ui, p.shell);
@@ -163,6 +202,8 @@ int CZadeDevuzoveApp::Run() {
     Report(LoadOrCreateMacroLibrary(state));
     p.events = std::make_unique<QtConnectionEvents>(p.window.get());
     p.connection = std::make_unique<DeviceConnection>(*p.link, state, *p.events);
+    p.startupWatch = std::make_unique<StartupWatch>(p.startupMerged);
+    p.window->installEventFilter(p.startupWatch.get());
     p.connection->Connect();
     const bool notPermitted = p.connection->NotPermitted();
     if (notPermitted)

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "app/Options.h"
+#include "cli/Command.h"
 #include "config/AppState.h"
 
+#include <chrono>
+#include <functional>
 #include <memory>
 
 namespace hx {
@@ -18,8 +21,16 @@ public:
     int Run();
     // A second start asked for the window.
     void RaiseWindow();
+    // A second start's command, carried out on this program's keyboard and state so that two
+    // processes never talk to the keyboard at once; the window then shows the result. `done`
+    // gets the reply, perhaps later: a command waits until the start-up read is in.
+    using CommandDone = std::function<void(cli::CommandReply)>;
+    void CarryOut(cli::Command command, CommandDone done);
 
 private:
+    void CarryOutBy(cli::Command command, CommandDone done,
+                    std::chrono::steady_clock::time_point deadline);
+
     struct Parts;
     Options options_;
     std::unique_ptr<AppState> state_;

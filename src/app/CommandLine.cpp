@@ -90,13 +90,17 @@ Result<Options> ParseCommandLine(const QStringList& arguments) {
         const QString name = Q(row.name);
         if (!parser.isSet(name))
             continue;
-        std::string value;
-        if (row.takes != Takes::kNothing) {
-            value = parser.values(name).back().toStdString(); // the last one given wins
+        if (row.takes == Takes::kNothing) {
+            row.apply(options, {});
+            continue;
+        }
+        // Every value in order: the last one wins for a setting, and --set collects them all.
+        for (const QString& given : parser.values(name)) {
+            std::string value = given.toStdString();
             if (row.takes == Takes::kValue && value.empty())
                 return Error{"option --" + std::string(row.name) + " needs a non-empty value"};
+            row.apply(options, std::move(value));
         }
-        row.apply(options, std::move(value));
     }
     return options;
 }
@@ -105,8 +109,9 @@ std::string HelpText() {
     QCommandLineParser parser;
     Describe(parser);
     return parser.helpText()
-        .replace(QStringLiteral("<executable_name>"), Q(kProgramName))
-        .toStdString();
+               .replace(QStringLiteral("<executable_name>"), Q(kProgramName))
+               .toStdString() +
+           CommandHelpText();
 }
 
 std::string VersionText() {

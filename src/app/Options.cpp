@@ -24,6 +24,38 @@ constexpr std::array kOptionTable{
     OptionSpec{"", "screenshot", "FILE",
                "Write the main window as PNG to FILE once the keyboard is read, then exit.",
                Takes::kValue, true, [](Options& o, std::string v) { o.screenshot = std::move(v); }},
+    OptionSpec{"", "list", "",
+               "Command: list the keyboards found, their interfaces, firmware and whether this "
+               "user may open them.",
+               Takes::kNothing, false, [](Options& o, std::string) { o.command.list = true; },
+               true},
+    OptionSpec{"", "show", "",
+               "Command: read the keyboard and print its whole configuration (with --json as a "
+               "JSON document).",
+               Takes::kNothing, false, [](Options& o, std::string) { o.command.show = true; },
+               true},
+    OptionSpec{"", "json", "", "With --show: print JSON.", Takes::kNothing, true,
+               [](Options& o, std::string) { o.command.json = true; }},
+    OptionSpec{"", "load-profile", "NAME|FILE",
+               "Command: put a profile on the keyboard as opening it in the profile manager and "
+               "pressing Save do. An argument with a '/' is a file.",
+               Takes::kValue, false,
+               [](Options& o, std::string v) { o.command.loadProfile = std::move(v); }, true},
+    OptionSpec{"", "save-profile", "NAME",
+               "Command: save the keyboard's settings as profile NAME in Configure/.",
+               Takes::kValue, false,
+               [](Options& o, std::string v) { o.command.saveProfile = std::move(v); }, true},
+    OptionSpec{"", "set", "FIELD=VALUE",
+               "Command: change a setting of the main window (see below); repeat it to send "
+               "several at once.",
+               Takes::kValue, false,
+               [](Options& o, std::string v) { o.command.set.push_back(std::move(v)); }, true},
+    OptionSpec{"", "factory-reset", "",
+               "Command: return the keyboard to its factory settings (needs --yes).",
+               Takes::kNothing, false,
+               [](Options& o, std::string) { o.command.factoryReset = true; }, true},
+    OptionSpec{"", "yes", "", "Confirms --factory-reset.", Takes::kNothing, true,
+               [](Options& o, std::string) { o.command.yes = true; }},
 };
 
 // The row an argument names ("-h", "--help", "--data-dir=x"), or nullptr.
@@ -50,10 +82,45 @@ bool OnlyPrints(const std::vector<std::string>& args) {
     for (const std::string& arg : args) {
         if (arg == "--")
             break;
-        if (const OptionSpec* row = RowOf(arg); row && !row->needsDisplay)
+        if (const OptionSpec* row = RowOf(arg); row && !row->needsDisplay && !row->command)
             return true;
     }
     return false;
+}
+
+bool NamesCommand(const std::vector<std::string>& args) {
+    for (const std::string& arg : args) {
+        if (arg == "--")
+            break;
+        if (const OptionSpec* row = RowOf(arg); row && row->command)
+            return true;
+    }
+    return false;
+}
+
+std::string CommandHelpText() {
+    std::string text =
+        "\nCommands (one at a time; without one the window starts): when the program is\n"
+        "already running in this desktop session, the running program carries the command\n"
+        "out and its window shows the result; otherwise the keyboard is opened directly,\n"
+        "without a window or display.\n"
+        "\nSettings for --set FIELD=VALUE, checked against what the window allows:\n";
+    for (const cli::FieldInfo& f : cli::kFields)
+        text += "  " + std::string(f.name) + std::string(16 - f.name.size(), ' ') +
+                std::string(f.values) + "\n";
+    std::string line = "  effects:";
+    for (const cli::EffectAlias& e : cli::kEffectAliases) {
+        if (line.size() + e.name.size() > 78) {
+            text += line + "\n";
+            line = "           ";
+        }
+        line += " " + std::string(e.name);
+    }
+    text += line + "\n" +
+            "\nExit status: 0 done, 1 failed (the reason is printed: timed out, not confirmed,\n"
+            "a file error), 2 bad command line or value, 3 no keyboard found, 4 keyboard found\n"
+            "but this user may not open it.\n";
+    return text;
 }
 
 } // namespace hx

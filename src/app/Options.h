@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/Command.h"
+
 #include <optional>
 #include <span>
 #include <string>
@@ -19,6 +21,8 @@ struct Options {
     std::optional<std::string> virtualKeyboard;
     std::optional<std::string> hidTrace;
     std::optional<std::string> screenshot;
+    // A command for the keyboard instead of the window (cli::CommandFrom checks them).
+    cli::CommandFlags command;
 };
 
 enum class Takes {
@@ -35,10 +39,13 @@ struct OptionSpec {
     std::string_view valueName; // shown in the help text
     std::string_view description;
     Takes takes;
-    // False for a run that only prints and ends: it needs no window system.
+    // False for a run that only prints and ends, and for a command: it needs no window system.
     bool needsDisplay;
     // Stores the option in Options; the value is "" for kNothing and a bare kOptionalValue.
+    // An option given several times is stored once for each value, in order.
     void (*apply)(Options&, std::string value);
+    // Names a command carried out on the keyboard without a window.
+    bool command = false;
 };
 
 std::span<const OptionSpec> OptionTable();
@@ -46,6 +53,14 @@ std::span<const OptionSpec> OptionTable();
 // Whether the arguments ask for a run that only prints (help, version), decided on the raw
 // arguments before the window system is started. Unknown arguments do not count.
 bool OnlyPrints(const std::vector<std::string>& args);
+
+// Whether the arguments name a command (--list, --show, ...), decided on the raw arguments
+// before Qt starts, so a command needs no window system. Unknown arguments do not count.
+bool NamesCommand(const std::vector<std::string>& args);
+
+// What --help says about the commands beyond their rows: the settings, the effect names and the
+// exit codes.
+std::string CommandHelpText();
 
 inline constexpr std::string_view kProgramName = "hxtr720";
 inline constexpr std::string_view kProgramVersion = "1.0";

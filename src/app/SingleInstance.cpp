@@ -3,7 +3,9 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QLocalSocket>
+#include <QPointer>
 
 #include <unistd.h>
 
@@ -56,7 +58,8 @@ QString SingleInstance::DefaultSocketPath() {
     return QDir(QDir::tempPath()).filePath(name);
 }
 
-std::optional<SingleInstance::Reply> SingleInstance::Ask(const QStringList& arguments) {
+std::optional<SingleInstance::Reply> SingleInstance::Ask(const QStringList& arguments,
+                                                         std::chrono::milliseconds answerLimit) {
     QLocalSocket socket;
     socket.connectToServer(socketPath_);
     if (!socket.waitForConnected(kAnswerTimeoutMs))
@@ -69,23 +72,27 @@ std::optional<SingleInstance::Reply> SingleInstance::Ask(const QStringList& argu
     Reply reply;
     QDataStream in(&socket);
     in.setVersion(kStreamVersion);
+    QElapsedTimer waited;
+    waited.start();
     for (;;) {
         in.startTransaction();
-        in >> reply.exitCode >> reply.text;
+        in >> reply.exitCode >> reply.text >> reply.output;
         if (in.commitTransaction())
             return reply;
-        if (!socket.waitForReadyRead(kAnswerTimeoutMs))
+        const qint64 left = answerLimit.count() - waited.elapsed();
+        if (left <= 0 || !socket.waitForReadyRead(static_cast<int>(left)))
             break;
     }
     // Connected but no whole answer: the instance is there but hung or ended meanwhile.
-    return Reply{1, QStringLiteral("the running instance at %1 did not answer").arg(socketPath_)};
+    return Reply{
+        1, QStringLiteral("the running instance at %1 did not answer").arg(socketPath_), {}};
 }
 
 std::optional<SingleInstance::Reply> SingleInstance::Claim(const QStringList& arguments) {
     // Two starts at once would each find no server and each listen; the lock orders them. A
     // lock that cannot be had in time is left to chance rather than refusing to start.
     const bool locked = claimLock_.tryLock(kAnswerTimeoutMs);
-    if (auto reply = Ask(arguments)) {
+    if (auto reply = Ask(arguments, std::chrono::milliseconds{kAnswerTimeoutMs})) {
         if (locked)
             claimLock_.unlock();
         return reply;
@@ -98,6 +105,10 @@ std::optional<SingleInstance::Reply> SingleInstance::Claim(const QStringList& ar
     if (locked)
         claimLock_.unlock();
     return std::nullopt;
+}
+
+bool SingleInstance::HoldClaim(std::chrono::milliseconds limit) {
+    return claimLock_.tryLock(static_cast<int>(limit.count()));
 }
 
 void SingleInstance::Serve() {
@@ -116,13 +127,20 @@ void SingleInstance::Serve() {
             in >> magic >> arguments;
             if (!in.commitTransaction())
                 return; // the rest is still on its way
-            Reply reply{2, QStringLiteral("unrecognised request")};
+            // The peer may be gone by the time a command answers.
+            QPointer<QLocalSocket> alive(peer);
+            Answer answer = [alive](Reply reply) {
+                if (!alive)
+                    return;
+                QDataStream out(alive.data());
+                out.setVersion(kStreamVersion);
+                out << reply.exitCode << reply.text << reply.output;
+                alive->disconnectFromServer();
+            };
             if (magic == kRequestMagic && handler_)
-                reply = handler_(arguments);
-            QDataStream out(peer);
-            out.setVersion(kStreamVersion);
-            out << reply.exitCode << reply.text;
-            peer->disconnectFromServer();
+                handler_(arguments, std::move(answer));
+            else
+                answer({2, QStringLiteral("unrecognised request"), {}});
         });
     }
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,9 +23,12 @@ class SingleInstance final : public QObject {
 public:
     struct Reply {
         int exitCode = 0;
-        QString text; // for the later start to print on standard error
+        QString text;   // for the later start to print on standard error
+        QString output; // for the later start to print on standard output (a command's)
     };
-    using Handler = std::function<Reply(const QStringList& arguments)>;
+    // Answers through `answer`, at once or later (a command may wait for the keyboard), once.
+    using Answer = std::function<void(Reply)>;
+    using Handler = std::function<void(const QStringList& arguments, Answer answer)>;
 
     explicit SingleInstance(QString socketPath);
     ~SingleInstance() override;
@@ -36,13 +40,19 @@ public:
     // Answers the requests of later starts (in the running instance).
     void OnRequest(Handler handler) { handler_ = std::move(handler); }
 
+    // A later start's request to the running instance, waiting up to `answerLimit` for the
+    // answer; nullopt when no instance listens.
+    std::optional<Reply> Ask(const QStringList& arguments, std::chrono::milliseconds answerLimit);
+    // Holds the claim lock for the rest of this object's life, so starts that would open the
+    // keyboard themselves take turns; false when it could not be had within `limit`.
+    bool HoldClaim(std::chrono::milliseconds limit);
+
     // $XDG_RUNTIME_DIR (an absolute, existing folder), else the temporary folder; the name
     // holds the user and the display, so each desktop session has its own instance.
     static QString DefaultSocketPath();
     const QString& socketPath() const { return socketPath_; }
 
 private:
-    std::optional<Reply> Ask(const QStringList& arguments);
     void Serve();
 
     QString socketPath_;

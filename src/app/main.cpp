@@ -1,5 +1,6 @@
 #include "app/CZadeDevuzoveApp.h"
 #include "app/CommandLine.h"
+#include "app/CommandLineRun.h"
 #include "app/Options.h"
 #include "app/ProgramFolders.h"
 #include "app/SingleInstance.h"
@@ -48,6 +49,28 @@ int main(int argc, char** argv) {
     const std::vector<std::string> raw(argv + std::min(argc, 1), argv + argc);
     const bool onlyPrints = hx::OnlyPrints(raw);
     const bool windowSystem = WindowSystemNamed(raw);
+    const std::filesystem::path exeDir = ExecutableDir(program.c_str());
+    std::optional<hx::Options> parsed;
+    auto resolveFolders = [&] {
+        return hx::ResolveFolders({exeDir, exeDir.parent_path() / "share" / "hxtr720",
+                                   parsed->dataDir, Env("XDG_DATA_HOME"), Env("HOME")});
+    };
+
+    if (hx::NamesCommand(raw) && !onlyPrints) {
+        // A command needs no window and no display.
+        QCoreApplication app(argc, argv);
+        app.setApplicationName(QString::fromUtf8(hx::kProgramName.data(), hx::kProgramName.size()));
+        auto options = hx::ParseCommandLine(QCoreApplication::arguments());
+        if (!options)
+            return Fail(options.error().message, 2);
+        auto command = hx::cli::CommandFrom(options->command);
+        if (!command)
+            return Fail(command.error().message + " (try --help)", 2);
+        if (!*command)
+            return Fail("no command given (try --help)", 2);
+        parsed = *options;
+        return hx::RunCommandLine(**command, *parsed, resolveFolders);
+    }
     if (onlyPrints || !windowSystem)
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
@@ -69,6 +92,11 @@ int main(int argc, char** argv) {
         std::cout << hx::VersionText();
         return 0;
     }
+    if (auto command = hx::cli::CommandFrom(options->command); !command || *command)
+        return Fail((command ? std::string("a command goes without window options")
+                             : command.error().message) +
+                        " (try --help)",
+                    2);
     if (!windowSystem && !options->screenshot)
         return Fail("no window system to show the window on (neither DISPLAY nor "
                     "WAYLAND_DISPLAY is set; -platform offscreen runs without one)",
@@ -84,9 +112,8 @@ int main(int argc, char** argv) {
         }
     }
 
-    const std::filesystem::path exeDir = ExecutableDir(program.c_str());
-    auto folders = hx::ResolveFolders({exeDir, exeDir.parent_path() / "share" / "hxtr720",
-                                       options->dataDir, Env("XDG_DATA_HOME"), Env("HOME")});
+    parsed = *options;
+    auto folders = resolveFolders();
     if (!folders)
         return Fail(folders.error().message, 1);
     if (!options->dataDir && folders->data != exeDir) {
@@ -99,17 +126,35 @@ int main(int argc, char** argv) {
 
     hx::CZadeDevuzoveApp program_(*options, *folders);
     const std::string dataFolder = folders->data.string();
-    instance.OnRequest([&program_, dataFolder](const QStringList& arguments) {
-        // A later start in the background (autostart while the program runs) leaves the
-        // window as it is.
-        auto request = hx::ParseCommandLine(arguments);
-        const bool background = request && request->background;
-        if (!background)
-            program_.RaiseWindow();
-        return hx::SingleInstance::Reply{
-            0, QString::fromStdString("already running in this desktop session (data folder " +
-                                      dataFolder + "); " +
-                                      (background ? "left as it is" : "its window was shown"))};
-    });
+    instance.OnRequest(
+        [&program_, dataFolder](const QStringList& arguments, hx::SingleInstance::Answer answer) {
+            // A later start's command is carried out here, so only one process talks to the
+            // keyboard; any other start only shows the window.
+            auto options = hx::ParseCommandLine(arguments);
+            auto command = options ? hx::cli::CommandFrom(options->command)
+                                   : hx::Result<std::optional<hx::cli::Command>>(options.error());
+            if (!command) {
+                answer({2, QString::fromStdString(command.error().message), {}});
+                return;
+            }
+            if (*command) {
+                program_.CarryOut(**command, [answer](hx::cli::CommandReply reply) {
+                    answer({static_cast<int>(reply.code), QString::fromStdString(reply.err),
+                            QString::fromStdString(reply.out)});
+                });
+                return;
+            }
+            // A later start in the background (autostart while the program runs) leaves the
+            // window as it is.
+            const bool background = options && options->background;
+            if (!background)
+                program_.RaiseWindow();
+            answer({0,
+                    QString::fromStdString("already running in this desktop session (data folder " +
+                                           dataFolder + "); " +
+                                           (background ? "left as it is"
+                                                       : "its window was shown instead")),
+                    {}});
+        });
     return program_.Run();
 }

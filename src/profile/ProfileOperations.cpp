@@ -85,10 +85,8 @@ Status ExportProfile(const std::filesystem::path& target, const AppState& state)
     return WriteFileAtomically(target, {BlockBytes(state.image), BlockBytes(state.keys)});
 }
 
-Status OpenProfile(const std::filesystem::path& chosen, const std::filesystem::path& folder,
-                   const ProfileEntry& selected, AppState& state) {
-    if (Status inside = CheckInsideFolder(folder, selected); !inside)
-        return inside;
+Result<ProfileBlocks> ReadProfileBlocks(const std::filesystem::path& chosen,
+                                        const KeyTable& current) {
     auto file = ReadProfileFile(chosen);
     if (!file)
         return file.error();
@@ -96,20 +94,29 @@ Status OpenProfile(const std::filesystem::path& chosen, const std::filesystem::p
         return Error{chosen.string() +
                      " holds no configuration yet (a new profile is empty until something is "
                      "saved into it); nothing was loaded."};
-    DeviceImage image;
-    std::copy_n(file->Image().begin(), image::kSize, image.bytes.begin());
-    // 196 KB: kept off the stack.
-    auto keys = std::make_unique<KeyTable>(state.keys);
+    ProfileBlocks blocks{DeviceImage{}, std::make_unique<KeyTable>(current)};
+    std::copy_n(file->Image().begin(), image::kSize, blocks.image.bytes.begin());
     if (file->HasKeyTable()) {
         const auto source = file->Keys();
-        std::copy(source.begin(), source.end(), reinterpret_cast<std::uint8_t*>(keys.get()));
+        std::copy(source.begin(), source.end(), reinterpret_cast<std::uint8_t*>(blocks.keys.get()));
     }
-    StampDefaultKeyCodes(*keys);
-    if (Status stored = WriteFileAtomically(selected.path, {BlockBytes(image), BlockBytes(*keys)});
+    StampDefaultKeyCodes(*blocks.keys);
+    return blocks;
+}
+
+Status OpenProfile(const std::filesystem::path& chosen, const std::filesystem::path& folder,
+                   const ProfileEntry& selected, AppState& state) {
+    if (Status inside = CheckInsideFolder(folder, selected); !inside)
+        return inside;
+    auto blocks = ReadProfileBlocks(chosen, state.keys);
+    if (!blocks)
+        return blocks.error();
+    if (Status stored = WriteFileAtomically(selected.path,
+                                            {BlockBytes(blocks->image), BlockBytes(*blocks->keys)});
         !stored)
         return stored;
-    state.image = image;
-    state.keys = *keys;
+    state.image = blocks->image;
+    state.keys = *blocks->keys;
     return Status::Ok();
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,16 @@ Status SaveIntoProfile(const std::filesystem::path& folder, const ProfileEntry& 
 // Stores the live blocks into a file the user chose; only an existing profile-sized file is
 // replaced, so no unrelated file can be overwritten by mistake.
 Status ExportProfile(const std::filesystem::path& target, const AppState& state);
+
+// A profile's blocks as loading it puts them in memory: the file's image, and its key table or,
+// for an image-only file, `current`, with every key's default code stamped. A file that is not a
+// profile, or one holding an empty image, is an error.
+struct ProfileBlocks {
+    DeviceImage image;
+    std::unique_ptr<KeyTable> keys; // 196 KB: kept off the stack
+};
+Result<ProfileBlocks> ReadProfileBlocks(const std::filesystem::path& chosen,
+                                        const KeyTable& current);
 
 // Loads the chosen file into the live image (and the key table, when the file has one), then
 // stores the result into the selected profile. A file that is not a profile, or one holding an

@@ -1,0 +1,94 @@
+#include "app/CommandLineRun.h"
+
+#include "app/KeyboardBackend.h"
+#include "app/PermissionHelp.h"
+#include "app/SingleInstance.h"
+#include "cli/ReportJson.h"
+#include "cli/StandaloneRun.h"
+#include "device/Pacer.h"
+
+#include <QCoreApplication>
+
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+
+namespace hx {
+namespace {
+
+// A running program carries the command out on its main thread: a full read, or a profile with
+// every macro slot and colour table, takes seconds, each step bounded by the link's time-outs.
+constexpr std::chrono::seconds kAnswerLimit{120};
+// How long a command waits for another command that has the keyboard.
+constexpr std::chrono::seconds kTurnLimit{120};
+
+void Warn(const std::string& message) {
+    std::cerr << "hxtr720: " << message << '\n';
+}
+
+std::string PermissionHelpFor(const Error& e) {
+    return NotPermittedHelp(e, HX_UDEV_RULES_DIR);
+}
+
+cli::CommandReply RunHere(const cli::Command& command, const Options& options,
+                          const std::function<Result<Folders>()>& resolve) {
+    auto folders = resolve();
+    if (!folders)
+        return {cli::ExitCode::kFailed, {}, folders.error().message};
+    SteadyClock clock;
+    auto keyboard = OpenKeyboardBackend(options, *folders, clock, Warn);
+    if (!keyboard)
+        return {cli::ExitCode::kFailed, {}, keyboard.error().message};
+    SleepingPacer pacer;
+    cli::StandaloneSetup setup{
+        *(*keyboard)->backend, pacer,           (*keyboard)->trace.get(), *folders,
+        (*keyboard)->note,     cli::ReportJson, PermissionHelpFor};
+    cli::CommandReply reply = cli::RunStandalone(command, setup);
+    if (Status saved = (*keyboard)->SaveVirtualKeyboard(); !saved)
+        reply.err += (reply.err.empty() ? "" : "\n") + saved.error().message;
+    return reply;
+}
+
+int Print(const SingleInstance::Reply& reply) {
+    return PrintReply({static_cast<cli::ExitCode>(reply.exitCode), reply.output.toStdString(),
+                       reply.text.toStdString()});
+}
+
+} // namespace
+
+int PrintReply(const cli::CommandReply& reply) {
+    std::cout << reply.out << std::flush;
+    std::istringstream lines(reply.err);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty())
+            Warn(line);
+    return static_cast<int>(reply.code);
+}
+
+int RunCommandLine(cli::Command command, const Options& options,
+                   const std::function<Result<Folders>()>& folders) {
+    // The running program has its own working folder.
+    if (command.action == cli::Action::kLoadProfile &&
+        command.argument.find('/') != std::string::npos) {
+        std::error_code ec;
+        const auto absolute = std::filesystem::absolute(command.argument, ec);
+        if (!ec)
+            command.argument = absolute.string();
+    }
+    QStringList arguments{QCoreApplication::arguments().value(0)};
+    for (const std::string& arg : cli::CommandArguments(command))
+        arguments << QString::fromStdString(arg);
+
+    SingleInstance instance(SingleInstance::DefaultSocketPath());
+    if (auto reply = instance.Ask(arguments, kAnswerLimit))
+        return Print(*reply);
+    // No running program: this process opens the keyboard, one command at a time. A window
+    // that started meanwhile is asked once more.
+    if (!instance.HoldClaim(kTurnLimit))
+        Warn("another command kept the keyboard too long; going ahead");
+    if (auto reply = instance.Ask(arguments, kAnswerLimit))
+        return Print(*reply);
+    return PrintReply(RunHere(command, options, folders));
+}
+
+} // namespace hx

@@ -1,0 +1,78 @@
+#include "app/KeyboardBackend.h"
+
+#include "app/ProgramFolders.h"
+#include "device/hidapi/HidapiBackend.h"
+#include "sim/StateFile.h"
+
+#include <cstdlib>
+
+namespace hx {
+namespace {
+
+// A backend that does nothing: used when neither hidapi nor the virtual keyboard is available,
+// so the program still runs without a keyboard.
+class NoBackend final : public HidBackend {
+public:
+    std::vector<HidInterfaceInfo> Enumerate() override { return {}; }
+    Result<std::unique_ptr<HidHandle>> Open(const std::string& path, bool) override {
+        return Error{"cannot open " + path + ": no HID access"};
+    }
+};
+
+// Misbehaviour of the virtual keyboard, for trying out how the program copes (and for the
+// program's own tests): a comma-separated list of drop-acks, stall-reads, corrupt-replies.
+constexpr const char* kFaultsVariable = "HXTR720_VIRTUAL_FAULTS";
+
+sim::Faults FaultsFrom(const char* text) {
+    sim::Faults faults;
+    const std::string list = text ? text : "";
+    faults.dropAcks = list.find("drop-acks") != std::string::npos;
+    faults.stallReads = list.find("stall-reads") != std::string::npos;
+    faults.corruptReplies = list.find("corrupt-replies") != std::string::npos;
+    return faults;
+}
+
+} // namespace
+
+Status KeyboardBackend::SaveVirtualKeyboard() const {
+    if (!virtualKeyboard)
+        return Status::Ok();
+    return virtualKeyboard->SaveState(virtualKeyboardFile);
+}
+
+Result<std::unique_ptr<KeyboardBackend>>
+OpenKeyboardBackend(const Options& options, const Folders& folders, const Clock& clock,
+                    const std::function<void(const std::string&)>& warn) {
+    auto k = std::make_unique<KeyboardBackend>();
+    if (options.hidTrace) {
+        auto trace = HidTrace::OpenFile(*options.hidTrace, clock);
+        if (!trace)
+            return trace.error();
+        k->trace = std::move(*trace);
+    }
+    if (options.virtualKeyboard) {
+        k->virtualKeyboardFile = options.virtualKeyboard->empty()
+                                     ? folders.data / "virtual-keyboard.bin"
+                                     : std::filesystem::path(*options.virtualKeyboard);
+        if (Status usable = CheckFileLocation(k->virtualKeyboardFile); !usable)
+            return usable.error();
+        auto opened = sim::OpenStateFile(k->virtualKeyboardFile);
+        if (!opened)
+            return opened.error();
+        if (!opened->notice.empty())
+            warn(opened->notice);
+        k->virtualKeyboard = std::make_unique<sim::VirtualKeyboard>(opened->memory);
+        k->virtualKeyboard->SetFaults(FaultsFrom(std::getenv(kFaultsVariable)));
+        k->virtualKeyboard->PersistTo(k->virtualKeyboardFile);
+        k->backend = k->virtualKeyboard->MakeBackend();
+        k->note = "virtual keyboard, memory in " + k->virtualKeyboardFile.string();
+    } else if (auto hid = hid::HidapiBackend::Create()) {
+        k->backend = std::move(*hid);
+    } else {
+        warn(hid.error().message);
+        k->backend = std::make_unique<NoBackend>();
+    }
+    return k;
+}
+
+} // namespace hx

@@ -1,0 +1,326 @@
+#include "cli/CommandRunner.h"
+
+#include "config/ApplyChanges.h"
+#include "config/FactoryReset.h"
+#include "config/LocalFiles.h"
+#include "device/ConnectionEvents.h"
+#include "device/DeviceDiscovery.h"
+#include "device/ReadAll.h"
+#include "profile/ProfileList.h"
+#include "profile/ProfileNames.h"
+#include "profile/ProfileOperations.h"
+#include "profile/ProfileTexts.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+namespace hx::cli {
+namespace {
+
+CommandReply Done(std::string out) {
+    return {ExitCode::kDone, std::move(out), {}};
+}
+CommandReply Failed(std::string why, ExitCode code = ExitCode::kFailed) {
+    return {code, {}, std::move(why)};
+}
+CommandReply NoKeyboard() {
+    return Failed("no keyboard found", ExitCode::kNoKeyboard);
+}
+
+// 600 KB: on the heap.
+std::unique_ptr<AppState> CopyOf(const AppState& state) {
+    return std::make_unique<AppState>(state);
+}
+
+// A full read of the keyboard, as the window's start-up read does it.
+Result<StartupRead> ReadKeyboard(DeviceLink& link) {
+    StartupRead read;
+    {
+        DeviceLink::Session session = link.Begin();
+        read.status = ReadEverything(session, read.image, read.firmware);
+    }
+    if (!read.status)
+        return Error{"cannot read the keyboard: " + read.status.error().message};
+    return read;
+}
+
+// The state's snapshot takes what the keyboard returned; so do the carried fields of the live
+// image when `intoLive`, else it keeps the window's unsaved edits.
+void Adopt(const StartupRead& read, AppState& state, bool intoLive) {
+    const DeviceImage live = state.image;
+    MergeStartupRead(read, state);
+    if (!intoLive)
+        state.image = live;
+}
+
+Status Synchronise(RunContext& c) {
+    if (c.synchronised)
+        return Status::Ok();
+    auto read = ReadKeyboard(c.link);
+    if (!read)
+        return read.error();
+    Adopt(*read, c.state, true);
+    c.synchronised = true;
+    return Status::Ok();
+}
+
+CommandReply ApplyFailure(const ApplyResult& r) {
+    switch (r.status) {
+    case ApplyStatus::kNotConnected:
+        return NoKeyboard();
+    case ApplyStatus::kNotAcknowledged:
+        return Failed("the keyboard did not confirm " + r.step +
+                      " in time; what was sent before it stays on the keyboard");
+    case ApplyStatus::kTransferFailed:
+        return Failed("cannot send " + r.step + (r.detail.empty() ? "" : ": " + r.detail));
+    default:
+        return Failed("unexpected apply result");
+    }
+}
+
+std::string SentText(const ApplyResult& r, const std::string& what) {
+    return r.status == ApplyStatus::kNothingToSend
+               ? what + ": the keyboard already had it; nothing was sent\n"
+               : what + ": sent to the keyboard and confirmed\n";
+}
+
+CommandReply List(RunContext& c) {
+    std::vector<HidInterfaceInfo> found;
+    for (HidInterfaceInfo& info : c.backend.Enumerate())
+        if (info.vendorId == kKeyboardVendorId && info.productId == kKeyboardProductId)
+            found.push_back(std::move(info));
+    if (found.empty())
+        return {ExitCode::kNoKeyboard, c.backendNote.empty() ? "" : c.backendNote + "\n",
+                "no keyboard found"};
+    std::string out = "HXTR-720 keyboard (04d9:a1dd)";
+    if (!c.backendNote.empty())
+        out += ", " + c.backendNote;
+    out += "\n";
+    if (c.link.DeviceOpen()) {
+        FirmwareVersion firmware;
+        DeviceImage scratch;
+        DeviceLink::Session session = c.link.Begin();
+        if (session.Read(GET_FIRMWARE_VERSION, scratch, firmware))
+            out += "  firmware " + std::to_string(firmware.major()) + "." +
+                   std::to_string(firmware.minor()) + "\n";
+        else
+            out += "  firmware unknown (the keyboard did not answer)\n";
+    }
+    std::optional<Error> refused;
+    for (const HidInterfaceInfo& info : found) {
+        const bool used = info.matchKey.find(kDeviceInterfaceFilter) != std::string::npos ||
+                          info.matchKey.find(kNotifyInterfaceFilter) != std::string::npos;
+        auto handle = c.backend.Open(info.path, false);
+        out += "  " + info.path + "  " + info.matchKey + (used ? "  (used by the program)" : "") +
+               "  " + (handle ? "may open" : "cannot open: " + handle.error().message) + "\n";
+        if (used && !handle && handle.error().kind == ErrorKind::kNotPermitted && !refused)
+            refused = handle.error();
+    }
+    if (refused)
+        return {ExitCode::kNotPermitted, out,
+                c.permissionHelp ? c.permissionHelp(*refused) : refused->message};
+    return Done(out);
+}
+
+CommandReply Show(const Command& command, RunContext& c) {
+    if (!c.link.DeviceOpen())
+        return NoKeyboard();
+    // Always a fresh read: the report is what the keyboard holds now.
+    auto read = ReadKeyboard(c.link);
+    if (!read)
+        return Failed(read.error().message);
+    auto shown = CopyOf(c.state);
+    Adopt(*read, *shown, true);
+    // The window's snapshot follows, so its next Save sends whatever the keyboard now lacks.
+    if (c.synchronised)
+        Adopt(*read, c.state, false);
+    const KeyboardReport report = MakeReport(*shown);
+    return Done(command.json && c.json ? c.json(report) : FormatReport(report));
+}
+
+constexpr ByteField LightingByte(std::size_t index) {
+    return {image::kLightingSettings.offset + index, 1};
+}
+
+// The bytes of the image each setting writes, to carry them over into the live image.
+std::vector<ByteField> FieldsOf(Field f) {
+    switch (f) {
+    case Field::kEffect:
+        return {LightingByte(image::kLightingMode), LightingByte(image::kLightingColourChoice)};
+    case Field::kSpeed:
+        return {LightingByte(image::kLightingSpeed)};
+    case Field::kBrightness:
+        return {LightingByte(image::kLightingBrightness)};
+    case Field::kDirection:
+        return {LightingByte(image::kLightingDirection)};
+    case Field::kColour:
+        return {LightingByte(image::kLightingColourChoice), image::kEffectColours};
+    case Field::kGameMode:
+    case Field::kWinLock:
+        // The lock's enable bit is stamped from winLock at every apply.
+        return {image::kGameMode, image::kWinLock};
+    case Field::kResponseTime:
+        return {image::kResponseTime};
+    case Field::kReportRate:
+        return {image::kReportRate};
+    }
+    return {};
+}
+
+CommandReply Set(const Command& command, RunContext& c) {
+    if (!c.link.DeviceOpen())
+        return NoKeyboard();
+    if (Status s = Synchronise(c); !s)
+        return Failed(s.error().message);
+    // The settings go on what the keyboard holds, not on the window's unsaved edits.
+    auto work = CopyOf(c.state);
+    work->image = work->imageSnapshot;
+    if (Status applied = ApplySettings(command.settings, work->image); !applied)
+        return Failed(applied.error().message, ExitCode::kUsage);
+    const ApplyResult result = ApplyChanges(c.link, *work);
+    if (!result.ok())
+        return ApplyFailure(result);
+    c.state.imageSnapshot = work->imageSnapshot;
+    for (const FieldSetting& s : command.settings)
+        for (const ByteField f : FieldsOf(s.field)) {
+            const auto from = work->image.span(f);
+            std::copy(from.begin(), from.end(), c.state.image.span(f).begin());
+        }
+    std::string what;
+    for (const FieldSetting& s : command.settings)
+        what += (what.empty() ? "" : ", ") + SettingText(s);
+    CommandReply reply = Done(SentText(result, what));
+    if (Status saved = SaveKeymapFromLive(c.state); !saved)
+        return Failed("the keyboard has the settings, but " + saved.error().message);
+    return reply;
+}
+
+// NAME is a profile of the folder; anything with a slash is a file.
+bool IsFileArgument(const std::string& argument) {
+    return argument.find('/') != std::string::npos;
+}
+
+std::string ProfileNames(const std::vector<ProfileEntry>& list) {
+    std::string names;
+    for (const ProfileEntry& e : list)
+        names += (names.empty() ? "" : ", ") + e.name;
+    return names.empty() ? "none" : names;
+}
+
+CommandReply LoadProfile(const Command& command, RunContext& c) {
+    const std::filesystem::path folder = ProfileFolderOf(c.state.folders);
+    auto work = CopyOf(c.state);
+    std::string label;
+    if (IsFileArgument(command.argument)) {
+        auto blocks = ReadProfileBlocks(command.argument, c.state.keysSnapshot);
+        if (!blocks)
+            return Failed(blocks.error().message);
+        work->image = blocks->image;
+        work->keys = *blocks->keys;
+        label = command.argument;
+    } else {
+        const std::string name = NormaliseTypedName(command.argument);
+        auto list = ScanProfiles(folder);
+        if (!list)
+            return Failed(list.error().message);
+        const ProfileEntry entry{name, ProfilePath(folder, name)};
+        if (!ValidateProfileName(name) ||
+            std::find(list->begin(), list->end(), entry) == list->end())
+            return Failed("no profile \"" + name + "\" in " + folder.string() +
+                          " (profiles: " + ProfileNames(*list) + ")");
+        // As the profile manager opens it: loaded into the live blocks and stored back.
+        work->keys = work->keysSnapshot;
+        if (Status opened = OpenProfile(entry.path, folder, entry, *work); !opened)
+            return Failed(opened.error().message);
+        label = "profile \"" + name + "\"";
+    }
+    if (!c.link.DeviceOpen())
+        return NoKeyboard();
+    if (Status s = Synchronise(c); !s)
+        return Failed(s.error().message);
+    work->imageSnapshot = c.state.imageSnapshot;
+    work->keysSnapshot = c.state.keysSnapshot;
+    // Then Save, as the window's: only what differs is sent, every write confirmed.
+    const ApplyResult result = ApplyChanges(c.link, *work);
+    if (!result.ok())
+        return ApplyFailure(result);
+    work->TakeSnapshot();
+    work->TakeKeySnapshot();
+    c.state.image = work->image;
+    c.state.imageSnapshot = work->imageSnapshot;
+    c.state.keys = work->keys;
+    c.state.keysSnapshot = work->keysSnapshot;
+    if (Status saved = SaveKeymapFromLive(c.state); !saved)
+        return Failed("the keyboard has the profile, but " + saved.error().message);
+    return Done(SentText(result, label));
+}
+
+CommandReply SaveProfile(const Command& command, RunContext& c) {
+    const std::filesystem::path folder = ProfileFolderOf(c.state.folders);
+    const std::string name = NormaliseTypedName(command.argument);
+    if (Status valid = ValidateProfileName(name); !valid)
+        return Failed(valid.error().message, ExitCode::kUsage);
+    auto list = ScanProfiles(folder);
+    if (!list)
+        return Failed(list.error().message);
+    const ProfileEntry entry{name, ProfilePath(folder, name)};
+    const bool listed = std::find(list->begin(), list->end(), entry) != list->end();
+    if (!listed && ProfileNameTaken(folder, *list, name))
+        return Failed("\"" + entry.path.string() +
+                      "\" is already in the profile folder and is not one of its listed "
+                      "profiles; nothing was saved");
+    if (!listed && list->size() >= kMaxProfiles)
+        return Failed("there are already " + std::to_string(kMaxProfiles) + " profiles (" +
+                      ProfileNames(*list) + "); save into one of them or delete one");
+    if (!c.link.DeviceOpen())
+        return NoKeyboard();
+    if (Status s = Synchronise(c); !s)
+        return Failed(s.error().message);
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    // What the keyboard holds, with the key table as last saved.
+    auto work = CopyOf(c.state);
+    work->image = work->imageSnapshot;
+    work->keys = work->keysSnapshot;
+    if (Status saved = SaveIntoProfile(folder, entry, *work); !saved)
+        return Failed(saved.error().message);
+    return Done("saved the keyboard's settings into profile \"" + name + "\" (" +
+                entry.path.string() + ")\n");
+}
+
+CommandReply Reset(RunContext& c) {
+    if (!c.link.DeviceOpen())
+        return NoKeyboard();
+    const ResetOutcome outcome = ResetKeyboardAndState(c.link, c.state);
+    if (!outcome.connected)
+        return NoKeyboard();
+    if (!outcome.device)
+        return Failed("factory reset failed: " + outcome.device.error().message);
+    if (!outcome.keymapFile)
+        return Failed("the keyboard was reset, but " + outcome.keymapFile.error().message);
+    c.synchronised = true;
+    return Done("the keyboard is back to its factory settings\n");
+}
+
+} // namespace
+
+CommandReply RunCommand(const Command& command, RunContext& context) {
+    switch (command.action) {
+    case Action::kList:
+        return List(context);
+    case Action::kShow:
+        return Show(command, context);
+    case Action::kLoadProfile:
+        return LoadProfile(command, context);
+    case Action::kSaveProfile:
+        return SaveProfile(command, context);
+    case Action::kSet:
+        return Set(command, context);
+    case Action::kFactoryReset:
+        return Reset(context);
+    }
+    return Failed("unknown command", ExitCode::kUsage);
+}
+
+} // namespace hx::cli

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "cli/Command.h"
+#include "cli/KeyboardReport.h"
+#include "config/AppState.h"
+#include "device/DeviceLink.h"
+#include "device/HidBackend.h"
+
+#include <functional>
+#include <string>
+
+namespace hx::cli {
+
+// Turns a report into JSON; the host supplies it (Qt's JSON writer).
+using JsonWriter = std::function<std::string(const KeyboardReport&)>;
+
+// Everything a command works with: the program's own link and state (the running window's, or
+// the ones a command-line run has just opened).
+struct RunContext {
+    HidBackend& backend;
+    DeviceLink& link;
+    AppState& state;
+    // The state's snapshots hold what the keyboard has (the running window keeps them so); when
+    // false, a command that needs them reads the keyboard first.
+    bool synchronised = false;
+    // Said by --list about the backend, e.g. that it is the virtual keyboard.
+    std::string backendNote;
+    JsonWriter json;
+    // What to tell a user whose keyboard was found but may not be opened, for the failed open.
+    std::function<std::string(const Error&)> permissionHelp;
+};
+
+// Carries out one command on the open link. Changes reach the keyboard through ApplyChanges, so
+// only what differs from the snapshot is sent and every write is acknowledged; the window's
+// unsaved edits are neither sent nor lost.
+CommandReply RunCommand(const Command& command, RunContext& context);
+
+} // namespace hx::cli

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "common/Result.h"
+#include "config/DeviceImage.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hx::cli {
+
+// The main window's settings as the command line names them.
+enum class Field {
+    kEffect,
+    kSpeed,
+    kBrightness,
+    kColour,
+    kDirection,
+    kGameMode,
+    kWinLock,
+    kResponseTime,
+    kReportRate,
+};
+
+// One --set FIELD=VALUE, checked against the field's range. `value` is what is stored (the mode,
+// a slider position, the colour choice, a direction, 0/1, responseTime 1..10, the rate position);
+// a colour edit also carries the entry's new red, green and blue.
+struct FieldSetting {
+    Field field = Field::kEffect;
+    std::uint8_t value = 0;
+    bool hasRgb = false;
+    std::uint32_t rgb = 0; // 0xRRGGBB
+
+    friend bool operator==(const FieldSetting&, const FieldSetting&) = default;
+};
+
+struct FieldInfo {
+    Field field;
+    std::string_view name;
+    std::string_view values; // for --help and error messages
+};
+
+// In the order settings are applied, whatever order they were given in: the effect first, since
+// the colour and direction a mode accepts depend on it, and game mode before the Win lock.
+inline constexpr std::array<FieldInfo, 9> kFields{{
+    {Field::kEffect, "effect", "an effect name (below) or its mode number"},
+    {Field::kSpeed, "speed", "0..9"},
+    {Field::kBrightness, "brightness", "0..50"},
+    {Field::kColour, "colour", "1..7, multi, or N:RRGGBB to set colour N (1..7) and choose it"},
+    {Field::kDirection, "direction", "left, right, up or down"},
+    {Field::kGameMode, "game-mode", "on or off"},
+    {Field::kWinLock, "win-lock", "on or off (on needs game mode on)"},
+    {Field::kResponseTime, "response-time", "2, 4, .. 20 (milliseconds; \"ms\" may follow)"},
+    {Field::kReportRate, "report-rate", "0..3 (the report-rate slider's position)"},
+}};
+
+// The command line's names of the effect modes the window's effect list offers.
+struct EffectAlias {
+    std::uint8_t mode;
+    std::string_view name;
+};
+inline constexpr std::array<EffectAlias, 16> kEffectAliases{{
+    {1, "steady"},
+    {2, "breathing"},
+    {3, "wave"},
+    {4, "on-off"},
+    {5, "wave-flow"},
+    {6, "quick-pick"},
+    {8, "dimming"},
+    {10, "spot"},
+    {11, "ring"},
+    {12, "converging"},
+    {13, "radar"},
+    {51, "diy1"},
+    {52, "diy2"},
+    {53, "diy3"},
+    {54, "diy4"},
+    {55, "diy5"},
+}};
+
+// The alias of a mode; empty for one the effect list does not offer.
+std::string_view EffectAliasOf(std::uint8_t mode);
+std::string_view DirectionNameOf(std::uint8_t direction);
+std::string_view FieldName(Field field);
+
+// "FIELD=VALUE" into a checked setting; the error names the field and what it accepts.
+Result<FieldSetting> ParseSetting(std::string_view text);
+
+// The setting as FIELD=VALUE text that ParseSetting reads back as the same setting.
+std::string SettingText(const FieldSetting& setting);
+
+// Parses every --set; a field given twice is an error.
+Result<std::vector<FieldSetting>> ParseSettings(std::span<const std::string> texts);
+
+// Applies the settings to the image as the window's clicks would (kFields order), including the
+// rules that tie the colour choice and the direction to the effect and the Win lock to game
+// mode. A setting the current effect or game mode does not allow is an error and leaves the
+// image unchanged.
+Status ApplySettings(std::span<const FieldSetting> settings, DeviceImage& image);
+
+} // namespace hx::cli

@@ -1,0 +1,85 @@
+#include "cli/StandaloneRun.h"
+
+#include "config/LocalFiles.h"
+#include "device/ConnectionEvents.h"
+#include "device/DeviceDiscovery.h"
+#include "device/DeviceLink.h"
+#include "device/Listener.h"
+
+#include <memory>
+
+namespace hx::cli {
+namespace {
+
+// A command line has no window to tell: key reports are dropped, there is no start-up thread.
+class NoEvents final : public ConnectionEvents {
+public:
+    void PostDeviceKey(std::uint8_t) override {}
+    void PostStartupRead(StartupRead) override {}
+};
+
+// Why the keyboard could not be opened, as an exit code a script can act on.
+CommandReply OpenFailure(const StandaloneSetup& setup, std::string_view filter,
+                         const Status& opened) {
+    if (!FindDevicePath(setup.backend, filter))
+        return {ExitCode::kNoKeyboard, {}, "no keyboard found"};
+    if (opened.error().kind == ErrorKind::kNotPermitted)
+        return {ExitCode::kNotPermitted, {},
+                setup.permissionHelp ? setup.permissionHelp(opened.error())
+                                     : opened.error().message};
+    return {ExitCode::kFailed, {}, "cannot open the keyboard: " + opened.error().message};
+}
+
+std::string Notices(const Result<LoadOutcome>& outcome, const char* what) {
+    if (!outcome)
+        return std::string(what) + ": " + outcome.error().message + "\n";
+    return outcome->notice ? *outcome->notice + "\n" : std::string();
+}
+
+} // namespace
+
+CommandReply RunStandalone(const Command& command, StandaloneSetup& setup) {
+    auto state = std::make_unique<AppState>();
+    state->folders = setup.folders;
+    DeviceLink link(setup.backend, setup.pacer, setup.trace, setup.timeouts);
+    NoEvents events;
+    Listener listener(link, events);
+    RunContext context{setup.backend,       link, *state, false, setup.backendNote, setup.json,
+                       setup.permissionHelp};
+
+    if (command.action == Action::kList) {
+        link.OpenDeviceHandle().ok(); // for the firmware version; --list says why it failed
+        CommandReply reply = RunCommand(command, context);
+        link.CloseHandles();
+        return reply;
+    }
+
+    // The local files as the window loads them: names of macros, launch paths, the image parts
+    // the keyboard does not carry.
+    std::string notices = Notices(LoadOrCreateMacroLibrary(*state), "MacroDefine.bin");
+    notices += Notices(LoadKeymap(*state), "keymap.bin");
+    state->TakeSnapshot();
+    state->TakeKeySnapshot();
+
+    if (Status opened = link.OpenDeviceHandle(); !opened) {
+        CommandReply reply = OpenFailure(setup, kDeviceInterfaceFilter, opened);
+        reply.err = notices + reply.err;
+        return reply;
+    }
+    // Confirmations arrive on the other interface; without it no write could be confirmed.
+    if (Status opened = link.OpenNotifyHandle(); !opened) {
+        link.CloseHandles();
+        CommandReply reply = OpenFailure(setup, kNotifyInterfaceFilter, opened);
+        reply.err = notices + reply.err;
+        return reply;
+    }
+    listener.Start();
+    CommandReply reply = RunCommand(command, context);
+    listener.Stop();
+    link.CloseHandles();
+    if (!notices.empty())
+        reply.err = notices + reply.err;
+    return reply;
+}
+
+} // namespace hx::cli

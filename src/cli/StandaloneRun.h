@@ -1,0 +1,30 @@
+#pragma once
+
+#include "cli/CommandRunner.h"
+#include "config/AppState.h"
+#include "device/HidBackend.h"
+#include "device/Pacer.h"
+
+namespace hx {
+class HidTrace;
+}
+
+namespace hx::cli {
+
+// What a command-line run without a window is given.
+struct StandaloneSetup {
+    HidBackend& backend;
+    Pacer& pacer;
+    HidTrace* trace = nullptr;
+    Folders folders;
+    std::string backendNote;
+    JsonWriter json;
+    std::function<std::string(const Error&)> permissionHelp;
+    LinkTimeouts timeouts{};
+};
+
+// Opens the keyboard itself (both handles and the listener that records confirmations), loads
+// the local files the command needs, carries the command out and closes everything again.
+CommandReply RunStandalone(const Command& command, StandaloneSetup& setup);
+
+} // namespace hx::cli

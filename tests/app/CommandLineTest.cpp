@@ -1,0 +1,302 @@
+#include "sim/VirtualKeyboard.h"
+#include "support/TempDir.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#ifndef HX_PROGRAM
+#error "HX_PROGRAM must name the built program"
+#endif
+
+namespace hx {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Ran {
+    int code = -1; // -1: still running when the limit passed (then killed)
+    std::string out;
+    std::string err;
+};
+
+// The program in `dir` (its runtime, temp and data folders), on the virtual keyboard kept in
+// dir/kb.bin, with `faults` for the virtual keyboard.
+class ProgramDir {
+public:
+    pid_t Start(const std::vector<std::string>& args, const std::string& faults = {},
+                bool virtualKeyboard = true) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+            ::setenv("TMPDIR", dir.path().c_str(), 1);
+            ::setenv("XDG_RUNTIME_DIR", dir.path().c_str(), 1);
+            if (faults.empty())
+                ::unsetenv("HXTR720_VIRTUAL_FAULTS");
+            else
+                ::setenv("HXTR720_VIRTUAL_FAULTS", faults.c_str(), 1);
+            Redirect((dir / "out.txt").string(), 1);
+            Redirect((dir / "err.txt").string(), 2);
+            std::vector<std::string> all{HX_PROGRAM, "--data-dir=" + (dir / "data").string()};
+            if (virtualKeyboard)
+                all.push_back("--virtual-keyboard=" + (dir / keyboardFile).string());
+            all.insert(all.end(), args.begin(), args.end());
+            std::vector<char*> argv;
+            for (std::string& a : all)
+                argv.push_back(a.data());
+            argv.push_back(nullptr);
+            ::execv(HX_PROGRAM, argv.data());
+            ::_exit(127);
+        }
+        return pid;
+    }
+
+    Ran Run(const std::vector<std::string>& args, const std::string& faults = {},
+            bool virtualKeyboard = true) {
+        std::filesystem::remove(dir / "out.txt");
+        std::filesystem::remove(dir / "err.txt");
+        Ran ran;
+        const pid_t pid = Start(args, faults, virtualKeyboard);
+        ran.code = WaitFor(pid, 60s);
+        if (ran.code == -1) {
+            ::kill(pid, SIGKILL);
+            WaitFor(pid, 10s);
+        }
+        const auto out = test::ReadAll(dir / "out.txt");
+        const auto err = test::ReadAll(dir / "err.txt");
+        ran.out.assign(out.begin(), out.end());
+        ran.err.assign(err.begin(), err.end());
+        return ran;
+    }
+
+    static int WaitFor(pid_t pid, std::chrono::milliseconds limit) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < end) {
+            int status = 0;
+            if (::waitpid(pid, &status, WNOHANG) == pid)
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+            std::this_thread::sleep_for(20ms);
+        }
+        return -1;
+    }
+
+    sim::KeyboardMemory Memory() const {
+        auto memory = sim::VirtualKeyboard::LoadState(dir / "kb.bin");
+        EXPECT_TRUE(memory) << (memory ? "" : memory.error().message);
+        return memory ? *memory : sim::KeyboardMemory{};
+    }
+    std::uint8_t Lighting(std::size_t i) const {
+        return Memory().image.at(image::kLightingSettings, i);
+    }
+
+    test::TempDir dir;
+    // The virtual keyboard's memory file the next start is given.
+    std::string keyboardFile = "kb.bin";
+
+private:
+    static void Redirect(const std::string& file, int fd) {
+        const int opened = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        ::dup2(opened, fd);
+    }
+};
+
+// A window running in the folder for the test's length, ended at the end.
+class RunningWindow {
+public:
+    explicit RunningWindow(ProgramDir& program, const std::string& faults = {})
+        : pid_(program.Start({}, faults)) {
+        // It is up once it has written its data files and read the keyboard.
+        for (int i = 0; i < 500 && !std::filesystem::exists(program.dir / "data" / "keymap.bin");
+             ++i)
+            std::this_thread::sleep_for(20ms);
+        std::this_thread::sleep_for(500ms);
+        // Commands are given another keyboard: had they not gone to the window, they would
+        // have opened that one and left its file behind.
+        program.keyboardFile = kUnusedKeyboard;
+    }
+    static constexpr const char* kUnusedKeyboard = "not-the-windows.bin";
+    ~RunningWindow() {
+        ::kill(pid_, SIGTERM);
+        if (ProgramDir::WaitFor(pid_, 10s) == -1) {
+            ::kill(pid_, SIGKILL);
+            ProgramDir::WaitFor(pid_, 10s);
+        }
+    }
+    bool Alive() const { return ProgramDir::WaitFor(pid_, 0ms) == -1; }
+
+private:
+    pid_t pid_;
+};
+
+QJsonObject ParseJson(const std::string& text) {
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << text;
+    return doc.object();
+}
+
+// Both ways of running a command: by this process, and by a window already running.
+class KeyboardCommands : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        if (GetParam())
+            window = std::make_unique<RunningWindow>(program);
+    }
+    void TearDown() override {
+        if (window) {
+            EXPECT_TRUE(window->Alive()) << "the window ended while carrying out commands";
+            EXPECT_FALSE(std::filesystem::exists(program.dir / RunningWindow::kUnusedKeyboard))
+                << "a command was carried out without the running window";
+        }
+        window.reset();
+    }
+
+    ProgramDir program;
+    std::unique_ptr<RunningWindow> window;
+};
+
+TEST_P(KeyboardCommands, SetChangesTheKeyboardAndShowJsonDescribesIt) {
+    const Ran set = program.Run({"--set", "effect=radar", "--set=speed=2", "--set",
+                                 "colour=3:#102030", "--set", "response-time=8ms"});
+    ASSERT_EQ(set.code, 0) << set.err;
+    EXPECT_NE(set.out.find("confirmed"), std::string::npos) << set.out;
+    EXPECT_EQ(program.Lighting(image::kLightingMode), 13);
+    EXPECT_EQ(program.Lighting(image::kLightingSpeed), 2);
+    EXPECT_EQ(program.Lighting(image::kLightingColourChoice), 3);
+    EXPECT_EQ(program.Memory().image.at(image::kResponseTime), 4);
+
+    const Ran show = program.Run({"--show", "--json"});
+    ASSERT_EQ(show.code, 0) << show.err;
+    const QJsonObject json = ParseJson(show.out);
+    EXPECT_EQ(json["schema"].toInt(), 1);
+    const QJsonObject lighting = json["lighting"].toObject();
+    EXPECT_EQ(lighting["effect"].toString(), "radar");
+    EXPECT_EQ(lighting["speed"].toInt(), 2);
+    EXPECT_EQ(json["effectColours"].toArray()[2].toString(), "#102030");
+    EXPECT_EQ(json["responseTime"].toObject()["ms"].toInt(), 8);
+    EXPECT_EQ(json["colourTables"].toArray().size(), 5);
+    EXPECT_EQ(json["colourTables"].toArray()[0].toObject()["keys"].toArray().size(), 108);
+    EXPECT_TRUE(json["changedKeys"].isArray());
+    EXPECT_TRUE(json["macros"].isArray());
+
+    const Ran text = program.Run({"--show"});
+    ASSERT_EQ(text.code, 0) << text.err;
+    EXPECT_NE(text.out.find("radar (mode 13"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("8 ms"), std::string::npos) << text.out;
+}
+
+TEST_P(KeyboardCommands, SaveAndLoadAProfileByNameAndByFile) {
+    ASSERT_EQ(program.Run({"--set", "brightness=12"}).code, 0);
+    const Ran saved = program.Run({"--save-profile", "Gaming"});
+    ASSERT_EQ(saved.code, 0) << saved.err;
+    ASSERT_TRUE(std::filesystem::exists(program.dir / "data" / "Configure" / "Gaming.bin"));
+    std::filesystem::copy_file(program.dir / "data" / "Configure" / "Gaming.bin",
+                               program.dir / "copy.bin");
+
+    ASSERT_EQ(program.Run({"--set", "brightness=30"}).code, 0);
+    const Ran loaded = program.Run({"--load-profile", "Gaming"});
+    ASSERT_EQ(loaded.code, 0) << loaded.err;
+    EXPECT_EQ(program.Lighting(image::kLightingBrightness), 12);
+    // keymap.bin follows the keyboard, as after the window's Save.
+    const auto keymap = test::ReadAll(program.dir / "data" / "keymap.bin");
+    ASSERT_GT(keymap.size(), image::kLightingSettings.offset + image::kLightingBrightness);
+    EXPECT_EQ(keymap[image::kLightingSettings.offset + image::kLightingBrightness], 12);
+
+    ASSERT_EQ(program.Run({"--set", "brightness=31"}).code, 0);
+    const Ran byFile = program.Run({"--load-profile", (program.dir / "copy.bin").string()});
+    ASSERT_EQ(byFile.code, 0) << byFile.err;
+    EXPECT_EQ(program.Lighting(image::kLightingBrightness), 12);
+}
+
+TEST_P(KeyboardCommands, BadValuesAndUnknownProfilesChangeNothing) {
+    const auto before = program.Run({"--show", "--json"});
+    ASSERT_EQ(before.code, 0) << before.err;
+    struct Row {
+        std::vector<std::string> args;
+        int code;
+        const char* says;
+    };
+    const Row rows[] = {
+        {{"--set", "brightness=51"}, 2, "0..50"},
+        {{"--set", "volume=3"}, 2, "unknown setting"},
+        {{"--set", "effect=steady", "--set", "colour=multi"}, 2, "multi"},
+        {{"--show", "--list"}, 2, "one command"},
+        {{"--factory-reset"}, 2, "--yes"},
+        {{"--load-profile", "Nowhere"}, 1, "no profile \"Nowhere\""},
+        {{"--load-profile", "./missing.bin"}, 1, "missing.bin"},
+        {{"--save-profile", "../up"}, 2, "/"},
+    };
+    for (const Row& row : rows) {
+        const Ran ran = program.Run(row.args);
+        EXPECT_EQ(ran.code, row.code) << row.args[0] << " " << ran.err;
+        EXPECT_NE(ran.err.find(row.says), std::string::npos) << ran.err;
+        EXPECT_TRUE(ran.out.empty()) << ran.out;
+    }
+    const auto after = program.Run({"--show", "--json"});
+    EXPECT_EQ(after.out, before.out) << "a refused command changed the keyboard";
+}
+
+TEST_P(KeyboardCommands, FactoryResetAndList) {
+    ASSERT_EQ(program.Run({"--set", "speed=1", "--set", "game-mode=off"}).code, 0);
+    const Ran reset = program.Run({"--factory-reset", "--yes"});
+    ASSERT_EQ(reset.code, 0) << reset.err;
+    EXPECT_EQ(program.Lighting(image::kLightingSpeed),
+              sim::FactoryMemory().image.at(image::kLightingSettings, image::kLightingSpeed));
+
+    const Ran list = program.Run({"--list"});
+    ASSERT_EQ(list.code, 0) << list.err;
+    EXPECT_NE(list.out.find("virtual keyboard"), std::string::npos) << list.out;
+    EXPECT_NE(list.out.find("firmware 1.12"), std::string::npos) << list.out;
+    EXPECT_NE(list.out.find("mi_03"), std::string::npos) << list.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, KeyboardCommands, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "ByTheWindow" : "Alone"; });
+
+TEST(KeyboardCommandFaults, AKeyboardThatStopsConfirmingFailsWithTheReason) {
+    ProgramDir program;
+    // A lighting change alone is never confirmed by design; the report rate is.
+    const Ran alone = program.Run({"--set", "speed=7", "--set", "report-rate=1"}, "drop-acks");
+    EXPECT_EQ(alone.code, 1);
+    EXPECT_NE(alone.err.find("did not confirm"), std::string::npos) << alone.err;
+
+    RunningWindow window(program, "drop-acks");
+    const Ran byWindow = program.Run({"--load-profile", "Anything", "--json"});
+    EXPECT_EQ(byWindow.code, 2) << "--json goes with --show only";
+    std::filesystem::create_directories(program.dir / "data" / "Configure");
+    const Ran set = program.Run({"--set", "response-time=12"});
+    EXPECT_EQ(set.code, 1);
+    EXPECT_NE(set.err.find("did not confirm"), std::string::npos) << set.err;
+    EXPECT_TRUE(window.Alive());
+    EXPECT_FALSE(std::filesystem::exists(program.dir / RunningWindow::kUnusedKeyboard));
+}
+
+TEST(KeyboardCommandFaults, AStalledReadFailsShow) {
+    ProgramDir program;
+    const Ran show = program.Run({"--show"}, "stall-reads");
+    EXPECT_EQ(show.code, 1);
+    EXPECT_NE(show.err.find("cannot read the keyboard"), std::string::npos) << show.err;
+    EXPECT_TRUE(show.out.empty());
+}
+
+TEST(KeyboardCommandFaults, NoKeyboardIsExitCodeThree) {
+    // Real hardware access with no such keyboard on the machine running the tests.
+    ProgramDir program;
+    const Ran show = program.Run({"--show"}, {}, false);
+    EXPECT_EQ(show.code, 3) << show.err;
+    EXPECT_NE(show.err.find("no keyboard"), std::string::npos) << show.err;
+}
+
+} // namespace
+} // namespace hx

@@ -1,0 +1,261 @@
+#include "cli/CommandRunner.h"
+#include "cli/StandaloneRun.h"
+#include "config/LocalFiles.h"
+#include "device/Listener.h"
+#include "device/ReadAll.h"
+#include "keymap/KeyLayout.h"
+#include "keymap/RemapEntry.h"
+#include "profile/ProfileFile.h"
+#include "profile/ProfileList.h"
+#include "support/LinkedKeyboard.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace hx::cli {
+namespace {
+
+// A command-line run over the virtual keyboard, with the data folder in a temp folder and the
+// conversation recorded.
+class RunnerTest : public ::testing::Test {
+protected:
+    RunnerTest() { folders.data = folders.resources = dir.path(); }
+
+    CommandReply Run(const Command& command) {
+        StandaloneSetup setup{
+            *k.backend, k.conversation,   &k.conversation.trace(), folders, {}, {},
+            {},         k.link.timeouts()};
+        return RunStandalone(command, setup);
+    }
+    static Command Set(std::initializer_list<const char*> texts) {
+        Command c{Action::kSet, false, {}, {}};
+        for (const char* t : texts)
+            c.settings.push_back(*ParseSetting(t));
+        return c;
+    }
+    std::size_t Count(std::string_view prefix) const {
+        const auto lines = k.conversation.Lines();
+        return static_cast<std::size_t>(
+            std::count_if(lines.begin(), lines.end(),
+                          [prefix](const std::string& l) { return l.starts_with(prefix); }));
+    }
+    std::uint8_t KeyboardLighting(std::size_t i) const {
+        return k.keyboard.Memory().image.at(image::kLightingSettings, i);
+    }
+    // A profile file in the data folder's Configure: the keyboard's memory with changes.
+    void WriteProfile(const std::string& name, const DeviceImage& image) {
+        std::filesystem::create_directories(dir / "Configure");
+        auto keys = std::make_unique<KeyTable>();
+        std::vector<std::uint8_t> bytes(BlockBytes(image).begin(), BlockBytes(image).end());
+        bytes.insert(bytes.end(), BlockBytes(*keys).begin(), BlockBytes(*keys).end());
+        test::WriteAll(dir / "Configure" / (name + ".bin"), bytes);
+    }
+
+    test::TempDir dir;
+    Folders folders;
+    test::LinkedKeyboard k;
+};
+
+TEST_F(RunnerTest, SetSendsOnlyWhatDiffersAndKeepsKeymapInStep) {
+    const CommandReply reply = Run(Set({"speed=3", "brightness=20"}));
+    ASSERT_EQ(reply.code, ExitCode::kDone) << reply.err;
+    EXPECT_EQ(KeyboardLighting(image::kLightingSpeed), 3);
+    EXPECT_EQ(KeyboardLighting(image::kLightingBrightness), 20);
+    EXPECT_EQ(Count("OUT"), 0u) << "a lighting change sent a block";
+    EXPECT_TRUE(k.keyboard.Violations().empty()) << k.keyboard.Violations()[0].what;
+    const auto keymap = test::ReadAll(dir / "keymap.bin");
+    ASSERT_EQ(keymap.size(), kKeymapFileSize);
+    EXPECT_EQ(keymap[image::kLightingSettings.offset + image::kLightingSpeed], 3);
+
+    k.conversation.Clear();
+    const CommandReply again = Run(Set({"speed=3"}));
+    EXPECT_EQ(again.code, ExitCode::kDone);
+    EXPECT_NE(again.out.find("nothing was sent"), std::string::npos) << again.out;
+}
+
+TEST_F(RunnerTest, ASettingTheEffectRefusesIsAUsageErrorAndSendsNothing) {
+    k.keyboard.SetMemory([] {
+        auto m = sim::FactoryMemory();
+        m.image.at(image::kLightingSettings, image::kLightingMode) = 1;
+        return m;
+    }());
+    const CommandReply reply = Run(Set({"colour=multi"}));
+    EXPECT_EQ(reply.code, ExitCode::kUsage);
+    EXPECT_NE(reply.err.find("multi"), std::string::npos) << reply.err;
+    EXPECT_EQ(Count("SET 08"), 0u);
+}
+
+TEST_F(RunnerTest, LoadProfileSendsOnlyTheDifferingPartsAndStoresTheProfileAsOpenDoes) {
+    DeviceImage profile = k.keyboard.Memory().image;
+    profile.at(image::kLightingSettings, image::kLightingBrightness) = 7;
+    WriteRemapEntry(profile, kEscKey, SingleKeyEntry(0x04)); // Esc types A
+    WriteProfile("Gaming", profile);
+
+    const CommandReply reply = Run({Action::kLoadProfile, false, "Gaming", {}});
+    ASSERT_EQ(reply.code, ExitCode::kDone) << reply.err;
+    const DeviceImage kb = k.keyboard.Memory().image;
+    EXPECT_EQ(ReadRemapEntry(kb, kEscKey), SingleKeyEntry(0x04));
+    EXPECT_EQ(kb.at(image::kLightingSettings, image::kLightingBrightness), 7);
+    // One remap stream; no macro slot or colour table went out again.
+    EXPECT_EQ(Count("OUT"), SpecOf(StreamRecord::kRemapTable).chunks);
+    EXPECT_TRUE(k.keyboard.Violations().empty()) << k.keyboard.Violations()[0].what;
+    const auto keymap = test::ReadAll(dir / "keymap.bin");
+    ASSERT_EQ(keymap.size(), kKeymapFileSize);
+    EXPECT_EQ(keymap[RemapEntryOffset(kEscKey) + 2], 0x04);
+    // As the profile manager's open: the profile is stored back with the key table.
+    EXPECT_EQ(test::ReadAll(dir / "Configure" / "Gaming.bin").size(), kProfileFileSize);
+}
+
+TEST_F(RunnerTest, LoadProfileFromAFileOutsideTheFolder) {
+    DeviceImage profile = k.keyboard.Memory().image;
+    profile.at(image::kReportRate) = 1;
+    const std::vector<std::uint8_t> bytes(BlockBytes(profile).begin(), BlockBytes(profile).end());
+    test::WriteAll(dir / "exported.bin", bytes);
+    const CommandReply reply =
+        Run({Action::kLoadProfile, false, (dir / "exported.bin").string(), {}});
+    ASSERT_EQ(reply.code, ExitCode::kDone) << reply.err;
+    EXPECT_EQ(k.keyboard.Memory().image.at(image::kReportRate), 1);
+}
+
+TEST_F(RunnerTest, ProfileErrorsFailWithTheReasonAndSendNothing) {
+    WriteProfile("Office", k.keyboard.Memory().image);
+    test::WriteAll(dir / "Configure" / "Empty.bin", std::vector<std::uint8_t>(image::kSize, 0));
+    struct Row {
+        const char* argument;
+        const char* says;
+    };
+    for (const Row row :
+         {Row{"Gaming", "Office"}, Row{"Empty", "no configuration"}, Row{".hidden", "no profile"},
+          Row{"../keymap", "does not exist"}, Row{"/nonexistent/x.bin", "x.bin"}}) {
+        k.conversation.Clear();
+        const CommandReply reply = Run({Action::kLoadProfile, false, row.argument, {}});
+        EXPECT_EQ(reply.code, ExitCode::kFailed) << row.argument;
+        EXPECT_NE(reply.err.find(row.says), std::string::npos) << reply.err;
+        EXPECT_EQ(Count("SET"), 0u) << row.argument << ": something was sent";
+    }
+}
+
+TEST_F(RunnerTest, AKeyboardThatStopsConfirmingFailsTheCommand) {
+    k.keyboard.SetFaults({.dropAcks = true});
+    const CommandReply reply = Run(Set({"report-rate=2", "effect=breathing"}));
+    EXPECT_EQ(reply.code, ExitCode::kFailed);
+    EXPECT_NE(reply.err.find("did not confirm"), std::string::npos) << reply.err;
+}
+
+TEST_F(RunnerTest, AReadThatStallsFailsShowAndSet) {
+    k.keyboard.SetFaults({.stallReads = true});
+    for (const Command& c : {Command{Action::kShow, false, {}, {}}, Set({"speed=1"})}) {
+        const CommandReply reply = Run(c);
+        EXPECT_EQ(reply.code, ExitCode::kFailed);
+        EXPECT_NE(reply.err.find("cannot read the keyboard"), std::string::npos) << reply.err;
+        EXPECT_TRUE(reply.out.empty());
+    }
+    EXPECT_EQ(Count("SET 08"), 0u) << "a setting was sent after a failed read";
+}
+
+TEST_F(RunnerTest, NoKeyboardAndAKeyboardThisUserMayNotOpen) {
+    k.keyboard.Unplug();
+    for (const Command& c :
+         {Command{Action::kShow, false, {}, {}}, Command{Action::kList, false, {}, {}}})
+        EXPECT_EQ(Run(c).code, ExitCode::kNoKeyboard);
+    k.keyboard.Replug();
+
+    // The same keyboard behind a backend whose opens are refused, as hidraw does without access.
+    struct Refusing final : HidBackend {
+        HidBackend& real;
+        explicit Refusing(HidBackend& r) : real(r) {}
+        std::vector<HidInterfaceInfo> Enumerate() override { return real.Enumerate(); }
+        Result<std::unique_ptr<HidHandle>> Open(const std::string& path, bool) override {
+            return Error{"cannot open " + path + ": Permission denied", ErrorKind::kNotPermitted};
+        }
+    } refusing(*k.backend);
+    StandaloneSetup setup{refusing, k.conversation,   nullptr, folders, {}, {},
+                          {},       k.link.timeouts()};
+    for (const Command& c :
+         {Command{Action::kShow, false, {}, {}}, Command{Action::kList, false, {}, {}}}) {
+        const CommandReply reply = RunStandalone(c, setup);
+        EXPECT_EQ(reply.code, ExitCode::kNotPermitted);
+        EXPECT_NE(reply.err.find("Permission denied"), std::string::npos) << reply.err;
+    }
+}
+
+TEST_F(RunnerTest, SaveProfileFollowsTheManagersNameRules) {
+    const CommandReply saved = Run({Action::kSaveProfile, false, " Evening.bin ", {}});
+    ASSERT_EQ(saved.code, ExitCode::kDone) << saved.err;
+    const auto file = test::ReadAll(dir / "Configure" / "Evening.bin");
+    ASSERT_EQ(file.size(), kProfileFileSize);
+    const DeviceImage kb = k.keyboard.Memory().image;
+    EXPECT_TRUE(std::equal(kb.span(image::kPerKeyColourTables).begin(),
+                           kb.span(image::kPerKeyColourTables).end(),
+                           file.begin() + image::kPerKeyColourTables.offset));
+
+    EXPECT_EQ(Run({Action::kSaveProfile, false, "../outside", {}}).code, ExitCode::kUsage);
+    for (const char* name : {"P2", "P3", "P4", "P5", "P6"})
+        ASSERT_EQ(Run({Action::kSaveProfile, false, name, {}}).code, ExitCode::kDone) << name;
+    const CommandReply seventh = Run({Action::kSaveProfile, false, "P7", {}});
+    EXPECT_EQ(seventh.code, ExitCode::kFailed);
+    EXPECT_FALSE(std::filesystem::exists(dir / "Configure" / "P7.bin"));
+    EXPECT_EQ(Run({Action::kSaveProfile, false, "P6", {}}).code, ExitCode::kDone)
+        << "saving into a listed profile was refused";
+}
+
+TEST_F(RunnerTest, FactoryResetReturnsTheKeyboardToItsFactoryMemory) {
+    ASSERT_EQ(Run(Set({"speed=2", "game-mode=off"})).code, ExitCode::kDone);
+    ASSERT_NE(k.keyboard.Memory().image, sim::FactoryMemory().image);
+    const CommandReply reply = Run({Action::kFactoryReset, false, {}, {}});
+    ASSERT_EQ(reply.code, ExitCode::kDone) << reply.err;
+    EXPECT_EQ(KeyboardLighting(image::kLightingSpeed),
+              sim::FactoryMemory().image.at(image::kLightingSettings, image::kLightingSpeed));
+}
+
+TEST_F(RunnerTest, ShowNamesChangedKeysAndMacroEvents) {
+    auto memory = sim::FactoryMemory();
+    WriteRemapEntry(memory.image, kEscKey, MacroEntry(0));
+    const ByteField slot = image::MacroSlot(0);
+    memory.image.at(slot, 1) = 2;                                       // repeat twice
+    const std::uint8_t events[] = {0x05, 0x04, 0xFF, 0x04, 0x01, 0x2C}; // press A, 300 ms release A
+    std::copy(std::begin(events), std::end(events), memory.image.span(slot).begin() + 2);
+    memory.image.SetEnableBit(kKeyLayout[1].enableBit(), false); // F1 disabled
+    k.keyboard.SetMemory(memory);
+
+    const CommandReply reply = Run({Action::kShow, false, {}, {}});
+    ASSERT_EQ(reply.code, ExitCode::kDone) << reply.err;
+    EXPECT_NE(reply.out.find("Esc:"), std::string::npos) << reply.out;
+    EXPECT_NE(reply.out.find("macro slot 0"), std::string::npos) << reply.out;
+    EXPECT_NE(reply.out.find("repeat 2: 5 ms, press A, 300 ms, release A"), std::string::npos)
+        << reply.out;
+    EXPECT_NE(reply.out.find("(disabled)"), std::string::npos) << reply.out;
+    EXPECT_NE(reply.out.find("Keys changed from factory: 2"), std::string::npos) << reply.out;
+}
+
+// The running window's state: read once, snapshot taken, listener running, an unsaved edit.
+TEST_F(RunnerTest, InTheWindowACommandNeitherSendsNorLosesUnsavedEdits) {
+    ASSERT_TRUE(k.link.OpenDeviceHandle());
+    ASSERT_TRUE(k.link.OpenNotifyHandle());
+    Listener listener(k.link, k.events);
+    listener.Start();
+    AppState& state = *k.state;
+    state.folders = folders;
+    {
+        auto session = k.link.Begin();
+        ASSERT_TRUE(ReadEverything(session, state.image, state.firmwareVersion));
+    }
+    state.TakeSnapshot();
+    state.TakeKeySnapshot();
+    state.image.at(image::kLightingSettings, image::kLightingBrightness) = 11; // not saved
+
+    RunContext context{*k.backend, k.link, state, true, {}, {}, {}};
+    const CommandReply reply = RunCommand(Set({"speed=6"}), context);
+    listener.Stop();
+    ASSERT_EQ(reply.code, ExitCode::kDone) << reply.err;
+    EXPECT_EQ(KeyboardLighting(image::kLightingSpeed), 6);
+    EXPECT_NE(KeyboardLighting(image::kLightingBrightness), 11) << "an unsaved edit was sent";
+    EXPECT_EQ(state.image.at(image::kLightingSettings, image::kLightingBrightness), 11);
+    EXPECT_EQ(state.image.at(image::kLightingSettings, image::kLightingSpeed), 6);
+    EXPECT_EQ(state.imageSnapshot.at(image::kLightingSettings, image::kLightingSpeed), 6);
+}
+
+} // namespace
+} // namespace hx::cli
