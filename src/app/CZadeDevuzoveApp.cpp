@@ -73,7 +73,7 @@ struct CZadeDevuzoveApp::Parts final : DeviceListener {
         QTimer::singleShot(kArrivalSettle, window.get(), [this] {
             const int notices = connection->OnArrival();
             for (int i = 0; i < notices; ++i)
-                window->controller().OnSettingsRead(SettingsRead::kFullRead);
+                events->PostSettingsRead(SettingsRead::kFullRead);
         });
     }
     void OnRemoval() override { connection->OnRemoval(); }
