@@ -5,6 +5,7 @@
 #include "macro/MacroTexts.h"
 #include "support/FakeKeyHook.h"
 #include "support/FakeServices.h"
+#include "support/RecordingControlCanvas.h"
 #include "ui/controls/CEditHelper.h"
 #include "ui/controls/CTransparentListBox.h"
 
@@ -94,6 +95,29 @@ TEST_F(MacroDialogQtTest, OpensFromTheSkinWithTheLibrary) {
     EXPECT_TRUE(Texts(*dialog->eventList()).empty());
     EXPECT_EQ(dialog->repeatEdit()->text(), "5");
     EXPECT_TRUE(dialog->repeatEdit()->isEnabled());
+}
+
+TEST_F(MacroDialogQtTest, TheSelectedLineIsCyan) {
+    AddMacro(u"Fire", {{false, 1, kA}, {true, 1, kA}});
+    AddMacro(u"Jump");
+    auto dialog = Show();
+    dialog->eventList()->setCurrentRow(1);
+    for (CTransparentListBox* list : {dialog->macroList(), dialog->eventList()}) {
+        test::RecordingControlCanvas canvas;
+        list->PaintTo(canvas);
+        std::vector<std::string> cyan, yellow;
+        for (const std::string& call : canvas.calls) {
+            if (call.ends_with("#00FFFF"))
+                cyan.push_back(call);
+            if (call.ends_with("#FFFF00"))
+                yellow.push_back(call);
+        }
+        ASSERT_EQ(cyan.size(), 1u);
+        EXPECT_TRUE(yellow.empty());
+        if (list == dialog->macroList()) {
+            EXPECT_TRUE(cyan[0].starts_with("text \"Fire\"")) << cyan[0];
+        }
+    }
 }
 
 TEST_F(MacroDialogQtTest, AnEmptyLibraryShowsEmptyListsAndAnEmptyRepeatEdit) {

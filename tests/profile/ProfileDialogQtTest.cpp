@@ -2,6 +2,7 @@
 
 #include "profile/ProfileTexts.h"
 #include "support/FakeServices.h"
+#include "support/RecordingControlCanvas.h"
 #include "ui/controls/CEditHelper.h"
 #include "ui/controls/CTransparentListBox.h"
 #include "ProfileFixture.h"
@@ -48,6 +49,22 @@ TEST_F(ProfileDialogQtTest, SizedFromTheSkinPlacedByTheMainWindowAndListsTheFold
     EXPECT_EQ(dialog.list()->geometry(), QRect(1, 34, 260, 540));
     EXPECT_EQ(Lines(*dialog.list()), (std::vector<std::string>{"A", "B"}));
     EXPECT_FALSE(dialog.Compose().isNull());
+}
+
+TEST_F(ProfileDialogQtTest, TheSelectedLineIsCyan) {
+    PutProfile("A");
+    CConfigureDlg dialog(*state, ui);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.list()->setCurrentRow(0);
+    test::RecordingControlCanvas canvas;
+    dialog.list()->PaintTo(canvas);
+    // The line's shadow first, then its text.
+    const auto selected =
+        std::ranges::find_if(canvas.calls.rbegin(), canvas.calls.rend(),
+                             [](const std::string& c) { return c.starts_with("text \"A\""); });
+    ASSERT_NE(selected, canvas.calls.rend());
+    EXPECT_TRUE(selected->ends_with("#00FFFF")) << *selected;
 }
 
 TEST_F(ProfileDialogQtTest, NewAndDeleteButtonsAndTheCloseButton) {
