@@ -150,10 +150,9 @@ int main(int argc, char** argv) {
             if (!background)
                 program_.RaiseWindow();
             answer({0,
-                    QString::fromStdString("already running in this desktop session (data folder " +
-                                           dataFolder + "); " +
-                                           (background ? "left as it is"
-                                                       : "its window was shown instead")),
+                    QString::fromStdString(
+                        "already running in this desktop session (data folder " + dataFolder +
+                        "); " + (background ? "left as it is" : "its window was shown instead")),
                     {}});
         });
     return program_.Run();

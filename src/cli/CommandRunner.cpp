@@ -47,11 +47,12 @@ Result<StartupRead> ReadKeyboard(DeviceLink& link) {
 
 // The state's snapshot takes what the keyboard returned; so do the carried fields of the live
 // image when `intoLive`, else it keeps the window's unsaved edits.
-void Adopt(const StartupRead& read, AppState& state, bool intoLive) {
+Status Adopt(const StartupRead& read, AppState& state, bool intoLive) {
     const DeviceImage live = state.image;
-    MergeStartupRead(read, state);
+    Status merged = MergeStartupRead(read, state);
     if (!intoLive)
         state.image = live;
+    return merged;
 }
 
 Status Synchronise(RunContext& c) {
@@ -60,7 +61,8 @@ Status Synchronise(RunContext& c) {
     auto read = ReadKeyboard(c.link);
     if (!read)
         return read.error();
-    Adopt(*read, c.state, true);
+    if (Status adopted = Adopt(*read, c.state, true); !adopted)
+        return adopted;
     c.synchronised = true;
     return Status::Ok();
 }
@@ -69,6 +71,9 @@ CommandReply ApplyFailure(const ApplyResult& r) {
     switch (r.status) {
     case ApplyStatus::kNotConnected:
         return NoKeyboard();
+    case ApplyStatus::kNotRead:
+        return Failed("the keyboard has not been read completely, so nothing was sent; unplug it "
+                      "and plug it in again");
     case ApplyStatus::kNotAcknowledged:
         return Failed("the keyboard did not confirm " + r.step +
                       " in time; what was sent before it stays on the keyboard");
@@ -131,10 +136,13 @@ CommandReply Show(const Command& command, RunContext& c) {
     if (!read)
         return Failed(read.error().message);
     auto shown = CopyOf(c.state);
-    Adopt(*read, *shown, true);
+    if (Status adopted = Adopt(*read, *shown, true); !adopted)
+        return Failed(adopted.error().message);
     // The window's snapshot follows, so its next Save sends whatever the keyboard now lacks.
-    if (c.synchronised)
-        Adopt(*read, c.state, false);
+    if (c.synchronised) {
+        if (Status adopted = Adopt(*read, c.state, false); !adopted)
+            return Failed(adopted.error().message);
+    }
     const KeyboardReport report = MakeReport(*shown);
     return Done(command.json && c.json ? c.json(report) : FormatReport(report));
 }
