@@ -44,6 +44,8 @@ void DeviceCore::Unplug() {
 
 void DeviceCore::Replug() {
     std::lock_guard lock(mutex_);
+    if (!plugged_ && firmware_.faults().changeWhileAway)
+        firmware_.ChangeAsIfSetUpElsewhere();
     plugged_ = true;
 }
 
