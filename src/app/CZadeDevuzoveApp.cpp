@@ -1,15 +1,18 @@
 #include "app/CZadeDevuzoveApp.h"
 
 #include "common/Clock.h"
+#include "config/Drift.h"
 #include "config/LocalFiles.h"
 #include "device/DeviceConnection.h"
 #include "device/DeviceLink.h"
 #include "device/DeviceWatcher.h"
 #include "device/HidTrace.h"
 #include "device/Pacer.h"
+#include "device/ReadAll.h"
 #include "device/hidapi/HidapiBackend.h"
 #include "device/hidapi/UdevWatcher.h"
 #include "platform/QtShell.h"
+#include "platform/QtSleepWatcher.h"
 #include "platform/QtUiServices.h"
 #include "sim/VirtualKeyboard.h"
 #include "ui/controls/WindowMessageEvent.h"
@@ -51,6 +54,7 @@ public:
 } // namespace
 
 struct CZadeDevuzoveApp::Parts final : DeviceListener {
+    AppState* state = nullptr;
     SteadyClock clock;
     SleepingPacer pacer;
     std::unique_ptr<HidTrace> trace;
@@ -66,13 +70,38 @@ struct CZadeDevuzoveApp::Parts final : DeviceListener {
     std::unique_ptr<TrayIcon> tray;
     std::unique_ptr<DeviceWatcher> watcher;
     std::unique_ptr<QSocketNotifier> watcherNotifier;
+    std::unique_ptr<QtSleepWatcher> sleepWatcher;
 
     void OnArrival() override {
         // The keyboard needs a moment after it appears; wait without blocking the window.
         QTimer::singleShot(kArrivalSettle, window.get(), [this] {
+            const bool wasOpen = link->DeviceOpen();
+            const Reread before = BeforeReread(*state);
             const int notices = connection->OnArrival();
+            if (!wasOpen && link->DeviceOpen() && connection->lastArrivalRead())
+                window->controller().OnKeyboardReread(before);
             for (int i = 0; i < notices; ++i)
                 window->controller().OnSettingsRead(SettingsRead::kFullRead);
+        });
+    }
+    // After a resume the keyboard is read again: it may have been set up elsewhere meanwhile.
+    void OnResume() {
+        QTimer::singleShot(kArrivalSettle, window.get(), [this] {
+            if (!link->DeviceOpen())
+                return;
+            const Reread before = BeforeReread(*state);
+            Status read;
+            {
+                DeviceLink::Session session = link->Begin();
+                read = ReadAllSettings(session, state->image);
+            }
+            if (!read) {
+                state->image = before.live; // a half read must not stand for the keyboard
+                Warn("re-reading the keyboard after resume: " + read.error().message);
+                return;
+            }
+            window->controller().OnKeyboardReread(before);
+            window->controller().OnSettingsRead(SettingsRead::kRefresh);
         });
     }
     void OnRemoval() override { connection->OnRemoval(); }
@@ -88,6 +117,7 @@ CZadeDevuzoveApp::~CZadeDevuzoveApp() {
     Parts& p = *parts_;
     if (p.tray)
         p.tray->Remove();
+    p.sleepWatcher.reset();
     p.watcherNotifier.reset();
     p.watcher.reset();
     if (p.connection)
@@ -106,6 +136,7 @@ void CZadeDevuzoveApp::RaiseWindow() {
 int CZadeDevuzoveApp::Run() {
     Parts& p = *parts_;
     AppState& state = *state_;
+    p.state = &state;
 
     if (options_.hidTrace) {
         auto trace = HidTrace::OpenFile(*options_.hidTrace, p.clock);
@@ -177,6 +208,11 @@ int CZadeDevuzoveApp::Run() {
     Report(LoadKeymap(state));
     state.TakeSnapshot();
     state.TakeKeySnapshot();
+    p.window->controller().sync().Synchronised();
+    p.sleepWatcher = std::make_unique<QtSleepWatcher>([&p] { p.OnResume(); });
+    if (!p.sleepWatcher->Listening())
+        Warn("no login manager on the system bus: a keyboard changed during suspend is noticed "
+             "only at its next plug-in");
 
     QObject::connect(p.window.get(), &QDialog::finished, qApp, &QApplication::quit);
     if (options_.screenshot) {

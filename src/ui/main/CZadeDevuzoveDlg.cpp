@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QTimer>
 #include <QWindow>
@@ -57,6 +58,15 @@ CZadeDevuzoveDlg::CZadeDevuzoveDlg(AppState& state, DeviceLink& link, UiServices
     const QImage background = skins_.Load(skinFolder_, "main.png");
     setFixedSize(background.size());
     CreateSliders();
+    // Undo and redo whatever has the focus inside the window; Qt's own Redo sequence differs
+    // between platforms, so both usual ones are bound here.
+    const auto bind = [this](const char* keys, void (MainWindowController::*step)()) {
+        auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(keys)), this);
+        connect(shortcut, &QShortcut::activated, this, [this, step] { (controller_.*step)(); });
+    };
+    bind("Ctrl+Z", &MainWindowController::Undo);
+    bind("Ctrl+Shift+Z", &MainWindowController::Redo);
+    bind("Ctrl+Y", &MainWindowController::Redo);
 }
 
 CZadeDevuzoveDlg::~CZadeDevuzoveDlg() = default;
@@ -114,7 +124,10 @@ bool CZadeDevuzoveDlg::event(QEvent* e) {
     switch (static_cast<int>(e->type())) {
     case WM_SETTINGS_READ:
         if (auto* startup = dynamic_cast<StartupReadEvent*>(e)) {
+            const DeviceImage fromFile = state_.image; // what keymap.bin kept from the last run
             MergeStartupRead(startup->read(), state_);
+            if (startup->read().status)
+                controller_.OnStartupMerged(fromFile);
             controller_.OnSettingsRead(SettingsRead::kFullRead);
         } else {
             const auto* m = static_cast<WindowMessageEvent*>(e);

@@ -15,6 +15,7 @@
 #include "ui/panel/LightingClicks.h"
 #include "ui/panel/LightingSection.h"
 #include "ui/panel/ResponseList.h"
+#include "ui/sync/PendingPaint.h"
 
 #include <iostream>
 
@@ -55,7 +56,8 @@ void PaintMacroRow(Canvas& c, int top) {
 MainWindowController::MainWindowController(AppState& state, DeviceLink& link, UiServices& ui,
                                            Shell& shell, MainWindowHost& host,
                                            PanelSliders& sliders)
-    : state_(state), link_(link), ui_(ui), shell_(shell), host_(host), sliders_(sliders) {}
+    : state_(state), link_(link), ui_(ui), shell_(shell), host_(host), sliders_(sliders),
+      sync_(state, link, ui) {}
 
 std::uint8_t MainWindowController::EffectMode() const {
     return state_.image.at(image::kLightingSettings, image::kLightingMode);
@@ -68,6 +70,7 @@ void MainWindowController::Paint(Canvas& canvas) {
     else if (EffectMode() >= image::kFirstPerKeyColourMode)
         PaintColourOverlay(canvas, window_.selectedKey, state_);
     PaintBottomButtons(canvas);
+    PaintPendingPill(canvas, sync_.PendingCount());
     PaintLightingSection(canvas, window_, state_.image, sliders_);
     PaintMacroRow(canvas, ComputePanelLayout(window_).macroRowTop);
     PaintPerformanceSections(canvas, window_, state_.image, sliders_, ratePlace_);
@@ -77,6 +80,8 @@ void MainWindowController::Paint(Canvas& canvas) {
         PaintResponseList(canvas, window_, sliders_);
     if (window_.helpVisible)
         PaintHelpWindow(canvas);
+    if (pendingListOpen_)
+        PaintPendingList(canvas, sync_.PendingLines());
 }
 
 void MainWindowController::ReportFileError(const Status& saved, const char* when) {
@@ -92,6 +97,11 @@ void MainWindowController::SayIfNotSaved(const Status& saved) {
 }
 
 void MainWindowController::OnLeftButtonUp(int x, int y) {
+    if (pendingListOpen_ || (kPendingPill.Contains(x, y) && sync_.PendingCount() > 0)) {
+        pendingListOpen_ = !pendingListOpen_;
+        host_.Repaint();
+        return;
+    }
     if (window_.effectListOpen) {
         EffectListClick(x, y, window_, state_.image, sliders_);
     } else if (window_.responseListOpen) {
@@ -104,6 +114,7 @@ void MainWindowController::OnLeftButtonUp(int x, int y) {
         if (window_.selectedKey != kNone)
             KeyClick(window_.selectedKey);
     }
+    sync_.Record();
     host_.Repaint();
 }
 
@@ -205,22 +216,28 @@ void MainWindowController::OnMouseMove(int x, int y, bool leftButtonDown) {
 
 void MainWindowController::Save() {
     host_.SetWaitCursor(true);
-    const ApplyResult result = ApplyChanges(link_, state_);
-    if (result.ok()) {
-        state_.TakeSnapshot();
+    pendingListOpen_ = false;
+    // The read-back leaves in the snapshot only what the keyboard holds; KeyboardSync names
+    // what it did not keep.
+    const ApplyResult result = sync_.Save();
+    const bool sent = result.ok() || result.status == ApplyStatus::kNotKept ||
+                      result.status == ApplyStatus::kNotVerified;
+    if (sent)
         state_.TakeKeySnapshot();
-    }
     ReportFileError(SaveKeymapFromLive(state_), "saving keymap.bin");
     host_.SetWaitCursor(false);
     if (result.status == ApplyStatus::kNotConnected)
         ui_.ShowMessage(kNoKeyboardText, kWarningCaption, MessageButtons::kOk);
-    else if (!result.ok())
+    else if (!sent)
         ui_.ShowMessage(kNotConfirmedText, kWarningCaption, MessageButtons::kOk);
+    host_.Repaint();
 }
 
 void MainWindowController::CancelEdits() {
     host_.HideWindow();
     state_.Revert();
+    sync_.Synchronised();
+    pendingListOpen_ = false;
     host_.SetTrackbarPositions();
     RecomputeCustomised(state_);
     window_.perKeyColourMode = EffectMode() >= image::kFirstPerKeyColourMode;
@@ -240,11 +257,50 @@ void MainWindowController::FactoryResetClicked() {
     window_.lightingCollapsed = window_.gameCollapsed = true;
     window_.responseCollapsed = window_.rateCollapsed = true;
     const ResetOutcome outcome = ResetKeyboardAndState(link_, state_);
+    sync_.Synchronised();
     host_.SetTrackbarPositions();
     host_.SetWaitCursor(false);
     if (!outcome.device)
         ui_.ShowMessage(kNotConfirmedText, kWarningCaption, MessageButtons::kOk);
     ReportFileError(outcome.keymapFile, "saving keymap.bin");
+}
+
+void MainWindowController::AfterHistoryStep(const Status& saved) {
+    ReportFileError(saved, "saving after undo or redo");
+    window_.perKeyColourMode = EffectMode() >= image::kFirstPerKeyColourMode;
+    host_.SetTrackbarPositions();
+    host_.Repaint();
+}
+
+void MainWindowController::Undo() {
+    Status saved;
+    sync_.Undo(saved);
+    AfterHistoryStep(saved);
+}
+
+void MainWindowController::Redo() {
+    Status saved;
+    sync_.Redo(saved);
+    AfterHistoryStep(saved);
+}
+
+void MainWindowController::AfterDriftDecision(DriftDecision decision) {
+    if (decision == DriftDecision::kSendOurs)
+        Save();
+    if (decision != DriftDecision::kNoDrift) {
+        RecomputeCustomised(state_);
+        host_.SetTrackbarPositions();
+        host_.Repaint();
+    }
+}
+
+void MainWindowController::OnStartupMerged(const DeviceImage& fromFile) {
+    AfterDriftDecision(sync_.AfterStartupRead(fromFile));
+    sync_.Synchronised();
+}
+
+void MainWindowController::OnKeyboardReread(const Reread& before) {
+    AfterDriftDecision(sync_.AfterReread(before));
 }
 
 void MainWindowController::Close() {

@@ -9,6 +9,7 @@
 #include "ui/main/MainWindowHost.h"
 #include "ui/main/MainWindowState.h"
 #include "ui/panel/PerformanceSections.h"
+#include "ui/sync/KeyboardSync.h"
 
 #include <cstdint>
 #include <string>
@@ -51,12 +52,23 @@ public:
     void FactoryResetClicked();
     void Close();
 
+    // Ctrl+Z; Ctrl+Shift+Z and Ctrl+Y: a step through the unsaved edits.
+    void Undo();
+    void Redo();
+    // Start-up, after the keyboard's read was merged over `fromFile`, keymap.bin's image.
+    void OnStartupMerged(const DeviceImage& fromFile);
+    // After the keyboard was read again into the live image (arrival, resume).
+    void OnKeyboardReread(const Reread& before);
+    KeyboardSync& sync() { return sync_; }
+
 private:
     void Dispatch(int hit);
     void KeyClick(std::uint8_t key);
     std::uint8_t EffectMode() const;
     void ReportFileError(const Status& saved, const char* when);
     void SayIfNotSaved(const Status& saved);
+    void AfterHistoryStep(const Status& saved);
+    void AfterDriftDecision(DriftDecision decision);
 
     AppState& state_;
     DeviceLink& link_;
@@ -68,6 +80,8 @@ private:
     RateSliderPlace ratePlace_;
     // Kept between openings: the dialog preselects the function chosen last.
     AssignmentResult assignment_;
+    KeyboardSync sync_;
+    bool pendingListOpen_ = false;
 };
 
 } // namespace hx
