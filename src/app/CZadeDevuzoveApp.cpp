@@ -206,6 +206,8 @@ int CZadeDevuzoveApp::Run() {
 
     state.keys = KeyTable{};
     Report(LoadKeymap(state));
+    // What the last run left synchronised; the keyboard's start-up read is compared with it.
+    p.window->controller().sync().RememberKeymapFile(state.image);
     state.TakeSnapshot();
     state.TakeKeySnapshot();
     p.window->controller().sync().Synchronised();

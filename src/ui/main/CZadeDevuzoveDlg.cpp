@@ -124,10 +124,9 @@ bool CZadeDevuzoveDlg::event(QEvent* e) {
     switch (static_cast<int>(e->type())) {
     case WM_SETTINGS_READ:
         if (auto* startup = dynamic_cast<StartupReadEvent*>(e)) {
-            const DeviceImage fromFile = state_.image; // what keymap.bin kept from the last run
             MergeStartupRead(startup->read(), state_);
             if (startup->read().status)
-                controller_.OnStartupMerged(fromFile);
+                controller_.OnStartupMerged();
             controller_.OnSettingsRead(SettingsRead::kFullRead);
         } else {
             const auto* m = static_cast<WindowMessageEvent*>(e);

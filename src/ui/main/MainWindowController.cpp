@@ -294,8 +294,9 @@ void MainWindowController::AfterDriftDecision(DriftDecision decision) {
     }
 }
 
-void MainWindowController::OnStartupMerged(const DeviceImage& fromFile) {
-    AfterDriftDecision(sync_.AfterStartupRead(fromFile));
+void MainWindowController::OnStartupMerged() {
+    host_.SetTrackbarPositions(); // the trackbars show the keyboard's values behind the question
+    AfterDriftDecision(sync_.AfterStartupRead());
     sync_.Synchronised();
 }
 

@@ -55,8 +55,9 @@ public:
     // Ctrl+Z; Ctrl+Shift+Z and Ctrl+Y: a step through the unsaved edits.
     void Undo();
     void Redo();
-    // Start-up, after the keyboard's read was merged over `fromFile`, keymap.bin's image.
-    void OnStartupMerged(const DeviceImage& fromFile);
+    // Start-up, after the keyboard's read was merged: compared with what keymap.bin held
+    // (KeyboardSync::RememberKeymapFile).
+    void OnStartupMerged();
     // After the keyboard was read again into the live image (arrival, resume).
     void OnKeyboardReread(const Reread& before);
     KeyboardSync& sync() { return sync_; }

@@ -21,6 +21,13 @@ std::string WithLines(const std::string& text, const std::vector<std::string>& l
     return out;
 }
 
+// A keymap.bin written before any keyboard was read holds no remap table: it records no
+// synchronisation to compare with.
+bool NeverSynchronised(const DeviceImage& image) {
+    const auto remap = image.span(image::kKeyRemapTable);
+    return std::all_of(remap.begin(), remap.end(), [](std::uint8_t b) { return b == 0; });
+}
+
 } // namespace
 
 KeyboardSync::KeyboardSync(AppState& state, DeviceLink& link, UiServices& ui)
@@ -88,20 +95,28 @@ DriftDecision KeyboardSync::Ask(const DeviceImage& keyboard, const DeviceImage& 
 }
 
 DriftDecision KeyboardSync::AfterStartupRead(const DeviceImage& fromFile) {
-    // A keymap.bin written before any keyboard was read holds no remap table: it records no
-    // synchronisation to compare with.
-    const auto remap = fromFile.span(image::kKeyRemapTable);
-    const bool neverSynchronised =
-        std::all_of(remap.begin(), remap.end(), [](std::uint8_t b) { return b == 0; });
-    if (neverSynchronised || !KeyboardDiffers(state_.imageSnapshot, fromFile))
+    if (NeverSynchronised(fromFile) || !KeyboardDiffers(state_.imageSnapshot, fromFile))
         return DriftDecision::kNoDrift;
     const DeviceImage keyboard = state_.imageSnapshot;
     return Ask(keyboard, fromFile);
 }
 
+DriftDecision KeyboardSync::AfterStartupRead() {
+    if (!fromFile_)
+        return DriftDecision::kNoDrift;
+    const DeviceImage fromFile = *fromFile_;
+    fromFile_.reset(); // one start-up, one comparison
+    return AfterStartupRead(fromFile);
+}
+
 DriftDecision KeyboardSync::AfterReread(const Reread& before) {
     if (!hx::AfterReread(before, state_))
         return DriftDecision::kNoDrift;
+    if (NeverSynchronised(before.synced)) {
+        KeepKeyboardSettings(state_, state_.image);
+        history_.Reset(state_);
+        return DriftDecision::kKeptKeyboard;
+    }
     const DeviceImage keyboard = state_.image;
     return Ask(keyboard, before.synced);
 }

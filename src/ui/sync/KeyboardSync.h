@@ -8,6 +8,7 @@
 #include "platform/UiServices.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,10 @@ public:
     // from the last run. On drift the user chooses; kSendOurs leaves the differences pending
     // for the caller's Save.
     DriftDecision AfterStartupRead(const DeviceImage& fromFile);
+    // The image keymap.bin held when it was loaded at start-up, before anything could touch it;
+    // the start-up read is compared with it.
+    void RememberKeymapFile(const DeviceImage& fromFile) { fromFile_ = fromFile; }
+    DriftDecision AfterStartupRead();
     // After the keyboard was read again into the live image (arrival, resume).
     DriftDecision AfterReread(const Reread& before);
 
@@ -70,6 +75,7 @@ private:
     DeviceLink& link_;
     UiServices& ui_;
     EditHistory history_;
+    std::optional<DeviceImage> fromFile_;
 };
 
 } // namespace hx

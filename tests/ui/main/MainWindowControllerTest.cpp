@@ -391,12 +391,16 @@ TEST_F(MainWindowControllerTest, AKeyboardChangedSinceTheLastRunIsAskedAbout) {
     DeviceImage fromFile = k.state->image;
     fromFile.at(image::kResponseTime) ^= 1;
     ui.choiceAnswers = {1}; // send ours again
-    controller.OnStartupMerged(fromFile);
+    controller.sync().RememberKeymapFile(fromFile);
+    controller.OnStartupMerged();
     ASSERT_EQ(ui.questions.size(), 1u);
     EXPECT_EQ(ui.questions[0].caption, kDriftCaption);
     EXPECT_EQ(k.keyboard.Memory().image.at(image::kResponseTime),
               fromFile.at(image::kResponseTime));
     EXPECT_EQ(k.state->image, k.state->imageSnapshot);
+
+    controller.OnStartupMerged();
+    EXPECT_EQ(ui.questions.size(), 1u) << "one start-up, one question";
 }
 
 } // namespace

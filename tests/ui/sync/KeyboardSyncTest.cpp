@@ -134,5 +134,21 @@ TEST_F(KeyboardSyncTest, NoQuestionWithoutDriftOrWithoutAnEarlierSynchronisation
     EXPECT_TRUE(ui.questions.empty());
 }
 
+TEST_F(KeyboardSyncTest, ARereadIsAskedAboutOnlyWhenTheKeyboardMoved) {
+    Reread before = BeforeReread(*k.state);
+    EXPECT_EQ(sync.AfterReread(before), DriftDecision::kNoDrift);
+
+    Brightness(k.state->image) ^= 1; // as if the re-read found another brightness
+    ui.choiceAnswers = {0};
+    EXPECT_EQ(sync.AfterReread(before), DriftDecision::kKeptKeyboard);
+    EXPECT_EQ(ui.questions.size(), 1u);
+    EXPECT_EQ(sync.PendingCount(), 0u);
+
+    before.synced = DeviceImage{}; // first run: nothing was ever synchronised
+    Brightness(k.state->image) ^= 1;
+    EXPECT_EQ(sync.AfterReread(before), DriftDecision::kKeptKeyboard);
+    EXPECT_EQ(ui.questions.size(), 1u) << "nothing to ask about";
+}
+
 } // namespace
 } // namespace hx
