@@ -1,5 +1,6 @@
 #include "app/CZadeDevuzoveApp.h"
 
+#include "app/PermissionHelp.h"
 #include "common/Clock.h"
 #include "config/Drift.h"
 #include "config/LocalFiles.h"
@@ -189,7 +190,11 @@ int CZadeDevuzoveApp::Run() {
     p.events = std::make_unique<QtConnectionEvents>(p.window.get());
     p.connection = std::make_unique<DeviceConnection>(*p.link, state, *p.events);
     p.connection->Connect();
-    const bool showWindow = p.link->DeviceOpen() && p.link->NotifyOpen();
+    const bool notPermitted = p.connection->NotPermitted();
+    if (notPermitted)
+        Warn(NotPermittedHelp(p.connection->lastOpen().error(), HX_UDEV_RULES_DIR));
+    // --background keeps the window hidden until the tray icon is used.
+    const bool showWindow = p.link->DeviceOpen() && p.link->NotifyOpen() && !options_.background;
 
     p.tray = std::make_unique<TrayIcon>(TrayIcon::Actions{
         [&p] { return p.link->DeviceOpen(); }, [&p] { p.window->Present(); },
@@ -199,10 +204,24 @@ int CZadeDevuzoveApp::Run() {
                 p.window.get(),
                 new WindowMessageEvent(WM_NO_KEYBOARD_NOTICE, kNoKeyboardNoticeParam, 0));
         }});
-    p.window->SetNoKeyboardNotice([&p] { p.tray->ShowNoKeyboardNotice(); });
+    p.window->SetNoKeyboardNotice([&p] {
+        if (p.connection->NotPermitted())
+            p.tray->ShowNotice(kNotPermittedTitle, QString::fromStdString(NotPermittedNotice()));
+        else
+            p.tray->ShowNoKeyboardNotice();
+    });
     const bool trayShown = p.tray->Show();
     if (!trayShown)
         Warn("the desktop has no notification area; showing the window instead");
+    if (notPermitted && !options_.screenshot) {
+        // The keyboard needs the user: say so in the tray and in a window of its own, once the
+        // event loop runs.
+        p.tray->ShowNotice(kNotPermittedTitle, QString::fromStdString(NotPermittedNotice()));
+        QTimer::singleShot(0, p.window.get(), [&p] {
+            p.ui.ShowMessage(NotPermittedHelp(p.connection->lastOpen().error(), HX_UDEV_RULES_DIR),
+                             kNotPermittedTitle, MessageButtons::kOk);
+        });
+    }
 
     state.keys = KeyTable{};
     Report(LoadKeymap(state));

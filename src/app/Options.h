@@ -1,9 +1,9 @@
 #pragma once
 
-#include "common/Result.h"
-
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hx {
@@ -11,6 +11,8 @@ namespace hx {
 struct Options {
     bool help = false;
     bool version = false;
+    // Start in the tray without showing the window (autostart at log-in).
+    bool background = false;
     std::optional<std::string> dataDir;
     // The virtual keyboard instead of real hardware; its memory lives in this file ("" means
     // the data folder's virtual-keyboard.bin).
@@ -19,9 +21,35 @@ struct Options {
     std::optional<std::string> screenshot;
 };
 
-Result<Options> ParseOptions(const std::vector<std::string>& args);
+enum class Takes {
+    kNothing,
+    kValue,
+    // "--name" alone or "--name=VALUE"; a following argument is never taken as its value.
+    kOptionalValue,
+};
 
-std::string UsageText(const std::string& program);
-inline constexpr const char* kVersionText = "hxtr720 1.0";
+// One row of the command line. New options and commands are new rows.
+struct OptionSpec {
+    std::string_view shortName; // "" when there is none
+    std::string_view name;
+    std::string_view valueName; // shown in the help text
+    std::string_view description;
+    Takes takes;
+    // False for a run that only prints and ends: it needs no window system.
+    bool needsDisplay;
+    // Stores the option in Options; the value is "" for kNothing and a bare kOptionalValue.
+    void (*apply)(Options&, std::string value);
+};
+
+std::span<const OptionSpec> OptionTable();
+
+// Whether the arguments ask for a run that only prints (help, version), decided on the raw
+// arguments before the window system is started. Unknown arguments do not count.
+bool OnlyPrints(const std::vector<std::string>& args);
+
+inline constexpr std::string_view kProgramName = "hxtr720";
+inline constexpr std::string_view kProgramVersion = "1.0";
+inline constexpr std::string_view kProgramSummary =
+    "Configuration utility of the HXTR-720 keyboard.";
 
 } // namespace hx

@@ -1,10 +1,12 @@
 #include "app/CZadeDevuzoveApp.h"
+#include "app/CommandLine.h"
 #include "app/Options.h"
 #include "app/ProgramFolders.h"
 #include "app/SingleInstance.h"
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
@@ -23,44 +25,80 @@ std::optional<std::string> Env(const char* name) {
     return value ? std::optional<std::string>(value) : std::nullopt;
 }
 
+bool Has(const std::vector<std::string>& args, const std::string& arg) {
+    return std::find(args.begin(), args.end(), arg) != args.end();
+}
+
+// Whether Qt would find a window system: without one QApplication aborts, so the program
+// starts Qt offscreen instead and says what is missing once it knows a window is wanted.
+bool WindowSystemNamed(const std::vector<std::string>& args) {
+    return Env("DISPLAY") || Env("WAYLAND_DISPLAY") || Env("QT_QPA_PLATFORM") ||
+           Has(args, "-platform") || Has(args, "--platform");
+}
+
+int Fail(const std::string& message, int code) {
+    std::cerr << "hxtr720: " << message << '\n';
+    return code;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const std::string program = argc > 0 ? argv[0] : "hxtr720";
-    auto options = hx::ParseOptions({argv + 1, argv + argc});
-    if (!options) {
-        std::cerr << "hxtr720: " << options.error().message << '\n';
-        return 2;
-    }
+    const std::vector<std::string> raw(argv + std::min(argc, 1), argv + argc);
+    const bool onlyPrints = hx::OnlyPrints(raw);
+    const bool windowSystem = WindowSystemNamed(raw);
+    if (onlyPrints || !windowSystem)
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+
+    // Qt takes its own options (-platform, -display, -style, ...) out of argv here.
+    QApplication app(argc, argv);
+    app.setApplicationName(QString::fromUtf8(hx::kProgramName.data(), hx::kProgramName.size()));
+    app.setApplicationVersion(
+        QString::fromUtf8(hx::kProgramVersion.data(), hx::kProgramVersion.size()));
+    app.setQuitOnLastWindowClosed(false); // the program lives on in the tray
+
+    auto options = hx::ParseCommandLine(QCoreApplication::arguments());
+    if (!options)
+        return Fail(options.error().message, 2);
     if (options->help) {
-        std::cout << hx::UsageText(program);
+        std::cout << hx::HelpText();
         return 0;
     }
     if (options->version) {
-        std::cout << hx::kVersionText << '\n';
+        std::cout << hx::VersionText();
         return 0;
     }
-
-    QApplication app(argc, argv);
-    app.setApplicationName("hxtr720");
-    app.setQuitOnLastWindowClosed(false); // the program lives on in the tray
+    if (!windowSystem && !options->screenshot)
+        return Fail("no window system to show the window on (neither DISPLAY nor "
+                    "WAYLAND_DISPLAY is set; -platform offscreen runs without one)",
+                    1);
 
     // A screenshot run is a one-off that must not hand over to, or block, a running program.
-    hx::SingleInstance instance(hx::SingleInstance::DefaultName());
-    if (!options->screenshot && !instance.Claim())
-        return 0;
+    hx::SingleInstance instance(hx::SingleInstance::DefaultSocketPath());
+    if (!options->screenshot) {
+        if (auto reply = instance.Claim(QCoreApplication::arguments())) {
+            if (!reply->text.isEmpty())
+                std::cerr << "hxtr720: " << reply->text.toStdString() << '\n';
+            return reply->exitCode;
+        }
+    }
 
     const std::filesystem::path exeDir = ExecutableDir(program.c_str());
     auto folders = hx::ResolveFolders({exeDir, exeDir.parent_path() / "share" / "hxtr720",
                                        options->dataDir, Env("XDG_DATA_HOME"), Env("HOME")});
-    if (!folders) {
-        std::cerr << "hxtr720: " << folders.error().message << '\n';
-        return 1;
-    }
+    if (!folders)
+        return Fail(folders.error().message, 1);
     std::error_code ec;
     std::filesystem::create_directories(folders->data / "Configure", ec);
 
     hx::CZadeDevuzoveApp program_(*options, *folders);
-    instance.OnRaiseRequest([&program_] { program_.RaiseWindow(); });
+    const std::string dataFolder = folders->data.string();
+    instance.OnRequest([&program_, dataFolder](const QStringList&) {
+        program_.RaiseWindow();
+        return hx::SingleInstance::Reply{
+            0, QString::fromStdString("already running in this desktop session (data folder " +
+                                      dataFolder + "); its window was shown instead")};
+    });
     return program_.Run();
 }

@@ -6,9 +6,17 @@
 
 namespace hx {
 
+// What a caller may act on beyond the words: most failures are only reported.
+enum class ErrorKind {
+    kFailed,
+    // The system refused access (a device node or file this user may not open).
+    kNotPermitted,
+};
+
 // What went wrong, in words a user or a log reader can act on.
 struct Error {
     std::string message;
+    ErrorKind kind = ErrorKind::kFailed;
 };
 
 // A value or an Error; the core's way of failing without exceptions.

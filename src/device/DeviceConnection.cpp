@@ -31,7 +31,8 @@ DeviceConnection::~DeviceConnection() {
 }
 
 bool DeviceConnection::Connect() {
-    const bool device = link_.OpenDeviceHandle().ok();
+    lastOpen_ = link_.OpenDeviceHandle();
+    const bool device = lastOpen_.ok();
     const bool notify = link_.OpenNotifyHandle().ok();
     if (device)
         StartStartupRead();
@@ -55,7 +56,7 @@ void DeviceConnection::StartStartupRead() {
 
 int DeviceConnection::OnArrival() {
     int notices = 0;
-    if (!link_.DeviceOpen() && link_.OpenDeviceHandle()) {
+    if (!link_.DeviceOpen() && (lastOpen_ = link_.OpenDeviceHandle())) {
         DeviceLink::Session session = link_.Begin();
         lastArrivalRead_ = session.Read(GET_FIRMWARE_VERSION, state_.image, state_.firmwareVersion);
         if (lastArrivalRead_)

@@ -38,6 +38,14 @@ public:
     // Stops the listener, waits for the start-up read and closes the handles.
     void Shutdown();
 
+    // Why the command handle is not open after the last Connect or OnArrival: kNotPermitted
+    // when the keyboard is there but this user may not open it (no udev rule); the error
+    // names the node and carries hidapi's words.
+    const Status& lastOpen() const { return lastOpen_; }
+    bool NotPermitted() const {
+        return !lastOpen_ && lastOpen_.error().kind == ErrorKind::kNotPermitted;
+    }
+
     // The status of the last re-read on arrival.
     const Status& lastArrivalRead() const { return lastArrivalRead_; }
     Listener& listener() { return listener_; }
@@ -51,6 +59,7 @@ private:
     Listener listener_;
     std::thread startupRead_;
     Status lastArrivalRead_;
+    Status lastOpen_;
 };
 
 } // namespace hx

@@ -3,7 +3,9 @@
 #include "device/hidapi/HidapiHandle.h"
 #include "device/hidapi/MatchKey.h"
 
+#include <cerrno>
 #include <hidapi.h>
+#include <unistd.h>
 
 namespace hx::hid {
 
@@ -62,9 +64,16 @@ std::vector<HidInterfaceInfo> HidapiBackend::Enumerate() {
 Result<std::unique_ptr<HidHandle>> HidapiBackend::Open(const std::string& path,
                                                        bool /*overlapped*/) {
     const Numbering numbering = NumberingOf(path);
+    errno = 0;
     hid_device* device = hid_open_path(path.c_str());
-    if (device == nullptr)
-        return Error{"cannot open " + path + ": " + HidapiErrorText(nullptr)};
+    if (device == nullptr) {
+        // hidapi keeps open(2)'s errno; the node's own permission bits settle it otherwise.
+        const int openErrno = errno;
+        const bool refused = openErrno == EACCES || openErrno == EPERM ||
+                             (::access(path.c_str(), R_OK | W_OK) != 0 && errno == EACCES);
+        return Error{"cannot open " + path + ": " + HidapiErrorText(nullptr),
+                     refused ? ErrorKind::kNotPermitted : ErrorKind::kFailed};
+    }
     return std::unique_ptr<HidHandle>(std::make_unique<HidapiHandle>(library_, device, numbering));
 }
 

@@ -9,7 +9,9 @@
 namespace hx {
 namespace {
 
-constexpr int kBalloonMs = 100; // the desktop applies its own minimum
+// Long enough to read two lines. Linux notification servers take the time as given (a very
+// short one vanishes at once), where Windows stretched it to its own minimum.
+constexpr int kBalloonMs = 5000;
 
 } // namespace
 
@@ -48,7 +50,11 @@ void TrayIcon::DoubleClicked() {
 }
 
 void TrayIcon::ShowNoKeyboardNotice() {
-    icon_.showMessage(kWarningCaption, kNoKeyboardText, QSystemTrayIcon::Information, kBalloonMs);
+    ShowNotice(kWarningCaption, kNoKeyboardText);
+}
+
+void TrayIcon::ShowNotice(const QString& title, const QString& text) {
+    icon_.showMessage(title, text, QSystemTrayIcon::Information, kBalloonMs);
 }
 
 } // namespace hx

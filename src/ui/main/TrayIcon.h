@@ -31,6 +31,8 @@ public:
     void Remove();
     // The balloon "No Gaming Keyboard Detected!" titled "Warning".
     void ShowNoKeyboardNotice();
+    // Any other notice, shown like that balloon.
+    void ShowNotice(const QString& title, const QString& text);
     // A double click on the icon.
     void DoubleClicked();
 

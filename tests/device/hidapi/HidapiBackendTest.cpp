@@ -2,9 +2,11 @@
 // hidraw shows real ones.
 #include "device/hidapi/HidapiBackend.h"
 
+#include "device/DeviceConnection.h"
 #include "device/DeviceDiscovery.h"
 #include "device/ReadAll.h"
 #include "sim/VirtualKeyboard.h"
+#include "support/LinkedKeyboard.h"
 #include "support/RecordingPacer.h"
 #include "support/fakehidapi/FakeHid.h"
 
@@ -84,6 +86,38 @@ TEST_F(HidapiBackendTest, OpenFailuresAreErrors) {
     ASSERT_FALSE(denied.ok());
     EXPECT_NE(denied.error().message.find("Permission denied"), std::string::npos);
     EXPECT_FALSE(backend->Open("/dev/nothing-here", false).ok());
+}
+
+// Without the udev rule the keyboard is listed but its nodes refuse to open: the connection
+// says so, naming the node and keeping hidapi's words, instead of "no keyboard".
+TEST_F(HidapiBackendTest, KeyboardFoundButNotPermitted) {
+    fakehid::Setup denied{{simBackend.get()}};
+    denied.keyboardsDenied = true;
+    Install(denied);
+    test::RecordingPacer pacer;
+    DeviceLink link(*backend, pacer);
+    auto state = std::make_unique<AppState>();
+    test::RecordingEvents events;
+    DeviceConnection connection(link, *state, events);
+
+    EXPECT_FALSE(connection.Connect());
+    EXPECT_TRUE(link.KeyboardPresent());
+    ASSERT_TRUE(connection.NotPermitted());
+    const std::string& said = connection.lastOpen().error().message;
+    EXPECT_NE(said.find("/dev/fakehidraw0.3"), std::string::npos) << said;
+    EXPECT_NE(said.find("Permission denied"), std::string::npos) << said;
+
+    // Once the rule is in place and the keyboard comes again, it connects.
+    Install({{simBackend.get()}});
+    EXPECT_EQ(connection.OnArrival(), 2);
+    EXPECT_FALSE(connection.NotPermitted());
+    EXPECT_TRUE(connection.lastOpen());
+    connection.Shutdown();
+
+    // A node that is simply gone is an ordinary failure, not a permission problem.
+    auto gone = backend->Open("/dev/nothing-here", false);
+    ASSERT_FALSE(gone);
+    EXPECT_EQ(gone.error().kind, ErrorKind::kFailed);
 }
 
 // A handle keeps hidapi up after the backend is gone; hid_exit follows the last hid_close.

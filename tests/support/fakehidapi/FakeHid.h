@@ -23,6 +23,8 @@ struct Setup {
     // The notify interface's keyboard and consumer collections report before each read of the
     // notify collection, as hidraw delivers every collection of the interface.
     bool otherCollectionReports = false;
+    // The keyboards' nodes are listed but cannot be opened, as without the udev rule.
+    bool keyboardsDenied = false;
 };
 
 // Replaces the whole fake machine; devices already open keep what they had.

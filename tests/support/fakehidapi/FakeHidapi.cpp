@@ -6,6 +6,7 @@
 #include <hidapi.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -156,7 +157,9 @@ hid_device* hid_open_path(const char* path) {
         return nullptr;
     }
     if (it->backend == nullptr) {
-        m.error = L"Permission denied";
+        // As hidapi on hidraw words it, with errno left from open(2).
+        m.error = L"Failed to open a device with path '" + Widen(path) + L"': Permission denied";
+        errno = EACCES;
         return nullptr;
     }
     auto opened = it->backend->Open(it->reportingPath, false);

@@ -48,7 +48,7 @@ void AddKeyboard(std::size_t index, hx::HidBackend& backend, const Setup& setup,
             i.vendorId = info.vendorId;
             i.productId = info.productId;
             i.number = number;
-            i.backend = &backend;
+            i.backend = setup.keyboardsDenied ? nullptr : &backend;
             found.push_back(std::move(i));
             it = found.end() - 1;
         }

@@ -1,0 +1,116 @@
+#include "app/CommandLine.h"
+
+#include <QCommandLineParser>
+
+namespace hx {
+namespace {
+
+QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QStringList NamesOf(const OptionSpec& row) {
+    QStringList names;
+    if (!row.shortName.empty())
+        names << Q(row.shortName);
+    names << Q(row.name);
+    return names;
+}
+
+// X11 options Qt documents as its own but leaves in the arguments when another platform
+// (wayland, offscreen) is in use; accepted and left to Qt.
+constexpr const char* kQtLeftovers[] = {"display", "geometry"};
+
+void Describe(QCommandLineParser& parser) {
+    parser.setApplicationDescription(
+        Q(kProgramSummary) +
+        QStringLiteral("\nQt's own options (-platform, -display, -style, ...) work as well."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const OptionSpec& row : OptionTable()) {
+        QCommandLineOption option(NamesOf(row), Q(row.description));
+        if (row.takes != Takes::kNothing)
+            option.setValueName(Q(row.valueName));
+        parser.addOption(option);
+    }
+    for (const char* name : kQtLeftovers) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+// QCommandLineParser has no optional values: a bare "--name" of such an option becomes
+// "--name=" here, and an explicit empty "--name=" is refused first.
+Result<QStringList> SpellOptionalValues(const QStringList& arguments) {
+    QStringList spelled;
+    bool positionalOnly = false;
+    bool isValue = false; // the value of the option before, given without '='
+    for (const QString& arg : arguments) {
+        QString out = arg;
+        const bool literal = positionalOnly || isValue;
+        isValue = false;
+        if (arg == QStringLiteral("--") && !literal)
+            positionalOnly = true;
+        for (const OptionSpec& row : OptionTable()) {
+            if (literal)
+                break;
+            const QString bare = QStringLiteral("--") + Q(row.name);
+            const bool named = arg == bare || (!row.shortName.empty() &&
+                                               arg == QStringLiteral("-") + Q(row.shortName));
+            if (row.takes == Takes::kValue && named)
+                isValue = true;
+            if (row.takes != Takes::kOptionalValue)
+                continue;
+            if (arg == bare + '=')
+                return Error{"option " + bare.toStdString() + " needs a non-empty value after '='"};
+            if (arg == bare)
+                out = bare + '=';
+        }
+        spelled << out;
+    }
+    return spelled;
+}
+
+} // namespace
+
+Result<Options> ParseCommandLine(const QStringList& arguments) {
+    auto spelled = SpellOptionalValues(arguments);
+    if (!spelled)
+        return spelled.error();
+    QCommandLineParser parser;
+    Describe(parser);
+    if (!parser.parse(*spelled))
+        return Error{parser.errorText().toStdString() + " (try --help)"};
+    if (!parser.positionalArguments().isEmpty())
+        return Error{"unexpected argument '" + parser.positionalArguments().front().toStdString() +
+                     "' (try --help)"};
+
+    Options options;
+    for (const OptionSpec& row : OptionTable()) {
+        const QString name = Q(row.name);
+        if (!parser.isSet(name))
+            continue;
+        std::string value;
+        if (row.takes != Takes::kNothing) {
+            value = parser.values(name).back().toStdString(); // the last one given wins
+            if (row.takes == Takes::kValue && value.empty())
+                return Error{"option --" + std::string(row.name) + " needs a non-empty value"};
+        }
+        row.apply(options, std::move(value));
+    }
+    return options;
+}
+
+std::string HelpText() {
+    QCommandLineParser parser;
+    Describe(parser);
+    return parser.helpText()
+        .replace(QStringLiteral("<executable_name>"), Q(kProgramName))
+        .toStdString();
+}
+
+std::string VersionText() {
+    return std::string(kProgramName) + ' ' + std::string(kProgramVersion) + '\n';
+}
+
+} // namespace hx
