@@ -17,8 +17,7 @@ namespace {
 
 const std::filesystem::path kSkin = HX_SKIN_DIR;
 
-void PaintOnce(hx::SkinCache& skins, hx::LabelFonts& fonts, hx::DeviceImage& image,
-               benchmark::State& state) {
+void PaintOnce(hx::SkinCache& skins, hx::LabelFonts& fonts, benchmark::State& state) {
     QImage buffer = hx::LoadBackBuffer(skins, kSkin, "main.png");
     if (buffer.isNull()) {
         state.SkipWithError("no skin: build the skin first");
@@ -26,7 +25,7 @@ void PaintOnce(hx::SkinCache& skins, hx::LabelFonts& fonts, hx::DeviceImage& ima
     }
     {
         hx::QtCanvas canvas(buffer, skins, fonts, kSkin);
-        skin::ComposeMainWindow(canvas, image, {});
+        skin::ComposeMainWindow(canvas, {});
     }
     benchmark::DoNotOptimize(buffer.constBits());
 }
@@ -34,19 +33,17 @@ void PaintOnce(hx::SkinCache& skins, hx::LabelFonts& fonts, hx::DeviceImage& ima
 void BM_MainPaintCached(benchmark::State& state) {
     hx::SkinCache skins;
     hx::LabelFonts fonts;
-    hx::DeviceImage image;
-    PaintOnce(skins, fonts, image, state); // warm the cache and the fonts
+    PaintOnce(skins, fonts, state); // warm the cache and the fonts
     for (auto _ : state) {
-        PaintOnce(skins, fonts, image, state);
+        PaintOnce(skins, fonts, state);
     }
 }
 
 void BM_MainPaintDecodingEveryImage(benchmark::State& state) {
     hx::LabelFonts fonts;
-    hx::DeviceImage image;
     for (auto _ : state) {
         hx::SkinCache skins; // nothing kept: every image is read and decoded again
-        PaintOnce(skins, fonts, image, state);
+        PaintOnce(skins, fonts, state);
     }
 }
 

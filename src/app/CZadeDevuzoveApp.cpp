@@ -80,9 +80,9 @@ struct CZadeDevuzoveApp::Parts final : DeviceListener {
             const Reread before = BeforeReread(*state);
             const int notices = connection->OnArrival();
             if (!wasOpen && link->DeviceOpen() && connection->lastArrivalRead())
-                window->controller().OnKeyboardReread(before);
+                window->OnKeyboardReread(before);
             for (int i = 0; i < notices; ++i)
-                window->controller().OnSettingsRead(SettingsRead::kFullRead);
+                events->PostSettingsRead(SettingsRead::kFullRead);
         });
     }
     // After a resume the keyboard is read again: it may have been set up elsewhere meanwhile.
@@ -101,8 +101,8 @@ struct CZadeDevuzoveApp::Parts final : DeviceListener {
                 Warn("re-reading the keyboard after resume: " + read.error().message);
                 return;
             }
-            window->controller().OnKeyboardReread(before);
-            window->controller().OnSettingsRead(SettingsRead::kRefresh);
+            window->OnKeyboardReread(before);
+            events->PostSettingsRead(SettingsRead::kRefresh);
         });
     }
     void OnRemoval() override { connection->OnRemoval(); }

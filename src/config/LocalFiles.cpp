@@ -64,6 +64,9 @@ Result<LoadOutcome> LoadKeymap(AppState& state, bool keepImage) {
         if (Status saved = SaveKeymap(state.folders.data, state.image, KeyTable{}); !saved)
             return saved.error();
         state.keys = KeyTable{};
+        // As after a load: Reset, shortcuts and the customised marks read each key's own code
+        // from byte 0, and a zero there would make the key dead.
+        StampDefaultKeyCodes(state.keys);
         outcome.created = true;
         return outcome;
     }

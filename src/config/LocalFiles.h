@@ -27,7 +27,7 @@ struct LoadOutcome {
 // Reads keymap.bin into the image and the key table, or only the key table when `keepImage` is
 // set (the edits of the image survive, the key table returns to its saved state). Byte 0 of each
 // key's record is re-stamped with its default code. A missing file is created from the image as
-// it stands and an empty key table.
+// it stands and an empty key table; the key table in memory is then stamped as after a load.
 Result<LoadOutcome> LoadKeymap(AppState& state, bool keepImage = false);
 
 // keymap.bin from any pair of blocks (live ones or snapshots).

@@ -127,12 +127,18 @@ void EncodeAssignment(AppState& state, std::size_t key, AssignmentResult& result
         break;
     case ASSIGN_DEFAULT:
         // keyCustomised stays as the main window set it; the enable rule decides it afterwards.
-        ClearRecord(r);
-        WriteRemapEntry(state.image, key, OwnFunctionEntry(r));
+        RestoreOwnFunction(state, key);
         break;
     default: // ASSIGN_NONE: nothing was chosen
         break;
     }
+}
+
+void RestoreOwnFunction(AppState& state, std::size_t key) {
+    if (key >= kKeyCount)
+        return;
+    ClearRecord(state.keys[key]);
+    WriteRemapEntry(state.image, key, OwnFunctionEntry(state.keys[key]));
 }
 
 Status CommitKeyAssignment(AppState& state, std::size_t key, AssignmentResult& result) {

@@ -15,6 +15,10 @@ namespace hx {
 // is not one of the 108 keys changes nothing.
 void EncodeAssignment(AppState& state, std::size_t selectedKey, AssignmentResult& result);
 
+// Gives a key its own function back, as ASSIGN_DEFAULT does: a record of type 0 without keys
+// and the single-key entry of the record's byte 0. The enable bit and keyCustomised stay.
+void RestoreOwnFunction(AppState& state, std::size_t selectedKey);
+
 // The main window's sequence after the dialog closed with OK:
 // keyCustomised = 0, EncodeAssignment, the enable rule (keyEnabled 1 sets the key's enable bit,
 // 0 clears it and marks the key customised), then keymap.bin from the live blocks. Returns the

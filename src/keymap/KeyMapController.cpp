@@ -87,10 +87,11 @@ KeyMapEffects KeyMapController::Open(std::size_t key) {
     result_.chosenLength = record_.at(keyrecord::kChosenCount);
     switch (type) {
     case ASSIGN_KEY:
+        // The edit shows one key, so only that key is kept: further bytes a record may carry
+        // would turn Save into a count the encoder leaves alone.
         result_.chosenKeys[0] = data[0];
         result_.chosenLength = 1;
         singleKeyText_ = KeyName(data[0]);
-        std::copy(data.begin(), data.end(), result_.chosenKeys.begin());
         effects.focus = KeyMapFocus::kSingleKeyEdit;
         focusOnce_ = true;
         break;
@@ -160,11 +161,14 @@ KeyMapEffects KeyMapController::MouseMove(int x, int y) {
 
 void KeyMapController::SelectTab(KeyMapPage target, KeyMapEffects& effects) {
     const bool changed = page_ != target;
+    // Keys captured on a page without the edits (the macro tab leaves the combination mode on)
+    // must not come back as a stale combination: a new page starts without keys. Qt gives the
+    // hidden single-key edit no new focus notification here, so this cannot wait for one.
+    if (changed)
+        ClearKeys();
     switch (target) {
     case KeyMapPage::kKeys:
         if (changed) {
-            result_.chosenKeys[0] = 0;
-            result_.chosenLength = 0;
             singleKeyText_.clear();
             comboText_.clear();
             record_.at(keyrecord::kAssignType) = ASSIGN_KEY;
@@ -193,8 +197,6 @@ void KeyMapController::SelectTab(KeyMapPage target, KeyMapEffects& effects) {
     case KeyMapPage::kAdvanced:
         radioCell_ = kNoCell;
         if (changed) {
-            result_.chosenKeys[0] = 0;
-            result_.chosenLength = 0;
             record_.at(keyrecord::kAssignType) = ASSIGN_NONE;
             std::ranges::fill(Data(record_), 0);
             singleKeyText_.clear();
@@ -339,9 +341,14 @@ KeyMapEffects KeyMapController::LeftButtonUp(int x, int y) {
 }
 
 void KeyMapController::CaptureKey(std::uint8_t vk) {
-    if (!hookInstalled_)
+    // A key the keyboard has no code for would be stored as a dead key (entry 00 00 00 00)
+    // while the edit shows nothing: it is not captured, and the edit keeps what it had.
+    if (!hookInstalled_ || DeviceCodeOf(vk) == 0)
         return;
     if (result_.assignType == ASSIGN_KEY) {
+        // One key, and only that one: bytes left from a combination would make Save store a
+        // count the encoder does not turn into a remap entry.
+        ClearKeys();
         result_.chosenKeys[0] = vk;
         result_.chosenLength = 1;
         singleKeyText_ = KeyName(vk);

@@ -47,7 +47,8 @@ ShortcutPathCheck AcceptShortcutPath(std::size_t row, const std::filesystem::pat
                                      AssignmentResult& result) {
     const std::string& bytes = picked.native();
     const std::u16string text = Utf8ToUtf16(bytes);
-    if (Utf16ToUtf8(text) != bytes)
+    // U+FFFD stands where a host lost bytes that were not UTF-8; such a name is another file's.
+    if (Utf16ToUtf8(text) != bytes || text.find(u'\uFFFD') != std::u16string::npos)
         return ShortcutPathCheck::kNotUtf8;
     const ShortcutPathCheck check = CheckShortcutPath(text);
     if (check != ShortcutPathCheck::kAccepted || row >= kShortcutRows)

@@ -49,7 +49,7 @@ enum class ShortcutPathCheck {
     kAccepted,
     kEmpty,   // the folder browser's item had no file-system path
     kTooLong, // more than 255 UTF-16 units
-    kNotUtf8, // a file name in another encoding
+    kNotUtf8, // a file name in another encoding, or one whose bytes were lost (U+FFFD)
 };
 // The path counts up to its first zero unit, as the stored record does.
 ShortcutPathCheck CheckShortcutPath(std::u16string_view path);

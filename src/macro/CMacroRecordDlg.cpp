@@ -248,7 +248,7 @@ void CMacroRecordDlg::Click(int region) {
         RepaintRegions({kMacroRegionRecord, kMacroRegionDelayBox, kMacroRegionRepeatBox});
         break;
     case kMacroRegionOk:
-        manager_->Ok(state_.macroLibrary);
+        manager_->Ok(state_);
         accept();
         return;
     case kMacroRegionCancel:
@@ -294,9 +294,13 @@ bool CMacroRecordDlg::event(QEvent* e) {
     case WM_HOOK_KEY: {
         const auto* m = static_cast<WindowMessageEvent*>(e);
         if (m->wParam() >= 0 && m->wParam() <= 0xFF) {
+            const bool wasRecording = manager_->RecordingOn();
             manager_->HookKey(static_cast<std::uint8_t>(m->wParam()),
                               (m->lParam() & kHookReleaseBit) != 0);
             Sync();
+            // A full macro ends recording: the button shows it at once.
+            if (manager_->RecordingOn() != wasRecording)
+                RepaintRegions({kMacroRegionRecord});
         }
         return true;
     }

@@ -42,6 +42,7 @@ void MacroManager::BeginInsertKeys(bool after) {
     else
         insertLine_ = s == 0 ? 0 : IsDelayLine(s) ? s : IsDelayLine(s - 1) ? s - 1 : s;
     insertKeyMode_ = true;
+    insertHeld_.clear();
     if (!hookInstalled_) {
         hook_.Install();
         hookInstalled_ = true;
@@ -52,14 +53,30 @@ void MacroManager::InsertKeyFromHook(std::uint8_t vk, bool release) {
     // A key the keyboard has no code for cannot be played; its 0 would also end the list.
     if (DeviceCodeOf(vk) == 0)
         return;
+    const auto held = std::ranges::find(insertHeld_, vk);
     if (release) {
-        // The first release ends the insertion.
-        EndInsertKeyMode();
-        InsertEventAt(insertLine_, kReleaseFlag, vk);
+        // A key let go that was down before the insertion began (the Enter that chose the
+        // command) has no press here.
+        if (held == insertHeld_.end())
+            return;
+        insertHeld_.erase(held);
+        // The insertion ends once every key pressed during it is up again, so Shift+A inserts
+        // Shift's release as well.
+        if (insertHeld_.empty())
+            EndInsertKeyMode();
+        if (InsertEventAt(insertLine_, kReleaseFlag, vk))
+            ++insertLine_;
         return;
     }
-    if (InsertEventAt(insertLine_, kPressFlag, vk))
+    // Every key pressed here keeps room for its release, or a full list could leave it held.
+    const std::size_t heldAfter = insertHeld_.size() + (held == insertHeld_.end() ? 1 : 0);
+    if (!work_.HasRoomFor(eventlist::kShortEventSize * (1 + heldAfter)))
+        return;
+    if (InsertEventAt(insertLine_, kPressFlag, vk)) {
         ++insertLine_;
+        if (held == insertHeld_.end())
+            insertHeld_.push_back(vk);
+    }
 }
 
 void MacroManager::InsertMouse(std::uint8_t keyByte, int action) {

@@ -28,6 +28,9 @@ void MacroManager::Open(const MacroLibrary& library) {
     hookInstalled_ = delayMode_ = repeatEnabled_ = recordingOn_ = insertKeyMode_ = false;
     insertLine_ = 0;
     macroLines_.clear();
+    lineOrigins_.clear();
+    recordHeld_.clear();
+    insertHeld_.clear();
     selectedMacro_ = -1;
     eventLines_.clear();
     lineRefs_.clear();
@@ -35,23 +38,48 @@ void MacroManager::Open(const MacroLibrary& library) {
     work_.Clear();
     appendPos_ = 0;
     repeatText_.clear();
+    // Compacting gave the named records their line numbers; keys know them by the old ones.
+    for (std::size_t i = 0; i < library.records.size(); ++i) {
+        if (library[i].HasName())
+            lineOrigins_.push_back(static_cast<int>(i));
+    }
     for (const MacroRecord& record : editLibrary_.records) {
         if (record.HasName())
             macroLines_.push_back(record.Name());
     }
-    if (!macroLines_.empty())
-        SelectMacro(0);
+    openedWith_ = lineOrigins_;
+    if (macroLines_.empty())
+        return;
+    // The first macro shows its repeat count as it is: 0 stays 0, unlike a later selection.
+    const std::uint16_t firstRepeat = editLibrary_[0].RepeatCount();
+    SelectMacro(0);
+    if (firstRepeat == 0)
+        SetRepeatTextByProgram(DecimalText(firstRepeat));
 }
 
 void MacroManager::Close() {
     RemoveHook();
 }
 
-void MacroManager::Ok(MacroLibrary& library) {
+void MacroManager::Ok(AppState& state) {
     RemoveHook();
     if (repeatEnabled_ && selectedMacro_ >= 0)
         editLibrary_[static_cast<std::size_t>(selectedMacro_)].SetRepeatCount(RepeatNumber());
-    library = editLibrary_;
+    state.macroLibrary = editLibrary_;
+    FollowMacroNumbers(state, Renumbering());
+}
+
+MacroRenumbering MacroManager::Renumbering() const {
+    MacroRenumbering renumbering = UnchangedMacroNumbers();
+    for (const int origin : openedWith_) {
+        if (static_cast<std::size_t>(origin) >= renumbering.size())
+            continue;
+        const auto line = std::ranges::find(lineOrigins_, origin);
+        renumbering[static_cast<std::size_t>(origin)] =
+            line == lineOrigins_.end() ? kMacroDeleted
+                                       : static_cast<int>(line - lineOrigins_.begin());
+    }
+    return renumbering;
 }
 
 void MacroManager::SelectMacro(int line) {
@@ -61,6 +89,8 @@ void MacroManager::SelectMacro(int line) {
     if (insertKeyMode_)
         EndInsertKeyMode();
     selectedMacro_ = line;
+    // Keys held now were pressed in the macro shown before.
+    recordHeld_.clear();
     eventLines_.clear();
     selectedEvent_ = -1;
     const MacroRecord& record = editLibrary_[static_cast<std::size_t>(line)];
@@ -80,6 +110,7 @@ void MacroManager::NewMacro() {
     const std::u16string name = NextMacroName(macroLines_);
     const std::size_t i = macroLines_.size();
     macroLines_.push_back(name);
+    lineOrigins_.push_back(-1);
     selectedMacro_ = static_cast<int>(i);
     editLibrary_[i] = MacroRecord{};
     editLibrary_[i].SetName(name);
@@ -106,6 +137,7 @@ void MacroManager::DeleteMacro() {
     }
     const auto i = static_cast<std::size_t>(selectedMacro_);
     macroLines_.erase(macroLines_.begin() + selectedMacro_);
+    lineOrigins_.erase(lineOrigins_.begin() + selectedMacro_);
     eventLines_.clear();
     lineRefs_.clear();
     selectedEvent_ = -1;
@@ -139,14 +171,15 @@ void MacroManager::RecordButton() {
                         MessageButtons::kOk);
         return;
     }
-    recordingOn_ = !recordingOn_;
-    if (!recordingOn_) {
-        RemoveHook();
+    if (recordingOn_) {
+        StopRecording();
         return;
     }
+    recordingOn_ = true;
     // Recording takes the hook over from a key insertion that has not seen its key yet.
     insertKeyMode_ = false;
     InstallHookIfNeeded();
+    recordHeld_.clear();
     work_.Clear();
     lastEventText_.clear();
     eventLines_.clear();

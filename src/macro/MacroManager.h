@@ -1,7 +1,9 @@
 #pragma once
 
 #include "common/Clock.h"
+#include "config/AppState.h"
 #include "macro/MacroLibrary.h"
+#include "macro/MacroNumbers.h"
 #include "macro/WorkingEvents.h"
 #include "platform/UiServices.h"
 
@@ -33,8 +35,11 @@ public:
     void Open(const MacroLibrary& library);
     // The window closes: the hook goes.
     void Close();
-    // OK: stores the repeat count and writes the working copy into `library`.
-    void Ok(MacroLibrary& library);
+    // OK: stores the repeat count, writes the working copy into `state.macroLibrary` and makes
+    // the keys bound to macros follow them to their new numbers (FollowMacroNumbers).
+    void Ok(AppState& state);
+    // What the session did to the numbers of the macros it opened with.
+    MacroRenumbering Renumbering() const;
 
     // The macro list: line i is record i's name.
     void SelectMacro(int line);
@@ -94,6 +99,11 @@ private:
 
     // Recorder.
     void RecordKey(std::uint8_t vk, bool release);
+    // Recording ends: releases for the keys still held, so the macro leaves no key down, then
+    // the hook goes.
+    void StopRecording();
+    // Recording ended because the macro is full; the user is told.
+    void StopRecordingFull();
     std::uint16_t MeasureDelay(bool release, const std::u16string& line);
     bool InsertMacroToList(std::uint8_t vk, std::uint16_t delay, bool release);
 
@@ -113,6 +123,9 @@ private:
 
     MacroLibrary editLibrary_{};
     std::vector<std::u16string> macroLines_;
+    // For each line, the number its macro had when the session opened; -1 for a new macro.
+    std::vector<int> lineOrigins_;
+    std::vector<int> openedWith_;
     int selectedMacro_ = -1;
     std::vector<std::u16string> eventLines_;
     std::vector<EventLineRef> lineRefs_;
@@ -127,6 +140,10 @@ private:
     bool hookInstalled_ = false;
     bool insertKeyMode_ = false;
     int insertLine_ = 0;
+    // Keys whose press is in the macro and whose release is not yet: by the recorder, and by
+    // the pending key insertion, which ends once all of them are released.
+    std::vector<std::uint8_t> recordHeld_;
+    std::vector<std::uint8_t> insertHeld_;
     Clock::Duration lastTime_{};
 };
 

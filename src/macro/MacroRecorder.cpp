@@ -2,6 +2,7 @@
 #include "macro/MacroManager.h"
 
 #include "keymap/KeyCatalogue.h"
+#include "macro/MacroTexts.h"
 
 #include <algorithm>
 #include <chrono>
@@ -27,16 +28,40 @@ void MacroManager::RecordKey(std::uint8_t vk, bool release) {
         return;
     if (release) {
         // Releases are not refused at the press limit, but they must still fit in the list.
-        if (!InsertMacroToList(vk, delay, true))
-            RemoveHook();
+        if (!InsertMacroToList(vk, delay, true)) {
+            StopRecordingFull();
+            return;
+        }
+        std::erase(recordHeld_, vk);
         return;
     }
     if (appendPos_ >= eventlist::kLastPressPosition) {
-        // Full: recording ends, the button keeps its recording caption until pressed again.
-        RemoveHook();
+        StopRecordingFull();
         return;
     }
-    InsertMacroToList(vk, delay, false);
+    if (InsertMacroToList(vk, delay, false) &&
+        std::ranges::find(recordHeld_, vk) == recordHeld_.end())
+        recordHeld_.push_back(vk);
+}
+
+void MacroManager::StopRecording() {
+    // Each still-held key is let go at once, as far as the list has room: a macro that ends with
+    // a key down leaves that key held on the computer it plays on.
+    if (!recordHeld_.empty()) {
+        for (const std::uint8_t vk : recordHeld_) {
+            if (!InsertMacroToList(vk, eventlist::kNoDelay, true))
+                break;
+        }
+        recordHeld_.clear();
+        StoreWorkingMacro();
+    }
+    recordingOn_ = false;
+    RemoveHook();
+}
+
+void MacroManager::StopRecordingFull() {
+    StopRecording();
+    ui_.ShowMessage(std::string(kMacroFullText), std::string(kMacroCaption), MessageButtons::kOk);
 }
 
 std::uint16_t MacroManager::MeasureDelay(bool release, const std::u16string& line) {

@@ -12,6 +12,7 @@ inline constexpr std::string_view kSelectToRecordText = "Please select a Macro f
 inline constexpr std::string_view kSelectToDeleteMacroText =
     "Please select a Macro file to delete\n";
 inline constexpr std::string_view kConfirmDeleteText = "Confirm to delete?";
+inline constexpr std::string_view kMacroFullText = "The macro is full: recording has stopped.\n";
 inline constexpr std::string_view kEditCurrentDelayText = "Please edit current delay\n";
 
 // New macros are named "Macro_00k" (k up to 9) or "Macro_0k" (k from 10).

@@ -4,9 +4,10 @@
 #include "ui/controls/WindowMessageEvent.h"
 #include "ui/controls/WindowMessages.h"
 
-#include <QCoreApplication>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QWidget>
+#include <QWindow>
 
 namespace hx {
 
@@ -37,10 +38,26 @@ static_assert(qtkey::kVolumeDown == Qt::Key_VolumeDown &&
 static_assert('A' == Qt::Key_A && '0' == Qt::Key_0 && '!' == Qt::Key_Exclam &&
               '~' == Qt::Key_AsciiTilde && '`' == Qt::Key_QuoteLeft);
 
-QtKeyHook::QtKeyHook(QObject* parent) : QObject(parent) {
+namespace {
+
+// The physical key of an event: its native scan code where the platform gives one.
+std::uint64_t PhysicalKey(const QKeyEvent& key) {
+    if (key.nativeScanCode() != 0) {
+        return key.nativeScanCode();
+    }
+    return (std::uint64_t{1} << 32) | static_cast<std::uint32_t>(key.key());
+}
+
+} // namespace
+
+QtKeyHook::QtKeyHook(std::chrono::milliseconds releaseHold, QObject* parent) : QObject(parent) {
     const QString platform = QGuiApplication::platformName();
     // Both report XKB key codes as native scan codes; other platforms' codes mean other things.
     scanCodesAreXkb_ = platform == QLatin1String("xcb") || platform.startsWith("wayland");
+    releaseTimer_.setSingleShot(true);
+    releaseTimer_.setTimerType(Qt::PreciseTimer);
+    releaseTimer_.setInterval(releaseHold);
+    connect(&releaseTimer_, &QTimer::timeout, this, [this] { FlushHeldRelease(); });
 }
 
 QtKeyHook::~QtKeyHook() {
@@ -48,12 +65,16 @@ QtKeyHook::~QtKeyHook() {
 }
 
 bool QtKeyHook::installhook(QObject* window, int mode) {
-    if (window == nullptr || (mode != kHookStrokes && mode != kHookPressesAndReleases) ||
+    const bool isWindow =
+        qobject_cast<QWidget*>(window) != nullptr || (window != nullptr && window->isWindowType());
+    if (!isWindow || (mode != kHookStrokes && mode != kHookPressesAndReleases) ||
         QCoreApplication::instance() == nullptr) {
         return false;
     }
     target_ = window;
     mode_ = mode;
+    repeats_.Reset();
+    releaseTimer_.stop();
     if (!installed_) {
         QCoreApplication::instance()->installEventFilter(this);
         installed_ = true;
@@ -67,26 +88,89 @@ void QtKeyHook::removehook() {
     }
     installed_ = false;
     target_ = nullptr;
+    repeats_.Reset();
+    releaseTimer_.stop();
+}
+
+QWindow* QtKeyHook::TargetWindow() const {
+    if (auto* widget = qobject_cast<QWidget*>(target_.data())) {
+        return widget->window()->windowHandle();
+    }
+    return qobject_cast<QWindow*>(target_.data());
+}
+
+bool QtKeyHook::ListensTo(const QObject* watched) const {
+    // A menu open over the window takes its keys although they arrive at the window.
+    return target_ && watched == TargetWindow() && QApplication::activePopupWidget() == nullptr;
 }
 
 bool QtKeyHook::eventFilter(QObject* watched, QEvent* event) {
     const auto type = event->type();
-    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !watched->isWindowType() ||
-        !target_) {
+    if (type == QEvent::ShortcutOverride && mode_ == kHookPressesAndReleases) {
+        // A shortcut would take the key before the window sees it; accepting the override makes
+        // it an ordinary key event, which the window then reads below.
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget != nullptr && ListensTo(widget->window()->windowHandle())) {
+            event->accept();
+            return true;
+        }
         return false;
     }
-    const auto* key = static_cast<const QKeyEvent*>(event);
-    const KeyStroke stroke{key->key(), key->modifiers().testFlag(Qt::KeypadModifier),
-                           key->nativeScanCode(), scanCodesAreXkb_};
-    const auto message =
-        HookMessageFor(mode_, type == QEvent::KeyPress, key->isAutoRepeat(), VirtualKeyOf(stroke));
-    if (message) {
+    if (type == QEvent::FocusOut && watched->isWindowType() && watched == TargetWindow()) {
+        // Keys let go in another window are never seen here.
+        FlushHeldRelease();
+        repeats_.Reset();
+        return false;
+    }
+    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !watched->isWindowType()) {
+        return false;
+    }
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (!ListensTo(watched)) {
+        if (type == QEvent::KeyRelease && !key.isAutoRepeat()) {
+            repeats_.Forget(PhysicalKey(key));
+        }
+        return false;
+    }
+    Take(key);
+    // While recording, keys belong to the recorder alone: a key reaching the macro list would
+    // move its selection and send the rest of the recording into another macro.
+    return mode_ == kHookPressesAndReleases;
+}
+
+void QtKeyHook::Take(const QKeyEvent& key) {
+    const KeyStroke stroke{key.key(), key.modifiers().testFlag(Qt::KeypadModifier),
+                           key.nativeScanCode(), scanCodesAreXkb_};
+    const RawKeyEvent raw{key.type() == QEvent::KeyPress, key.isAutoRepeat(), PhysicalKey(key),
+                          key.timestamp(), VirtualKeyOf(stroke)};
+    for (const KeyStrokeEvent& settled : repeats_.Feed(raw)) {
+        Report(settled);
+    }
+    if (repeats_.HasPending()) {
+        releaseTimer_.start();
+    } else {
+        releaseTimer_.stop();
+    }
+}
+
+void QtKeyHook::FlushHeldRelease() {
+    releaseTimer_.stop();
+    if (const auto release = repeats_.Flush()) {
+        Report(*release);
+    }
+}
+
+void QtKeyHook::Report(const KeyStrokeEvent& stroke) {
+    if (!target_) {
+        return;
+    }
+    if (const auto message =
+            HookMessageFor(mode_, stroke.press, stroke.autoRepeat, stroke.virtualKey)) {
         QCoreApplication::postEvent(
             target_,
             new WindowMessageEvent(WM_HOOK_KEY, static_cast<std::intptr_t>(message->wParam),
                                    message->lParam));
     }
-    return false;
 }
 
 } // namespace hx

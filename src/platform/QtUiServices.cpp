@@ -1,5 +1,7 @@
 #include "platform/QtUiServices.h"
 
+#include "platform/QtNativePath.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMenu>
@@ -66,7 +68,7 @@ std::optional<std::filesystem::path> QtUiServices::ChooseFile(const FileDialogRe
         dialog.setOption(QFileDialog::ShowDirsOnly);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
-        return std::filesystem::path(dialog.selectedFiles().front().toStdString());
+        return NativePathOf(dialog.selectedFiles().front());
     }
     const bool saving = request.mode == FileDialogMode::kSave;
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -78,7 +80,7 @@ std::optional<std::filesystem::path> QtUiServices::ChooseFile(const FileDialogRe
         dialog.selectFile(QString::fromStdString(request.initialName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return std::filesystem::path(dialog.selectedFiles().front().toStdString());
+    return NativePathOf(dialog.selectedFiles().front());
 }
 
 std::optional<std::size_t> QtUiServices::ShowContextMenu(const std::vector<std::string>& items,

@@ -46,7 +46,8 @@ public:
     // The system colour dialog; nullopt unless the user pressed OK. Colours are 0xRRGGBB.
     virtual std::optional<std::uint32_t> ChooseColour(std::uint32_t initial) = 0;
     // The system file dialog (kFolder: the folder browser, which may return an empty path for
-    // an item that is no folder); nullopt unless the user confirmed a choice.
+    // an item that is no folder); nullopt unless the user confirmed a choice. The path is the
+    // file system's bytes, also where a name is not UTF-8.
     virtual std::optional<std::filesystem::path> ChooseFile(const FileDialogRequest& request) = 0;
     // A context menu of `items` at the screen point (x, y); the chosen item's index, or nullopt.
     virtual std::optional<std::size_t> ShowContextMenu(const std::vector<std::string>& items, int x,

@@ -48,8 +48,20 @@ inline constexpr int kMediaPrevious = 0x01000082;
 inline constexpr int kMediaNext = 0x01000083;
 inline constexpr int kMediaPause = 0x01000085;
 inline constexpr int kMediaTogglePlayPause = 0x01000086;
+inline constexpr int kBack = 0x01000061;
+inline constexpr int kForward = 0x01000062;
+inline constexpr int kStop = 0x01000063;
+inline constexpr int kRefresh = 0x01000064;
+inline constexpr int kHomePage = 0x01000090;
+inline constexpr int kFavorites = 0x01000091;
+inline constexpr int kSearch = 0x01000092;
+inline constexpr int kLaunchMail = 0x010000a0;
 inline constexpr int kLaunchMedia = 0x010000a1;
+inline constexpr int kLaunch0 = 0x010000a2;
+inline constexpr int kLaunch1 = 0x010000a3;
+inline constexpr int kTools = 0x010000f1; // XF86Tools: usage 0x0183, the keyboard's Media key
 inline constexpr int kAltGr = 0x01001103;
+inline constexpr int kSleep = 0x01020004;
 } // namespace qtkey
 
 // One key event as the hook sees it.
@@ -60,10 +72,14 @@ struct KeyStroke {
     bool scanCodeIsXkb = false; // scanCode is an XKB key code (X11 and Wayland), else ignored
 };
 
-// The Windows virtual-key code of a key event, 0 when the key has none. Keypad keys get their
-// own codes (0x60 to 0x6F, keypad Enter 0x6C); left and right modifiers are told apart by the
-// scan code and count as left without one; shifted symbols of the US layout give the code of
-// their key; keys of other layouts (Cyrillic letters) fall back to the key's place, by scan code.
+// The Windows virtual-key code of a key event, 0 when the key has none. A key is identified by
+// its place, as the keyboard's own codes are: an XKB key code (X11 and Wayland) gives the code
+// the key at that place has on a US keyboard, whatever the layout makes it type, so German
+// Shift+7 is the 7 key and the keypad's keys are keypad keys with Num Lock on or off. Left and
+// right modifiers are told apart. Only without a known scan code (off-screen, other platforms,
+// and for keys other than characters a key code the table lacks) does Qt's key number decide:
+// shifted symbols then count as the US key that carries them, keypad keys by Qt's keypad
+// modifier, and modifiers as left.
 std::uint8_t VirtualKeyOf(const KeyStroke& stroke);
 
 } // namespace hx

@@ -13,15 +13,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <string>
-#include <vector>
-
 namespace hx {
 
 CConfigureDlg::CConfigureDlg(AppState& state, UiServices& ui, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      skinFolder_(state.folders.resources / "png" / "english" / "Config"), ui_(ui),
-      manager_(state, ui) {
+      skinFolder_(state.folders.resources / "png" / "english" / "Config"), manager_(state, ui) {
     setWindowTitle(QString::fromUtf8(kProfileTitle.data(), static_cast<int>(kProfileTitle.size())));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -47,9 +43,11 @@ void CConfigureDlg::PlaceBeside(const QRect& mainWindowRect) {
     move(mainWindowRect.topLeft() + QPoint(kProfileDialogOffset, kProfileDialogOffset));
 }
 
-void CConfigureDlg::Reload() {
-    manager_.Refresh();
-    FillList(-1);
+void CConfigureDlg::Apply(const ProfileEffects& effects) {
+    if (effects.relist)
+        FillList(effects.select);
+    if (effects.end)
+        accept();
 }
 
 void CConfigureDlg::FillList(int select) {
@@ -65,10 +63,6 @@ void CConfigureDlg::FillList(int select) {
 int CConfigureDlg::SelectedRow() const {
     const QList<QListWidgetItem*> selected = list_->selectedItems();
     return selected.isEmpty() ? -1 : list_->row(selected.front());
-}
-
-void CConfigureDlg::RunCommand(ProfileCommand command) {
-    FillList(manager_.Run(command, SelectedRow()));
 }
 
 QImage CConfigureDlg::Compose() {
@@ -91,46 +85,26 @@ void CConfigureDlg::paintEvent(QPaintEvent*) {
 
 void CConfigureDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    Reload();
+    Apply(manager_.Open());
 }
 
 void CConfigureDlg::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton)
         return;
     const QPoint p = e->position().toPoint();
-    switch (ProfileDialogHitTest(p.x(), p.y())) {
-    case ProfileClick::kClose:
-        accept();
-        break;
-    case ProfileClick::kNew:
-        RunCommand(ProfileCommand::kNew);
-        break;
-    case ProfileClick::kDelete:
-        RunCommand(ProfileCommand::kDelete);
-        break;
-    case ProfileClick::kNone:
-        break;
-    }
+    Apply(manager_.LeftButtonUp(p.x(), p.y(), SelectedRow()));
 }
 
 bool CConfigureDlg::eventFilter(QObject* watched, QEvent* e) {
     if (watched == list_->viewport() && e->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(e);
         if (mouse->button() == Qt::RightButton) {
-            ShowContextMenu(mouse->globalPosition().toPoint());
+            const QPoint at = mouse->globalPosition().toPoint();
+            Apply(manager_.ListRightButtonUp(at.x(), at.y(), SelectedRow()));
             return true;
         }
     }
     return QDialog::eventFilter(watched, e);
-}
-
-void CConfigureDlg::ShowContextMenu(const QPoint& globalPos) {
-    std::vector<std::string> items;
-    for (const ProfileMenuItem& item : kProfileMenu)
-        items.emplace_back(item.text);
-    const auto chosen = ui_.ShowContextMenu(items, globalPos.x(), globalPos.y());
-    if (chosen && *chosen < kProfileMenu.size())
-        RunCommand(kProfileMenu[*chosen].command);
 }
 
 bool CConfigureDlg::event(QEvent* e) {
@@ -141,9 +115,10 @@ bool CConfigureDlg::event(QEvent* e) {
         const int line = static_cast<int>(m->lParam());
         const QListWidgetItem* item =
             line >= 0 && line < list_->count() ? list_->item(line) : nullptr;
-        const int select =
-            item ? manager_.Rename(static_cast<int>(m->wParam()), item->text().toStdString()) : -1;
-        FillList(item ? select : -1);
+        if (item)
+            Apply(manager_.Rename(static_cast<int>(m->wParam()), item->text().toStdString()));
+        else
+            FillList(-1);
         return true;
     }
     case WM_LISTBOX_EDIT_START:

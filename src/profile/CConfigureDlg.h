@@ -17,8 +17,9 @@ namespace hx {
 class CTransparentListBox;
 
 // The profile manager: a frameless skinned dialog with the list of profiles, the New and Delete
-// buttons, a close button and a context menu over the list. The commands themselves are the
-// ProfileManager's; this window keeps the list's selection and draws.
+// buttons, a close button and a context menu over the list. Its behaviour is the
+// ProfileManager's: this window forwards its events with the list's selection, does what the
+// returned effects say, and draws.
 class CConfigureDlg final : public QDialog {
     Q_OBJECT
 
@@ -28,16 +29,11 @@ public:
 
     // Puts the dialog one pixel left of and above the main window's top-left corner.
     void PlaceBeside(const QRect& mainWindowRect);
-    // Rescans the folder and fills the list; every showing starts with it.
-    void Reload();
 
     // The composed picture of the window without its list.
     QImage Compose();
     CTransparentListBox* list() const { return list_; }
     ProfileManager& manager() { return manager_; }
-
-    // Runs a command as its button or menu item does, on the list's selection.
-    void RunCommand(ProfileCommand command);
 
 protected:
     bool event(QEvent* event) override;
@@ -48,14 +44,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void Apply(const ProfileEffects& effects);
     void FillList(int select);
     int SelectedRow() const;
-    void ShowContextMenu(const QPoint& globalPos);
 
     std::filesystem::path skinFolder_;
     SkinCache skins_;
     LabelFonts fonts_;
-    UiServices& ui_;
     ProfileManager manager_;
     CTransparentListBox* list_ = nullptr;
 };

@@ -55,7 +55,44 @@ FileDialogRequest ProfileManager::DialogRequest(FileDialogMode mode) const {
     return r;
 }
 
-int ProfileManager::Run(ProfileCommand command, int selected) {
+ProfileEffects ProfileManager::Open() {
+    Refresh();
+    return {.relist = true, .select = -1};
+}
+
+ProfileEffects ProfileManager::LeftButtonUp(int x, int y, int selected) {
+    switch (ProfileDialogHitTest(x, y)) {
+    case ProfileClick::kClose:
+        return {.end = true};
+    case ProfileClick::kNew:
+        return Run(ProfileCommand::kNew, selected);
+    case ProfileClick::kDelete:
+        return Run(ProfileCommand::kDelete, selected);
+    case ProfileClick::kNone:
+        break;
+    }
+    return {};
+}
+
+ProfileEffects ProfileManager::ListRightButtonUp(int x, int y, int selected) {
+    std::vector<std::string> items;
+    for (const ProfileMenuItem& item : kProfileMenu)
+        items.emplace_back(item.text);
+    const auto chosen = ui_.ShowContextMenu(items, x, y);
+    if (!chosen || *chosen >= kProfileMenu.size())
+        return {};
+    return Run(kProfileMenu[*chosen].command, selected);
+}
+
+ProfileEffects ProfileManager::Run(ProfileCommand command, int selected) {
+    return {.relist = true, .select = Command(command, selected)};
+}
+
+ProfileEffects ProfileManager::Rename(int index, std::string_view typed) {
+    return {.relist = true, .select = RenameProfile(index, typed)};
+}
+
+int ProfileManager::Command(ProfileCommand command, int selected) {
     switch (command) {
     case ProfileCommand::kNew:
         return New();
@@ -150,7 +187,7 @@ int ProfileManager::Delete(int selected) {
     return RefreshAndFind(entry.name);
 }
 
-int ProfileManager::Rename(int index, std::string_view typed) {
+int ProfileManager::RenameProfile(int index, std::string_view typed) {
     if (index < 0 || index >= static_cast<int>(profiles_.size())) {
         Refresh();
         return -1;

@@ -48,7 +48,12 @@ TEST_F(LocalFilesTest, FirstStartCreatesBothFilesWithExactContents) {
     EXPECT_EQ(file[11], 2);
     EXPECT_TRUE(std::equal(file.begin(), file.begin() + 10060, state->image.bytes.begin()));
     EXPECT_TRUE(std::all_of(file.begin() + 10060, file.end(), [](auto b) { return b == 0; }));
-    EXPECT_EQ(state->keys, KeyTable{});
+    // The file keeps a zero key table; memory is stamped with each key's own code, as after
+    // a load, so Reset and shortcuts work before the next start.
+    KeyTable stamped{};
+    for (std::size_t k = 0; k < kKeyCount; ++k)
+        stamped[k].at(keyrecord::kDefaultVk) = kKeyLayout[k].defaultVk;
+    EXPECT_EQ(state->keys, stamped);
 
     const auto macroFile = ReadAll(dir / "MacroDefine.bin");
     ASSERT_EQ(macroFile.size(), 169860u);

@@ -410,6 +410,29 @@ TEST_F(CommitKeyAssignmentTest, ResetOverridesTheTickBox) {
     EXPECT_EQ(state->keyCustomised[kEsc], 0);
 }
 
+TEST_F(CommitKeyAssignmentTest, AFreshDataFolderGivesWorkingResetsAndShortcuts) {
+    // First start, and keymap.bin deleted while the program runs (the reload before the
+    // dialog): the created table must carry each key's own code, or these keys go dead.
+    for (const bool keepImage : {false, true}) {
+        std::filesystem::remove(dir / "keymap.bin");
+        state->keys = KeyTable{};
+        ASSERT_TRUE(LoadKeymap(*state, keepImage));
+
+        AssignmentResult reset = Reset();
+        ASSERT_TRUE(CommitKeyAssignment(*state, kEsc, reset));
+        EXPECT_EQ(Hex(ReadRemapEntry(state->image, kEsc)), "00 00 29 00") << keepImage;
+        EXPECT_EQ(state->keyCustomised[kEsc], 0) << keepImage;
+
+        AssignmentResult program = Shortcut(ASSIGN_RUN_PROGRAM, u"/usr/bin/xterm");
+        ASSERT_TRUE(CommitKeyAssignment(*state, 1, program));
+        EXPECT_EQ(Hex(ReadRemapEntry(state->image, 1)), "0A 00 70 00") << keepImage;
+
+        AssignmentResult own = Result(ASSIGN_DEFAULT);
+        ASSERT_TRUE(CommitKeyAssignment(*state, kMediaKey, own));
+        EXPECT_EQ(Hex(ReadRemapEntry(state->image, kMediaKey)), "03 00 83 01") << keepImage;
+    }
+}
+
 TEST_F(CommitKeyAssignmentTest, UnwritableFolderKeepsMemoryChanged) {
     state->folders.data = dir.path() / "missing" / "deeper";
     AssignmentResult result = Result(ASSIGN_KEY, {0x41});

@@ -447,5 +447,67 @@ TEST_F(KeyMapRoundTripTest, CombinationOfCtrlAndCReachesTheRemapEntry) {
     EXPECT_TRUE(state->image.EnableBit(kKeyLayout[kKey].enableBit()));
 }
 
+TEST_F(KeyMapRoundTripTest, KeysPressedOnAnotherPageLeaveNothingBehindOnTheKeysPage) {
+    // An earlier combination on the key, so a stale count would keep its entry.
+    Store(ASSIGN_COMBO, {kLCtrl, kC}, 2);
+    WriteRemapEntry(state->image, kKey, {0x00, 0xE0, 0x06, 0x00});
+    constexpr std::uint8_t kUp = 0x26, kDown = 0x28, kLeft = 0x25;
+    struct Case {
+        const char* name;
+        KeyMapPage away;
+    } const cases[] = {{"macro page", KeyMapPage::kMacro},
+                       {"function page", KeyMapPage::kFunction},
+                       {"advanced page", KeyMapPage::kAdvanced}};
+    for (const Case& c : cases) {
+        dialog.Open(kKey);
+        dialog.SetHookInstalled(true);
+        Click(kButtonFirstTab + static_cast<std::uint8_t>(c.away));
+        // Arrow keys move through the macro list; the hook reports them all the same.
+        for (std::uint8_t vk : {kUp, kDown, kLeft})
+            dialog.CaptureKey(vk);
+        Click(kButtonFirstTab); // back to the keys page; no focus notification follows
+        dialog.CaptureKey(kX);
+        EXPECT_EQ(dialog.singleKeyText(), u"X ") << c.name;
+        ASSERT_EQ(Click(kButtonSave).end, KeyMapEnd::kOk) << c.name;
+        EXPECT_EQ(result.chosenLength, 1u) << c.name;
+        ASSERT_TRUE(CommitKeyAssignment(*state, kKey, result)) << c.name;
+        EXPECT_EQ(Entry(), (RemapBytes{0x00, 0x00, 0x1B, 0x00})) << c.name << ": X on the keyboard";
+        const KeyRecord& r = state->keys[kKey];
+        EXPECT_EQ(r.at(keyrecord::kChosenCount), 1) << c.name;
+        EXPECT_EQ(r.at(keyrecord::kChosenCodes, 0), kX) << c.name;
+        EXPECT_EQ(r.at(keyrecord::kChosenCodes, 1), 0) << c.name;
+    }
+
+    // A record that carries stray bytes behind its single key shows one key and saves one.
+    Store(ASSIGN_KEY, {kA, kUp, kDown}, 3);
+    dialog.Open(kKey);
+    EXPECT_EQ(dialog.singleKeyText(), u"A ");
+    ASSERT_EQ(Click(kButtonSave).end, KeyMapEnd::kOk);
+    ASSERT_TRUE(CommitKeyAssignment(*state, kKey, result));
+    EXPECT_EQ(Entry(), (RemapBytes{0x00, 0x00, 0x04, 0x00}));
+    EXPECT_EQ(state->keys[kKey].at(keyrecord::kChosenCount), 1);
+}
+
+TEST_F(KeyMapRoundTripTest, KeysWithoutADeviceCodeAreNotCaptured) {
+    // Mute, Next, F13 and the keypad's 5 without Num Lock (Clear) have no code on the keyboard.
+    constexpr std::uint8_t kMute = 0xAD, kNext = 0xB0, kF13 = 0x7C, kClear = 0x0C;
+    dialog.Open(kKey);
+    dialog.SetHookInstalled(true);
+    dialog.CaptureKey(kA);
+    for (std::uint8_t vk : {kMute, kNext, kF13, kClear, std::uint8_t{0x07}}) {
+        dialog.CaptureKey(vk);
+        EXPECT_EQ(dialog.singleKeyText(), u"A ") << int(vk);
+        EXPECT_EQ(result.chosenKeys[0], kA) << int(vk);
+    }
+    dialog.EditFocused(KeyMapEdit::kCombo);
+    dialog.CaptureKey(kLCtrl);
+    dialog.CaptureKey(kMute);
+    dialog.CaptureKey(kC);
+    EXPECT_EQ(dialog.comboText(), u"LCtrl + C ");
+    ASSERT_EQ(Click(kButtonSave).end, KeyMapEnd::kOk);
+    ASSERT_TRUE(CommitKeyAssignment(*state, kKey, result));
+    EXPECT_EQ(Entry(), (RemapBytes{0x00, 0xE0, 0x06, 0x00}));
+}
+
 } // namespace
 } // namespace hx

@@ -4,11 +4,14 @@
 #include "keymap/EncodeAssignment.h"
 #include "keymap/FunctionCatalogue.h"
 #include "keymap/RemapEntry.h"
+#include "keymap/ShortcutChooser.h"
+#include "platform/QtNativePath.h"
 #include "support/FakeKeyHook.h"
 #include "support/TempDir.h"
 #include "ui/controls/VividTree.h"
 #include "KeyMapFixture.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -189,6 +192,38 @@ TEST_F(KeyMapQtTest, RunKeyAssignmentEndsWithOkAndTheMainWindowCommitsIt) {
         << "not one of the keyboard's keys";
     EXPECT_EQ(hook.installs.size(), 2u);
     EXPECT_EQ(hook.removals, 2);
+}
+
+TEST_F(KeyMapQtTest, AFileNameThatIsNotUtf8IsRefusedNeverStoredChanged) {
+    // A Latin-1 name inside a Latin-1 folder: Qt's text for it holds U+FFFD twice over.
+    const fs::path folder = dir / std::string("M\xFCsik");
+    const fs::path file = folder / std::string("caf\xE9.mp3");
+    fs::create_directory(folder);
+    test::WriteAll(file, {1, 2, 3});
+    const QString shown = QFile::decodeName(QByteArray::fromStdString(file.native()));
+    ASSERT_TRUE(shown.contains(QChar::ReplacementCharacter));
+    EXPECT_NE(QFile::encodeName(shown).toStdString(), file.native()) << "Qt's text lost the bytes";
+
+    // The chooser's answer is the file's own bytes again.
+    const fs::path picked = NativePathOf(shown);
+    EXPECT_EQ(picked.native(), file.native());
+    const fs::path plain = dir / "plain.mp3";
+    EXPECT_EQ(NativePathOf(QFile::decodeName(QByteArray::fromStdString(plain.native()))), plain);
+
+    // Those bytes cannot be kept in the record: the dialog says so and chooses nothing.
+    result.assignType = ASSIGN_NONE;
+    result.chosenPath.clear();
+    ui.files.push_back(picked);
+    EXPECT_FALSE(ChooseShortcutPath(0, ui, result));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "The path cannot be stored: its name is not UTF-8\n");
+    EXPECT_TRUE(result.chosenPath.empty());
+    EXPECT_EQ(result.assignType, ASSIGN_NONE);
+
+    // Had the host passed Qt's text on, the name would be another file's: refused as well.
+    ui.files.push_back(fs::path(QFile::encodeName(shown).toStdString()));
+    EXPECT_FALSE(ChooseShortcutPath(0, ui, result));
+    EXPECT_TRUE(result.chosenPath.empty());
 }
 
 } // namespace

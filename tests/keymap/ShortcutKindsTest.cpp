@@ -71,6 +71,8 @@ TEST(ShortcutKinds, RefusedPathsLeaveTheResult) {
         {"folder item without a path", 3, "", ShortcutPathCheck::kEmpty},
         {"too long", 0, "/" + std::string(255, 'x'), ShortcutPathCheck::kTooLong},
         {"Latin-1 file name", 2, "/home/u/caf\xE9.txt", ShortcutPathCheck::kNotUtf8},
+        {"a name whose bytes a host lost", 1, "/home/u/caf\xEF\xBF\xBD",
+         ShortcutPathCheck::kNotUtf8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.guards);

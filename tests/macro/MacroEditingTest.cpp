@@ -112,6 +112,39 @@ TEST_F(MacroEditingTest, InsertedKeysHaveNoDelayAndRepeatsInsertMorePresses) {
     EXPECT_EQ(EventLines().size(), 8u);
 }
 
+TEST_F(MacroEditingTest, AnInsertionEndsWhenEveryKeyPressedInItIsUp) {
+    constexpr std::uint8_t kShift = 0xA0, kEnter = 0x0D;
+    Menu(kCmdInsertBefore, 0);
+    Release(kEnter); // the key that chose the command from the menu has no press here
+    Press(kShift);
+    Press(kA);
+    Release(kA);
+    EXPECT_TRUE(manager->InsertKeyMode());
+    EXPECT_TRUE(manager->HookInstalled());
+    Release(kShift);
+    EXPECT_FALSE(manager->InsertKeyMode());
+    EXPECT_FALSE(manager->HookInstalled());
+    EXPECT_EQ(DeviceBytes(), "01 E1 01 04 81 04 81 E1 01 04 FF 04 00 FA 01 05 81 05");
+    EXPECT_EQ(StoredDeviceBytes(0), DeviceBytes());
+}
+
+TEST_F(MacroEditingTest, AnInsertedPressKeepsRoomForItsRelease) {
+    library = std::make_unique<MacroLibrary>();
+    std::vector<MacroEvent> events;
+    for (int i = 0; i < 92; ++i) // 184 bytes: room for three more short events
+        events.push_back({i % 2 == 1, 1, kA});
+    AddMacro(u"Nearly full", events);
+    Open();
+    Menu(kCmdInsertAfter, 91);
+    Press(kB);
+    Press(kC); // its release and B's would not both fit: refused
+    Release(kC);
+    Release(kB);
+    EXPECT_EQ(manager->Working().End(), 188u);
+    EXPECT_EQ(EventLines().back(), "B  up");
+    EXPECT_FALSE(manager->InsertKeyMode());
+}
+
 TEST_F(MacroEditingTest, InsertingWhileRecordingKeepsTheRecordingGoing) {
     manager->RecordButton(); // recording starts an empty macro, in delay mode
     Press(kA);

@@ -46,6 +46,17 @@ TEST_F(MacroManagerTest, OpeningSelectsTheFirstMacroAndShowsItsEvents) {
     EXPECT_EQ(manager->RepeatText(), u"3");
 }
 
+TEST_F(MacroManagerTest, TheFirstMacrosRepeatCountOf0IsShownAndKeptAs0) {
+    AddMacro(u"Zero", {}, 0);
+    AddMacro(u"Two", {}, 2);
+    Open();
+    EXPECT_EQ(manager->RepeatText(), u"0");
+    EXPECT_FALSE(manager->RepeatEnabled());
+    auto state = std::make_unique<AppState>();
+    manager->Ok(*state);
+    EXPECT_EQ(state->macroLibrary[0].RepeatCount(), 0);
+}
+
 TEST_F(MacroManagerTest, SelectingAMacroTakesItsRepeatCountAndDelayFlag) {
     struct Case {
         const char* guards;
@@ -223,11 +234,12 @@ TEST_F(MacroManagerTest, NothingReachesTheLibraryBeforeOk) {
     EXPECT_EQ(*library, before);
 
     manager->RecordButton();
-    manager->Ok(*library);
+    auto state = std::make_unique<AppState>();
+    manager->Ok(*state);
     EXPECT_FALSE(manager->HookInstalled());
-    EXPECT_EQ(NamedMacroCount(*library), 2u);
-    EXPECT_EQ((*library)[1].RepeatCount(), 9);
-    EXPECT_EQ(*library, manager->EditLibrary());
+    EXPECT_EQ(NamedMacroCount(state->macroLibrary), 2u);
+    EXPECT_EQ(state->macroLibrary[1].RepeatCount(), 9);
+    EXPECT_EQ(state->macroLibrary, manager->EditLibrary());
 }
 
 TEST_F(MacroManagerTest, EditingALineStopsRecordingAndClosingRemovesTheHook) {

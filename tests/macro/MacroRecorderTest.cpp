@@ -111,16 +111,40 @@ TEST_F(MacroRecorderTest, RecordingTwiceWithoutAKeyLeavesTheMacroEmpty) {
     EXPECT_TRUE(EventLines().empty());
 }
 
-TEST_F(MacroRecorderTest, APressFromPosition144OnEndsRecording) {
+TEST_F(MacroRecorderTest, AFullMacroEndsRecordingVisiblyAndLetsItsKeysGo) {
+    constexpr std::uint8_t kShift = 0xA0;
     StartRecording(false);
-    for (int i = 0; i < 72; ++i) // 72 two-byte events fill bytes 0..143
+    Press(kShift);
+    for (int i = 0; i < 71; ++i) // with Shift, 72 two-byte events fill bytes 0..143
         Key(i % 2 == 0 ? kA : kB, false, 0);
     ASSERT_EQ(manager->AppendPos(), 144u);
+    ASSERT_TRUE(ui.shown.empty());
     Press(kC);
-    EXPECT_EQ(manager->AppendPos(), 144u);
+    EXPECT_FALSE(manager->RecordingOn()); // the button shows it is idle again
     EXPECT_FALSE(manager->HookInstalled());
-    EXPECT_TRUE(manager->RecordingOn()); // the button still says recording
     EXPECT_EQ(hook.removals, 1);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "The macro is full: recording has stopped.\n");
+    EXPECT_EQ(ui.shown[0].caption, "Macro Manager");
+    // The keys still down are released at the end, so the macro leaves none held.
+    const Lines lines = EventLines();
+    EXPECT_EQ(Lines(lines.end() - 4, lines.end()),
+              (Lines{"A  dn", "LShift  up", "A  up", "B  up"}));
+    EXPECT_EQ(manager->AppendPos(), 150u);
+    EXPECT_EQ(StoredDeviceBytes(0).substr(3 * 144), "81 E1 81 04 81 05");
+    // Keys after the end are not recorded.
+    Press(kC);
+    EXPECT_EQ(manager->AppendPos(), 150u);
+}
+
+TEST_F(MacroRecorderTest, StoppingLetsTheKeysStillHeldGo) {
+    StartRecording(true);
+    Press(kA);
+    Press(kB, 30);
+    Release(kB, 30);
+    manager->RecordButton();
+    EXPECT_EQ(EventLines(), (Lines{"A  dn", "30 ms", "B  dn", "30 ms", "B  up", "A  up"}));
+    EXPECT_EQ(StoredDeviceBytes(0), "01 04 1E 05 9E 05 81 04");
 }
 
 TEST_F(MacroRecorderTest, ReleasesAfterTheLimitNeverPassTheEndOfTheList) {
@@ -141,7 +165,9 @@ TEST_F(MacroRecorderTest, ReleasesAfterTheLimitNeverPassTheEndOfTheList) {
     EXPECT_EQ(EventListEnd(manager->Working().device), eventlist::kSize);
     EXPECT_EQ(manager->EventLines().size(), 35u + 34u + 13u + 13u);
     EXPECT_FALSE(manager->HookInstalled());
+    EXPECT_FALSE(manager->RecordingOn());
     EXPECT_EQ(hook.removals, 1);
+    EXPECT_EQ(ui.shown.size(), 1u);
 }
 
 TEST_F(MacroRecorderTest, AFailedInstallRecordsNothing) {

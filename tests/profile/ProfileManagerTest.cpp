@@ -37,7 +37,7 @@ TEST_F(ProfileManagerTest, CommandsWithoutASelectionSayWhatIsMissing) {
     PutProfile("B");
     for (ProfileCommand c : {ProfileCommand::kCopy, ProfileCommand::kSave, ProfileCommand::kOpen,
                              ProfileCommand::kDelete})
-        EXPECT_EQ(Manager().Run(c, -1), -1);
+        EXPECT_EQ(Manager().Run(c, -1).select, -1);
     EXPECT_EQ(Texts(), (std::vector<std::string>{
                            std::string(kSelectToCopyText), std::string(kSelectToSaveText),
                            std::string(kSelectToOpenText), std::string(kSelectToDeleteText)}));
@@ -48,15 +48,37 @@ TEST_F(ProfileManagerTest, CommandsWithoutASelectionSayWhatIsMissing) {
     EXPECT_TRUE(ui.fileRequests.empty());
 }
 
+TEST_F(ProfileManagerTest, ButtonsAndTheListsMenuAnswerWithEffects) {
+    PutProfile("A");
+    EXPECT_EQ(Manager().Open(), (ProfileEffects{.relist = true, .select = -1}));
+    EXPECT_EQ(Manager().LeftButtonUp(255, 15, 0), (ProfileEffects{.end = true}));
+    EXPECT_EQ(Manager().LeftButtonUp(100, 300, 0), ProfileEffects{});
+
+    const ProfileEffects made = Manager().LeftButtonUp(40, 600, -1); // New
+    EXPECT_TRUE(made.relist);
+    ASSERT_EQ(made.select, 1);
+    EXPECT_EQ(Manager().profiles()[1].name, "Конфігурація_1");
+
+    ui.menuChoices = {std::nullopt, 4}; // dismissed; then Delete, its question unanswered
+    EXPECT_EQ(Manager().ListRightButtonUp(10, 20, 1), ProfileEffects{});
+    EXPECT_EQ(Manager().ListRightButtonUp(10, 20, 1),
+              (ProfileEffects{.relist = true, .select = 1}));
+    ASSERT_EQ(ui.menus.size(), 2u);
+    EXPECT_EQ(ui.menus[0].x, 10);
+    EXPECT_EQ(ui.menus[0].y, 20);
+    EXPECT_EQ(ui.shown.back().text, kDeleteQuestion);
+    EXPECT_TRUE(fs::exists(folder / "Конфігурація_1.bin"));
+}
+
 TEST_F(ProfileManagerTest, NewSelectsTheNewProfileAndRefusesTheSeventh) {
     PutProfile("Конфігурація_1");
     PutProfile("Конфігурація_3");
-    EXPECT_EQ(Manager().Run(ProfileCommand::kNew, -1), 1);
+    EXPECT_EQ(Manager().Run(ProfileCommand::kNew, -1).select, 1);
     EXPECT_EQ(Manager().profiles()[1].name, "Конфігурація_2");
     for (const char* name : {"x", "y", "z"})
         PutProfile(name);
     Manager().Refresh();
-    EXPECT_EQ(Manager().Run(ProfileCommand::kNew, 0), -1);
+    EXPECT_EQ(Manager().Run(ProfileCommand::kNew, 0).select, -1);
     EXPECT_EQ(Texts(), std::vector<std::string>{std::string(kTooManyProfilesText)});
     EXPECT_EQ(Manager().profiles().size(), 6u);
 }
@@ -64,14 +86,14 @@ TEST_F(ProfileManagerTest, NewSelectsTheNewProfileAndRefusesTheSeventh) {
 TEST_F(ProfileManagerTest, CopyOfAFullListIsSilent) {
     for (const char* name : {"a", "b", "c", "d", "e", "f"})
         PutProfile(name);
-    EXPECT_EQ(Manager().Run(ProfileCommand::kCopy, 2), 2);
+    EXPECT_EQ(Manager().Run(ProfileCommand::kCopy, 2).select, 2);
     EXPECT_TRUE(ui.shown.empty());
     EXPECT_FALSE(fs::exists(folder / "Скопіювати of  c.bin"));
 }
 
 TEST_F(ProfileManagerTest, DeleteKeepsTheLastProfileAndAsksFirst) {
     PutProfile("A");
-    EXPECT_EQ(Manager().Run(ProfileCommand::kDelete, 0), 0);
+    EXPECT_EQ(Manager().Run(ProfileCommand::kDelete, 0).select, 0);
     EXPECT_EQ(Texts(), std::vector<std::string>{std::string(kKeepOneProfileText)});
     EXPECT_TRUE(fs::exists(folder / "A.bin"));
 
@@ -79,9 +101,9 @@ TEST_F(ProfileManagerTest, DeleteKeepsTheLastProfileAndAsksFirst) {
     Manager().Refresh();
     ui.shown.clear();
     ui.answers = {MessageAnswer::kCancel, MessageAnswer::kOk};
-    EXPECT_EQ(Manager().Run(ProfileCommand::kDelete, 1), 1);
+    EXPECT_EQ(Manager().Run(ProfileCommand::kDelete, 1).select, 1);
     EXPECT_TRUE(fs::exists(folder / "B.bin"));
-    EXPECT_EQ(Manager().Run(ProfileCommand::kDelete, 1), -1);
+    EXPECT_EQ(Manager().Run(ProfileCommand::kDelete, 1).select, -1);
     EXPECT_FALSE(fs::exists(folder / "B.bin"));
     ASSERT_EQ(ui.shown.size(), 2u);
     EXPECT_EQ(ui.shown[0].text, kDeleteQuestion);
@@ -93,7 +115,7 @@ TEST_F(ProfileManagerTest, DeleteKeepsTheLastProfileAndAsksFirst) {
 TEST_F(ProfileManagerTest, SaveStoresTheProfileAndTheConfirmedFileToo) {
     PutProfile("P");
     const auto other = PutProfile("Other", 2);
-    EXPECT_EQ(Manager().Run(ProfileCommand::kSave, 1), 1);
+    EXPECT_EQ(Manager().Run(ProfileCommand::kSave, 1).select, 1);
     EXPECT_EQ(ReadAll(folder / "P.bin"), LiveBytes());
     EXPECT_EQ(ReadAll(other), Pattern(kProfileFileSize, 2)); // cancelled: not exported
 
@@ -124,7 +146,7 @@ TEST_F(ProfileManagerTest, OpenLoadsOnlyAConfirmedFile) {
     EXPECT_FALSE(Manager().loaded());
 
     ui.files = {selected};
-    EXPECT_EQ(Manager().Run(ProfileCommand::kOpen, 0), 0);
+    EXPECT_EQ(Manager().Run(ProfileCommand::kOpen, 0).select, 0);
     EXPECT_TRUE(Manager().loaded());
     EXPECT_EQ(state->image.bytes[5], Pattern(kProfileFileSize, 3)[5]);
     EXPECT_EQ(ui.fileRequests.back().mode, FileDialogMode::kOpen);
@@ -145,20 +167,20 @@ TEST_F(ProfileManagerTest, OpenOfANewProfileExplainsItself) {
 TEST_F(ProfileManagerTest, RenameRefusesBadNamesAndReportsAFailedMoveAsFail) {
     PutProfile("A", 3);
     PutProfile("B", 4);
-    EXPECT_EQ(Manager().Rename(0, "Game"), 1); // "B" < "Game" in name order
+    EXPECT_EQ(Manager().Rename(0, "Game").select, 1); // "B" < "Game" in name order
     EXPECT_EQ(ReadAll(folder / "Game.bin"), Pattern(kProfileFileSize, 3));
 
-    EXPECT_EQ(Manager().Rename(1, "B"), 1); // another profile's name: only a refresh
+    EXPECT_EQ(Manager().Rename(1, "B").select, 1); // another profile's name: only a refresh
     EXPECT_TRUE(ui.shown.empty());
 
-    EXPECT_EQ(Manager().Rename(1, "../evil"), 1);
+    EXPECT_EQ(Manager().Rename(1, "../evil").select, 1);
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].caption, kProfileCaption);
     EXPECT_FALSE(fs::exists(dir / "evil.bin"));
 
     // The file went away behind the list's back: the move fails.
     fs::remove(folder / "Game.bin");
-    EXPECT_EQ(Manager().Rename(1, "Other"), -1);
+    EXPECT_EQ(Manager().Rename(1, "Other").select, -1);
     ASSERT_EQ(ui.shown.size(), 2u);
     EXPECT_EQ(ui.shown[1].text, kRenameFailedText);
     EXPECT_EQ(ui.shown[1].caption, "");

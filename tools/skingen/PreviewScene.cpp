@@ -53,7 +53,7 @@ void ColourOverlay(Canvas& canvas, int hovered) {
 
 } // namespace
 
-void ComposeMainWindow(Canvas& canvas, hx::DeviceImage& image, const PreviewState& state) {
+void ComposeMainWindow(Canvas& canvas, const PreviewState& state) {
     canvas.DrawSkinImage("button-help-normal.png", 936, 5);
     canvas.DrawSkinImage("button-min-normal.png", 957, 5);
     canvas.DrawSkinImage("button-close-normal.png", 978, 5);
@@ -85,7 +85,7 @@ void ComposeMainWindow(Canvas& canvas, hx::DeviceImage& image, const PreviewStat
     canvas.DrawSkinImage("Light_Item.png", 28, 158);
     if (!state.perKeyColours) {
         canvas.DrawSkinImage("freq.png", 19, 245);
-        hx::DrawSlider(canvas, image, hx::kSpeedSliderId, Slider(28, 303, 0, 9, state.speed));
+        hx::DrawSlider(canvas, hx::kSpeedSliderId, Slider(28, 303, 0, 9, state.speed));
         canvas.DrawLabel("Швидкість", 28, 290, 13, kWhite);
         canvas.DrawLabel("Зменшити швидкість", 28, 317, 13, kWhite);
         canvas.DrawLabel("Збільшити швидкість", 150, 317, 13, kWhite);
@@ -93,8 +93,7 @@ void ComposeMainWindow(Canvas& canvas, hx::DeviceImage& image, const PreviewStat
     canvas.DrawLabel("Яскравість", 28, 247, 13, kWhite);
     canvas.DrawLabel("Зменшити яскравість", 28, 274, 13, kWhite);
     canvas.DrawLabel("Збільшити яскравість", 150, 274, 13, kWhite);
-    hx::DrawSlider(canvas, image, hx::kBrightnessSliderId,
-                   Slider(28, 260, 0, 50, state.brightness));
+    hx::DrawSlider(canvas, hx::kBrightnessSliderId, Slider(28, 260, 0, 50, state.brightness));
     if (state.perKeyColours) {
         canvas.DrawSkinImage("Disable.png", 28, 199);
         canvas.DrawSkinImage("Enable.png", 130, 199);
@@ -147,8 +146,7 @@ void ComposeMainWindow(Canvas& canvas, hx::DeviceImage& image, const PreviewStat
     const int r = q + 75;
     canvas.DrawSkinImage("reportrate_Open.png", 19, r);
     canvas.DrawLabel("Частота опитування USB", 19, r, 15, kWhite);
-    hx::DrawSlider(canvas, image, hx::kReportRateSliderId,
-                   Slider(28, r + 23, 0, 3, state.reportRate));
+    hx::DrawSlider(canvas, hx::kReportRateSliderId, Slider(28, r + 23, 0, 3, state.reportRate));
 }
 
 void ComposeKeyAssignment(Canvas& canvas) {

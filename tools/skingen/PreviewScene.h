@@ -18,7 +18,7 @@ struct PreviewState {
 // Draws the main window's picture the way its paint does (after the background, which is the
 // back buffer itself): title buttons, logo, keyboard picture and overlays, bottom buttons and
 // labels, the settings panel with its sliders. About thirty images and thirty labels.
-void ComposeMainWindow(hx::Canvas& canvas, hx::DeviceImage& image, const PreviewState& state);
+void ComposeMainWindow(hx::Canvas& canvas, const PreviewState& state);
 
 // The three dialogs, each onto a back buffer of its own background.
 void ComposeKeyAssignment(hx::Canvas& canvas);

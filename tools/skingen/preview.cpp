@@ -43,18 +43,15 @@ int main(int argc, char** argv) {
     const std::filesystem::path skin = HX_SKIN_DIR;
     hx::SkinCache skins;
     hx::LabelFonts fonts;
-    hx::DeviceImage image;
     bool ok = true;
     ok &= Render(
-        skins, fonts, skin, "main.png",
-        [&](hx::Canvas& c) { skin::ComposeMainWindow(c, image, {}); },
+        skins, fonts, skin, "main.png", [&](hx::Canvas& c) { skin::ComposeMainWindow(c, {}); },
         outDir + "/preview-main.png");
     skin::PreviewState diy;
     diy.perKeyColours = true;
     diy.hoveredKey = 63;
     ok &= Render(
-        skins, fonts, skin, "main.png",
-        [&](hx::Canvas& c) { skin::ComposeMainWindow(c, image, diy); },
+        skins, fonts, skin, "main.png", [&](hx::Canvas& c) { skin::ComposeMainWindow(c, diy); },
         outDir + "/preview-main-diy.png");
     ok &= Render(skins, fonts, skin / "Custom", "Custom_BK.png", skin::ComposeKeyAssignment,
                  outDir + "/preview-key-assignment.png");

@@ -35,9 +35,17 @@ void StoreSliderPosition(DeviceImage& image, int id, int position) {
     }
 }
 
-void DrawSlider(Canvas& canvas, DeviceImage& image, int id, const SliderPlacement& slider) {
-    StoreSliderPosition(image, id, slider.position);
+std::uint8_t SliderSetting(const DeviceImage& image, int id) {
+    if (id == kSpeedSliderId) {
+        return image.at(image::kLightingSettings, image::kLightingSpeed);
+    }
+    if (id == kBrightnessSliderId) {
+        return image.at(image::kLightingSettings, image::kLightingBrightness);
+    }
+    return image.at(image::kReportRate);
+}
 
+void DrawSlider(Canvas& canvas, int id, const SliderPlacement& slider) {
     ThumbOffset thumb = slider.thumb;
     if (id != kSpeedSliderId && id != kBrightnessSliderId) {
         thumb.x = std::clamp(thumb.x, 0, kReportRateThumbMaxX);

@@ -71,12 +71,14 @@ struct SliderPlacement {
     int position = 0;
 };
 
-// The owner's drawing of slider `id`: stores the position into the setting the slider edits,
-// then draws the filled channel up to the thumb, the empty channel beyond it and the thumb.
-void DrawSlider(Canvas& canvas, DeviceImage& image, int id, const SliderPlacement& slider);
+// The owner's drawing of slider `id`: the filled channel up to the thumb, the empty channel
+// beyond it and the thumb. Drawing only reads: the setting follows the slider when the user
+// moves it (StoreSliderPosition), never when it is drawn.
+void DrawSlider(Canvas& canvas, int id, const SliderPlacement& slider);
 
 // The setting behind slider `id`: speed, brightness, or (any other id) the report rate.
 void StoreSliderPosition(DeviceImage& image, int id, int position);
+std::uint8_t SliderSetting(const DeviceImage& image, int id);
 
 // The owner's redraw rule: a report is drawn only when the slider's position differs from the
 // one last drawn for its id. Every id other than speed and brightness is the report rate.

@@ -21,6 +21,17 @@ CBitSlider::CBitSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
     // Nothing of the slider's own look is ever drawn, not even a background.
     setAttribute(Qt::WA_NoSystemBackground);
     setAutoFillBackground(false);
+    connect(this, &QSlider::valueChanged, this, [this](int position) {
+        if (!settingPosition_) {
+            emit movedByUser(reportingId_, position);
+        }
+    });
+}
+
+void CBitSlider::SetPosition(int position) {
+    settingPosition_ = true;
+    setValue(position);
+    settingPosition_ = false;
 }
 
 void CBitSlider::SetReportTarget(QObject* owner, int reportingId) {

@@ -11,6 +11,8 @@ namespace hx {
 // out where its thumb image belongs and sends WM_SLIDER_CHANGED (its reporting id) to its owner,
 // which draws it from the channel bitmaps and the thumb image (DrawSlider). A press on the
 // channel moves the thumb straight to the pressed point; the mouse wheel does nothing.
+// A move by the user (press, drag, arrow keys) is announced by movedByUser, which is where the
+// owner stores the setting; a position set by the program (SetPosition) is not announced.
 class CBitSlider final : public QSlider {
     Q_OBJECT
 
@@ -24,11 +26,19 @@ public:
     // Sizes the slider to its channel bitmap, 220 by 17, keeping its place.
     void SetUpSlider();
 
+    // Moves the thumb to `position` (clamped to the range) for the program, without
+    // movedByUser.
+    void SetPosition(int position);
+
     // Where the owner draws the thumb image, as last computed before a report.
     ThumbOffset thumbOffset() const { return thumb_; }
 
     // What the owner needs to draw this slider, in the coordinates of `owner`.
     SliderPlacement Placement(const QWidget* owner) const;
+
+signals:
+    // The user moved the thumb to `position`; `reportingId` names the slider.
+    void movedByUser(int reportingId, int position);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -44,6 +54,7 @@ private:
     QPointer<QObject> owner_;
     int reportingId_ = 0;
     ThumbOffset thumb_;
+    bool settingPosition_ = false;
 };
 
 } // namespace hx

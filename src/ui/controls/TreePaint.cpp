@@ -51,6 +51,29 @@ TreeVirtualArea ComputeTreeVirtualArea(int clientWidth, int clientHeight, int it
     return area;
 }
 
+PixelRect TreeGlyphRect(const PixelRect& textRect) {
+    const int left = textRect.left + kTreeTextShift - kTreeGlyphSize - 2;
+    const int top = textRect.top + 4;
+    return {left, top, left + kTreeGlyphSize, top + kTreeGlyphSize};
+}
+
+std::optional<std::size_t> TreeGlyphAt(const TreeLook& look, std::span<const TreeRow> rows, int x,
+                                       int y) {
+    if (!look.bitmapsLoaded) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i].hasChildren || !rows[i].textRect) {
+            continue;
+        }
+        const PixelRect g = TreeGlyphRect(*rows[i].textRect);
+        if (x >= g.left && x < g.right && y >= g.top && y < g.bottom) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
 void PaintTree(ControlCanvas& canvas, const TreeLook& look, const TreeFrame& frame,
                std::span<const TreeRow> rows) {
     PaintBackground(canvas, look, frame);
@@ -69,8 +92,8 @@ void PaintTree(ControlCanvas& canvas, const TreeLook& look, const TreeFrame& fra
         if (row.hasChildren && look.bitmapsLoaded) {
             const BitmapId glyph =
                 row.expanded ? BitmapId::TreeExpandedGlyph : BitmapId::TreeCollapsedGlyph;
-            canvas.DrawBitmapPart(glyph, {0, 0, kTreeGlyphSize, kTreeGlyphSize},
-                                  r.left - kTreeGlyphSize - 2, r.top + 4);
+            const PixelRect g = TreeGlyphRect(*row.textRect);
+            canvas.DrawBitmapPart(glyph, {0, 0, kTreeGlyphSize, kTreeGlyphSize}, g.left, g.top);
         }
         canvas.DrawText(row.text, {r.left, r.top + 1, r.right, r.bottom - 1}, kTreeTextColour);
     }

@@ -2,6 +2,7 @@
 
 #include "ui/controls/ControlCanvas.h"
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -69,6 +70,15 @@ struct TreeFrame {
     bool hasFocus = false;
     bool showSelectionAlways = false;
 };
+
+// Where the plus or minus glyph of an item with children is drawn: left of the item's text as
+// the tree places it (`textRect`, before the text shift).
+PixelRect TreeGlyphRect(const PixelRect& textRect);
+
+// The row whose drawn glyph holds the client point (x, y), if any. Only rows with children and
+// a place on screen have one; the glyphs are drawn only once their bitmaps are loaded.
+std::optional<std::size_t> TreeGlyphAt(const TreeLook& look, std::span<const TreeRow> rows, int x,
+                                       int y);
 
 // The whole client area: background, then each row's band, glyph and text.
 void PaintTree(ControlCanvas& canvas, const TreeLook& look, const TreeFrame& frame,

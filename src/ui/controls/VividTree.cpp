@@ -3,6 +3,7 @@
 #include "ui/controls/QtControlCanvas.h"
 
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
@@ -81,7 +82,7 @@ TreeFrame VividTree::CurrentFrame() const {
     return frame;
 }
 
-std::vector<TreeRow> VividTree::VisibleRows() const {
+std::vector<TreeRow> VividTree::VisibleRows(std::vector<QModelIndex>* indexes) const {
     std::vector<TreeRow> rows;
     const int clientHeight = viewport()->height();
     // Where the item view's own delegate would start the text.
@@ -106,6 +107,9 @@ std::vector<TreeRow> VividTree::VisibleRows() const {
                           item->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator;
         row.expanded = item->isExpanded();
         rows.push_back(std::move(row));
+        if (indexes != nullptr) {
+            indexes->push_back(index);
+        }
     }
     return rows;
 }
@@ -128,6 +132,78 @@ void VividTree::paintEvent(QPaintEvent*) {
     }
     QPainter painter(viewport());
     painter.drawImage(0, 0, buffer);
+}
+
+QTreeWidgetItem* VividTree::GlyphItemAt(const QPoint& pos) const {
+    std::vector<QModelIndex> indexes;
+    const std::vector<TreeRow> rows = VisibleRows(&indexes);
+    const auto row = TreeGlyphAt(look_, rows, pos.x(), pos.y());
+    return row ? itemFromIndex(indexes[*row]) : nullptr;
+}
+
+QPoint VividTree::OutOfBranchStrip(const QPoint& pos) const {
+    const QModelIndex index = indexAt(pos);
+    if (!index.isValid()) {
+        return pos;
+    }
+    const QRect r = visualRect(index);
+    return pos.x() < r.left() ? QPoint(r.left(), pos.y()) : pos;
+}
+
+bool VividTree::ToggleAtGlyph(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return false;
+    }
+    QTreeWidgetItem* item = GlyphItemAt(event->position().toPoint());
+    if (item == nullptr) {
+        return false;
+    }
+    if (event->type() != QEvent::MouseButtonRelease) {
+        setFocus(Qt::MouseFocusReason);
+        item->setExpanded(!item->isExpanded());
+    }
+    event->accept();
+    return true;
+}
+
+void VividTree::ForwardOffBranchStrip(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    const QPoint moved = OutOfBranchStrip(pos);
+    QMouseEvent onItem(event->type(), QPointF(moved), event->scenePosition(),
+                       event->globalPosition(), event->button(), event->buttons(),
+                       event->modifiers(), event->pointingDevice());
+    QMouseEvent* forwarded = moved == pos ? event : &onItem;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        QTreeWidget::mousePressEvent(forwarded);
+        break;
+    case QEvent::MouseButtonRelease:
+        QTreeWidget::mouseReleaseEvent(forwarded);
+        break;
+    default:
+        QTreeWidget::mouseDoubleClickEvent(forwarded);
+        break;
+    }
+    event->setAccepted(forwarded->isAccepted());
+}
+
+void VividTree::mousePressEvent(QMouseEvent* event) {
+    if (!ToggleAtGlyph(event)) {
+        ForwardOffBranchStrip(event);
+    }
+}
+
+void VividTree::mouseReleaseEvent(QMouseEvent* event) {
+    if (!ToggleAtGlyph(event)) {
+        ForwardOffBranchStrip(event);
+    }
+}
+
+// A double click on the glyph toggles once more, as a second click on it does.
+void VividTree::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (!ToggleAtGlyph(event)) {
+        ForwardOffBranchStrip(event);
+    }
 }
 
 } // namespace hx

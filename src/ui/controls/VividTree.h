@@ -14,6 +14,8 @@ namespace hx {
 // solid), white item text, a band behind the selected item and plus and minus glyphs before
 // items with children. Item storage, selection, expansion, keys, mouse and scrolling stay
 // QTreeWidget's; an item shows a glyph when it has children or its child indicator is forced on.
+// The glyph is also where a click expands or collapses the item; the strip left of it, where the
+// item view keeps its own undrawn branch indicator, acts as the item's row does.
 class VividTree final : public QTreeWidget {
     Q_OBJECT
 
@@ -35,10 +37,22 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     TreeFrame CurrentFrame() const;
-    std::vector<TreeRow> VisibleRows() const;
+    // The visible rows from the first one down and, when asked, the index each row shows.
+    std::vector<TreeRow> VisibleRows(std::vector<QModelIndex>* indexes = nullptr) const;
+    // The item whose drawn glyph is under `pos` (viewport coordinates), or none.
+    QTreeWidgetItem* GlyphItemAt(const QPoint& pos) const;
+    // `pos` moved out of the branch strip left of an item onto the item itself.
+    QPoint OutOfBranchStrip(const QPoint& pos) const;
+    // Toggles the item under a drawn glyph; false when there is none, for the item view.
+    bool ToggleAtGlyph(QMouseEvent* event);
+    // The event as the item view gets it: a point in the branch strip moved onto its item.
+    void ForwardOffBranchStrip(QMouseEvent* event);
 
     TreeLook look_;
     bool showSelectionAlways_ = false;

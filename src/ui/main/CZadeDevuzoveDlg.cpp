@@ -20,7 +20,6 @@
 #include <QPainter>
 #include <QShortcut>
 #include <QVBoxLayout>
-#include <QTimer>
 #include <QWindow>
 
 namespace hx {
@@ -48,7 +47,7 @@ CZadeDevuzoveDlg::CZadeDevuzoveDlg(AppState& state, DeviceLink& link, UiServices
                                    QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint), state_(state), ui_(ui),
       skinFolder_(state.folders.resources / "png" / "english"),
-      controller_(state, link, ui, shell, *this, *this) {
+      controller_(state, link, ui, shell) {
     setWindowTitle(kMainWindowTitle);
     setWindowIcon(ApplicationIcon());
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -60,9 +59,10 @@ CZadeDevuzoveDlg::CZadeDevuzoveDlg(AppState& state, DeviceLink& link, UiServices
     CreateSliders();
     // Undo and redo whatever has the focus inside the window; Qt's own Redo sequence differs
     // between platforms, so both usual ones are bound here.
-    const auto bind = [this](const char* keys, void (MainWindowController::*step)()) {
+    const auto bind = [this](const char* keys, MainWindowEffects (MainWindowController::*step)()) {
         auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(keys)), this);
-        connect(shortcut, &QShortcut::activated, this, [this, step] { (controller_.*step)(); });
+        connect(shortcut, &QShortcut::activated, this,
+                [this, step] { Apply((controller_.*step)()); });
     };
     bind("Ctrl+Z", &MainWindowController::Undo);
     bind("Ctrl+Shift+Z", &MainWindowController::Redo);
@@ -83,13 +83,16 @@ void CZadeDevuzoveDlg::CreateSliders() {
         slider->SetReportTarget(this, s.id);
         slider->SetUpSlider();
         if (s.initial >= 0)
-            slider->setValue(s.initial);
+            slider->SetPosition(s.initial);
+        connect(slider, &CBitSlider::movedByUser, this,
+                [this](int id, int position) { controller_.OnSliderMoved(id, position); });
         // The panel sections show the sliders they own when they draw them.
         slider->hide();
         (s.id == kSpeedSliderId        ? speed_
          : s.id == kBrightnessSliderId ? brightness_
                                        : reportRate_) = slider;
     }
+    sliders_ = std::make_unique<QtPanelSliders>(*this, *speed_, *brightness_, *reportRate_);
 }
 
 CBitSlider* CZadeDevuzoveDlg::slider(int id) {
@@ -102,7 +105,7 @@ QImage CZadeDevuzoveDlg::Compose() {
         return buffer;
     {
         QtCanvas canvas(buffer, skins_, fonts_, skinFolder_);
-        controller_.Paint(canvas);
+        controller_.Paint(canvas, *sliders_);
     }
     return buffer;
 }
@@ -114,6 +117,10 @@ void CZadeDevuzoveDlg::paintEvent(QPaintEvent*) {
         painter.drawImage(0, 0, buffer);
 }
 
+void CZadeDevuzoveDlg::OnKeyboardReread(const Reread& before) {
+    Apply(controller_.OnKeyboardReread(before));
+}
+
 void CZadeDevuzoveDlg::Present() {
     showNormal();
     raise();
@@ -123,18 +130,11 @@ void CZadeDevuzoveDlg::Present() {
 bool CZadeDevuzoveDlg::event(QEvent* e) {
     switch (static_cast<int>(e->type())) {
     case WM_SETTINGS_READ:
-        if (auto* startup = dynamic_cast<StartupReadEvent*>(e)) {
-            MergeStartupRead(startup->read(), state_);
-            if (startup->read().status)
-                controller_.OnStartupMerged();
-            controller_.OnSettingsRead(SettingsRead::kFullRead);
-        } else {
-            const auto* m = static_cast<WindowMessageEvent*>(e);
-            controller_.OnSettingsRead(m->lParam() == 1 ? SettingsRead::kRefresh
-                                                        : SettingsRead::kFullRead);
+        if (const auto* read = dynamic_cast<SettingsReadEvent*>(e)) {
+            Apply(controller_.OnSettingsRead(read->kind(), read->startupRead()));
+            if (afterFullRead_ && read->kind() == SettingsRead::kFullRead)
+                afterFullRead_();
         }
-        if (afterFullRead_)
-            afterFullRead_();
         return true;
     case WM_DEVICE_KEY:
         controller_.OnDeviceKey(
@@ -170,13 +170,13 @@ void CZadeDevuzoveDlg::mousePressEvent(QMouseEvent* e) {
 void CZadeDevuzoveDlg::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) {
         const QPoint p = e->position().toPoint();
-        controller_.OnLeftButtonUp(p.x(), p.y());
+        Apply(controller_.OnLeftButtonUp(p.x(), p.y()));
     }
 }
 
 void CZadeDevuzoveDlg::mouseMoveEvent(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
-    controller_.OnMouseMove(p.x(), p.y(), e->buttons() & Qt::LeftButton);
+    Apply(controller_.OnMouseMove(p.x(), p.y(), e->buttons() & Qt::LeftButton));
 }
 
 void CZadeDevuzoveDlg::keyPressEvent(QKeyEvent* e) {
@@ -224,71 +224,54 @@ void CZadeDevuzoveDlg::ShowAboutBox() {
     about.exec();
 }
 
-void CZadeDevuzoveDlg::HideWindow() {
-    hide();
+void CZadeDevuzoveDlg::Apply(const MainWindowEffects& e) {
+    if (e.trackbars)
+        SetTrackbarPositions();
+    if (e.hide)
+        hide();
+    if (e.startMove && windowHandle())
+        windowHandle()->startSystemMove();
+    if (e.work != MainWindowWork::kNone) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const MainWindowEffects done = controller_.RunWork(e.work);
+        QApplication::restoreOverrideCursor();
+        Apply(done);
+    }
+    if (!e.warning.empty())
+        ui_.ShowMessage(e.warning, kWarningCaption, MessageButtons::kOk);
+    if (e.dialog != MainWindowDialog::kNone)
+        Apply(controller_.DialogEnded(e.dialog, RunDialog(e.dialog, e.dialogKey)));
+    if (e.settingsRead) {
+        // Sent, not posted: handled before anything else, a paint included.
+        SettingsReadEvent read(*e.settingsRead);
+        QCoreApplication::sendEvent(this, &read);
+    }
+    if (e.repaint)
+        update();
+    if (e.end)
+        done(QDialog::Accepted);
 }
 
-void CZadeDevuzoveDlg::EndDialog() {
-    done(QDialog::Accepted);
+bool CZadeDevuzoveDlg::RunDialog(MainWindowDialog dialog, std::uint8_t key) {
+    switch (dialog) {
+    case MainWindowDialog::kProfileManager:
+        return RunProfileManager(state_, ui_, this, geometry());
+    case MainWindowDialog::kMacroManager:
+        return RunMacroManager(state_, ui_, keyHook_, this);
+    case MainWindowDialog::kKeyAssignment:
+        return RunKeyAssignment(state_, key, controller_.assignment(), ui_, keyHook_, this);
+    case MainWindowDialog::kNone:
+        break;
+    }
+    return false;
 }
 
 void CZadeDevuzoveDlg::SetTrackbarPositions() {
-    const auto l = state_.image.span(image::kLightingSettings);
-    brightness_->setValue(l[image::kLightingBrightness]);
-    speed_->setValue(l[image::kLightingSpeed]);
-    reportRate_->setValue(state_.image.at(image::kReportRate));
+    // The trackbars follow the image; what they cannot show (a value beyond their range) stays
+    // in the image as it is.
+    for (CBitSlider* s : {brightness_, speed_, reportRate_})
+        s->SetPosition(SliderSetting(state_.image, s->reportingId()));
     update();
-}
-
-void CZadeDevuzoveDlg::SetWaitCursor(bool waiting) {
-    if (waiting) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        ++waitCursorDepth_;
-    } else if (waitCursorDepth_ > 0) {
-        QApplication::restoreOverrideCursor();
-        --waitCursorDepth_;
-    }
-}
-
-void CZadeDevuzoveDlg::Repaint() {
-    update();
-}
-
-void CZadeDevuzoveDlg::Show(int id, bool visible) {
-    if (CBitSlider* s = slider(id); s && s->isVisible() != visible)
-        s->setVisible(visible);
-}
-
-void CZadeDevuzoveDlg::DrawSlider(Canvas& canvas, int id) {
-    if (CBitSlider* s = slider(id))
-        hx::DrawSlider(canvas, state_.image, id, s->Placement(this));
-}
-
-void CZadeDevuzoveDlg::PlaceReportRate(int top) {
-    reportRate_->setGeometry(28, top, 30, 10);
-    reportRate_->SetUpSlider();
-}
-
-bool CZadeDevuzoveDlg::OpenKeyAssignment(std::uint8_t key, AssignmentResult& result) {
-    return RunKeyAssignment(state_, key, result, ui_, keyHook_, this);
-}
-
-bool CZadeDevuzoveDlg::OpenMacroManager() {
-    return RunMacroManager(state_, ui_, keyHook_, this);
-}
-
-void CZadeDevuzoveDlg::OpenProfileManager() {
-    RunProfileManager(state_, ui_, this, geometry());
-    // The window shows what the profile manager left in the image (a refresh, no re-read).
-    constexpr int kSettleMs = 50;
-    QTimer::singleShot(kSettleMs, this, [this] {
-        QCoreApplication::postEvent(this, new WindowMessageEvent(WM_SETTINGS_READ, 0, 1));
-    });
-}
-
-void CZadeDevuzoveDlg::StartSystemMove() {
-    if (QWindow* w = windowHandle())
-        w->startSystemMove();
 }
 
 } // namespace hx

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/AppState.h"
+#include "config/Drift.h"
 #include "device/ConnectionEvents.h"
 #include "device/DeviceLink.h"
 #include "platform/Shell.h"
@@ -10,14 +11,14 @@
 #include "ui/controls/LabelFonts.h"
 #include "ui/controls/SkinCache.h"
 #include "ui/main/MainWindowController.h"
-#include "ui/main/MainWindowHost.h"
-#include "ui/panel/PanelSliders.h"
+#include "ui/main/QtPanelSliders.h"
 
 #include <QDialog>
 #include <QImage>
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 namespace hx {
 
@@ -25,9 +26,9 @@ class CBitSlider;
 
 inline constexpr const char* kMainWindowTitle = "ORVEX HXTR-720 Gaming Keyboard";
 
-// The frameless main window: composes itself from the skin into a back buffer and forwards
-// every event to its controller.
-class CZadeDevuzoveDlg final : public QDialog, private MainWindowHost, private PanelSliders {
+// The frameless main window: composes itself from the skin and the state into a back buffer,
+// forwards every event to its controller and does what the returned effects say.
+class CZadeDevuzoveDlg final : public QDialog {
     Q_OBJECT
 
 public:
@@ -40,6 +41,8 @@ public:
     QImage Compose();
     // Shows, raises and activates the window (tray double-click, second instance).
     void Present();
+    // The keyboard was read again into the live image (arrival, resume).
+    void OnKeyboardReread(const Reread& before);
     // Called when a full read was handled, e.g. to take a screenshot.
     void SetAfterFullRead(std::function<void()> callback) { afterFullRead_ = std::move(callback); }
     // What WM_NO_KEYBOARD_NOTICE shows (the tray's balloon).
@@ -58,21 +61,10 @@ protected:
     void reject() override;
 
 private:
-    // MainWindowHost
-    void HideWindow() override;
-    void EndDialog() override;
-    void SetTrackbarPositions() override;
-    void SetWaitCursor(bool waiting) override;
-    void Repaint() override;
-    void StartSystemMove() override;
-    void OpenProfileManager() override;
-    bool OpenMacroManager() override;
-    bool OpenKeyAssignment(std::uint8_t key, AssignmentResult& result) override;
-    // PanelSliders
-    void Show(int id, bool visible) override;
-    void DrawSlider(Canvas& canvas, int id) override;
-    void PlaceReportRate(int top) override;
-
+    void Apply(const MainWindowEffects& effects);
+    // Runs the dialog modally; true when it ended with OK.
+    bool RunDialog(MainWindowDialog dialog, std::uint8_t key);
+    void SetTrackbarPositions();
     void CreateSliders();
     void ShowSystemMenu(const QPoint& globalPos);
     void ShowAboutBox();
@@ -89,9 +81,9 @@ private:
     CBitSlider* speed_ = nullptr;
     CBitSlider* brightness_ = nullptr;
     CBitSlider* reportRate_ = nullptr;
+    std::unique_ptr<QtPanelSliders> sliders_;
     std::function<void()> afterFullRead_;
     std::function<void()> noKeyboardNotice_;
-    int waitCursorDepth_ = 0;
 };
 
 } // namespace hx

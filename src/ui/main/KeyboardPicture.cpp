@@ -46,12 +46,11 @@ std::uint8_t KeyHitTest(int x, int y, bool perKeyColourMode) {
     return kNone;
 }
 
-void PaintKeymapOverlay(Canvas& canvas, std::uint8_t selectedKey, AppState& state) {
+void PaintKeymapOverlay(Canvas& canvas, std::uint8_t selectedKey, const AppState& state) {
     if (IsKey(selectedKey))
         CopyHighlight(canvas, kKeyRects[selectedKey]);
-    state.keyCustomised[kLeftWinKey] = 0;
     for (std::size_t k = 0; k < kKeyCount; ++k)
-        if (state.keyCustomised[k] == 1 && kKeyRects[k].onPicture())
+        if (k != kLeftWinKey && state.keyCustomised[k] == 1 && kKeyRects[k].onPicture())
             CopyHighlight(canvas, kKeyRects[k]);
 }
 
@@ -61,8 +60,7 @@ std::uint32_t PerKeyColour(const DeviceImage& image, std::uint8_t mode, std::siz
            image.at(e, 3);
 }
 
-void PaintColourOverlay(Canvas& canvas, std::uint8_t selectedKey, AppState& state) {
-    state.keyCustomised[kLeftWinKey] = 0;
+void PaintColourOverlay(Canvas& canvas, std::uint8_t selectedKey, const AppState& state) {
     const std::uint8_t mode = EffectMode(state);
     if (IsPerKeyMode(mode)) {
         for (std::size_t k = 0; k < kKeyCount; ++k) {
@@ -115,6 +113,7 @@ void RecomputeCustomised(AppState& state) {
         state.keyCustomised[k] = customised ? 1 : 0;
     }
     state.keyCustomised[kFnKey] = 0;
+    state.keyCustomised[kLeftWinKey] = 0;
 }
 
 } // namespace hx

@@ -14,11 +14,12 @@ namespace hx {
 std::uint8_t KeyHitTest(int x, int y, bool perKeyColourMode);
 
 // Keymap mode: the hovered key and every customised key copied from the highlighted picture.
-void PaintKeymapOverlay(Canvas& canvas, std::uint8_t selectedKey, AppState& state);
+// The left Windows key is never marked: it cannot be assigned here.
+void PaintKeymapOverlay(Canvas& canvas, std::uint8_t selectedKey, const AppState& state);
 
 // Per-key colour mode: each coloured key filled, its caption in the inverse colour, and a white
 // frame round the hovered key.
-void PaintColourOverlay(Canvas& canvas, std::uint8_t selectedKey, AppState& state);
+void PaintColourOverlay(Canvas& canvas, std::uint8_t selectedKey, const AppState& state);
 
 // The colour of key k in the table of effect mode `mode` (51..55), as 0xRRGGBB.
 std::uint32_t PerKeyColour(const DeviceImage& image, std::uint8_t mode, std::size_t key);
@@ -27,7 +28,8 @@ std::uint32_t PerKeyColour(const DeviceImage& image, std::uint8_t mode, std::siz
 // Nothing outside modes 51..55.
 void PerKeyColourClick(std::size_t key, AppState& state, UiServices& ui);
 
-// Rebuilds which keys no longer do what they did from the factory.
+// Rebuilds which keys no longer do what they did from the factory. Fn and the left Windows key,
+// which the picture never offers for assignment, are never marked.
 void RecomputeCustomised(AppState& state);
 
 } // namespace hx

@@ -7,6 +7,7 @@
 #include "keymap/EncodeAssignment.h"
 #include "keymap/LaunchShortcut.h"
 #include "macro/MacroCommit.h"
+#include "ui/controls/BitSliderModel.h"
 #include "ui/main/HelpWindow.h"
 #include "ui/main/KeyboardPicture.h"
 #include "ui/main/KeyRects.h"
@@ -14,6 +15,7 @@
 #include "ui/panel/EffectList.h"
 #include "ui/panel/LightingClicks.h"
 #include "ui/panel/LightingSection.h"
+#include "ui/panel/PerformanceSections.h"
 #include "ui/panel/ResponseList.h"
 #include "ui/sync/PendingPaint.h"
 
@@ -54,16 +56,14 @@ void PaintMacroRow(Canvas& c, int top) {
 } // namespace
 
 MainWindowController::MainWindowController(AppState& state, DeviceLink& link, UiServices& ui,
-                                           Shell& shell, MainWindowHost& host,
-                                           PanelSliders& sliders)
-    : state_(state), link_(link), ui_(ui), shell_(shell), host_(host), sliders_(sliders),
-      sync_(state, link, ui) {}
+                                           Shell& shell)
+    : state_(state), link_(link), ui_(ui), shell_(shell), sync_(state, link, ui) {}
 
 std::uint8_t MainWindowController::EffectMode() const {
     return state_.image.at(image::kLightingSettings, image::kLightingMode);
 }
 
-void MainWindowController::Paint(Canvas& canvas) {
+void MainWindowController::Paint(Canvas& canvas, PanelSliders& sliders) const {
     PaintChrome(canvas);
     if (!window_.perKeyColourMode)
         PaintKeymapOverlay(canvas, window_.selectedKey, state_);
@@ -71,13 +71,13 @@ void MainWindowController::Paint(Canvas& canvas) {
         PaintColourOverlay(canvas, window_.selectedKey, state_);
     PaintBottomButtons(canvas);
     PaintPendingPill(canvas, sync_.PendingCount());
-    PaintLightingSection(canvas, window_, state_.image, sliders_);
+    PaintLightingSection(canvas, window_, state_.image, sliders);
     PaintMacroRow(canvas, ComputePanelLayout(window_).macroRowTop);
-    PaintPerformanceSections(canvas, window_, state_.image, sliders_, ratePlace_);
+    PaintPerformanceSections(canvas, window_, state_.image, sliders);
     if (window_.effectListOpen)
-        PaintEffectList(canvas, window_, sliders_);
+        PaintEffectList(canvas, window_, sliders);
     if (window_.responseListOpen)
-        PaintResponseList(canvas, window_, sliders_);
+        PaintResponseList(canvas, window_, sliders);
     if (window_.helpVisible)
         PaintHelpWindow(canvas);
     if (pendingListOpen_)
@@ -96,30 +96,32 @@ void MainWindowController::SayIfNotSaved(const Status& saved) {
                         MessageButtons::kOk);
 }
 
-void MainWindowController::OnLeftButtonUp(int x, int y) {
+MainWindowEffects MainWindowController::OnLeftButtonUp(int x, int y) {
+    MainWindowEffects effects;
+    effects.repaint = true;
+    // The pill opens the list of what Save will send; any click closes it again.
     if (pendingListOpen_ || (kPendingPill.Contains(x, y) && sync_.PendingCount() > 0)) {
         pendingListOpen_ = !pendingListOpen_;
-        host_.Repaint();
-        return;
+        return effects;
     }
     if (window_.effectListOpen) {
-        EffectListClick(x, y, window_, state_.image, sliders_);
+        EffectListClick(x, y, window_, state_.image);
     } else if (window_.responseListOpen) {
         ResponseListClick(x, y, window_, state_.image);
     } else if (window_.helpVisible) {
         HelpWindowClick(x, y, window_, state_, ui_, shell_);
     } else {
-        Dispatch(HitTest(x, y, window_, EffectMode()));
+        Dispatch(HitTest(x, y, window_, EffectMode()), effects);
         window_.selectedKey = KeyHitTest(x, y, window_.perKeyColourMode);
         if (window_.selectedKey != kNone)
-            KeyClick(window_.selectedKey);
+            KeyClick(window_.selectedKey, effects);
     }
     sync_.Record();
-    host_.Repaint();
+    return effects;
 }
 
-void MainWindowController::Dispatch(int hit) {
-    if (LightingClick(hit, window_, state_.image, sliders_, ui_) ||
+void MainWindowController::Dispatch(int hit, MainWindowEffects& effects) {
+    if (LightingClick(hit, window_, state_.image, ui_) ||
         PerformanceClick(hit, window_, state_.image))
         return;
     switch (hit) {
@@ -127,26 +129,25 @@ void MainWindowController::Dispatch(int hit) {
         window_.helpVisible = !window_.helpVisible;
         break;
     case kHitHide:
-        host_.HideWindow();
+        effects.hide = true;
         break;
     case kHitClose:
-        Close();
+        Close(effects);
         break;
     case kHitMacro:
-        if (host_.OpenMacroManager())
-            SayIfNotSaved(CommitMacroLibrary(state_));
+        effects.dialog = MainWindowDialog::kMacroManager;
         break;
     case kHitProfile:
-        host_.OpenProfileManager();
+        effects.dialog = MainWindowDialog::kProfileManager;
         break;
     case kHitReset:
-        FactoryResetClicked();
+        FactoryResetClicked(effects);
         break;
     case kHitCancel:
-        CancelEdits();
+        CancelEdits(effects);
         break;
     case kHitSave:
-        Save();
+        effects.work = MainWindowWork::kSave;
         break;
     case kHitLightingHeader:
         window_.lightingCollapsed = !window_.lightingCollapsed;
@@ -171,7 +172,7 @@ void MainWindowController::Dispatch(int hit) {
     }
 }
 
-void MainWindowController::KeyClick(std::uint8_t key) {
+void MainWindowController::KeyClick(std::uint8_t key, MainWindowEffects& effects) {
     if (window_.perKeyColourMode) {
         PerKeyColourClick(key, state_, ui_);
         return;
@@ -179,12 +180,37 @@ void MainWindowController::KeyClick(std::uint8_t key) {
     // The assignment dialog edits the saved key table, keeping unsaved image edits.
     if (auto loaded = LoadKeymap(state_, /*keepImage=*/true); !loaded)
         ReportFileError(loaded.error(), "reloading the key table");
-    if (!host_.OpenKeyAssignment(key, assignment_))
-        return;
-    SayIfNotSaved(CommitKeyAssignment(state_, key, assignment_));
+    assigningKey_ = key;
+    effects.dialog = MainWindowDialog::kKeyAssignment;
+    effects.dialogKey = key;
 }
 
-void MainWindowController::OnMouseMove(int x, int y, bool leftButtonDown) {
+MainWindowEffects MainWindowController::DialogEnded(MainWindowDialog dialog, bool ok) {
+    MainWindowEffects effects;
+    effects.repaint = true;
+    switch (dialog) {
+    case MainWindowDialog::kMacroManager:
+        if (ok)
+            SayIfNotSaved(CommitMacroLibrary(state_));
+        break;
+    case MainWindowDialog::kKeyAssignment:
+        if (ok && assigningKey_ != kNone)
+            SayIfNotSaved(CommitKeyAssignment(state_, assigningKey_, assignment_));
+        assigningKey_ = kNone;
+        break;
+    case MainWindowDialog::kProfileManager:
+        // However it ended: the window shows what the profile manager left in the image.
+        effects.settingsRead = SettingsRead::kRefresh;
+        break;
+    case MainWindowDialog::kNone:
+        break;
+    }
+    sync_.Record();
+    return effects;
+}
+
+MainWindowEffects MainWindowController::OnMouseMove(int x, int y, bool leftButtonDown) {
+    MainWindowEffects effects;
     if (!leftButtonDown)
         window_.leftButtonHeld = false;
     const bool listOpen = window_.effectListOpen || window_.responseListOpen;
@@ -197,25 +223,43 @@ void MainWindowController::OnMouseMove(int x, int y, bool leftButtonDown) {
         if (hit != kHitNone) {
             window_.lastHotSpot = static_cast<std::uint8_t>(hit);
         } else if (window_.lastHotSpot != kNone) {
-            host_.Repaint();
+            effects.repaint = true;
             window_.lastHotSpot = kNone;
         }
     }
     const std::uint8_t key = KeyHitTest(x, y, window_.perKeyColourMode);
     if (window_.leftButtonHeld && hit == kHitNone && key == kNone && !listOpen)
-        host_.StartSystemMove();
+        effects.startMove = true;
     window_.selectedKey = key;
     if (key != window_.lastHoveredKey) {
         window_.lastHoveredKey = key;
-        host_.Repaint();
+        effects.repaint = true;
     } else if ((key == kNone && hit != kHitNone) || window_.hoverEffectRow != kNone ||
                window_.hoverResponseRow != kNone) {
-        host_.Repaint();
+        effects.repaint = true;
     }
+    return effects;
 }
 
-void MainWindowController::Save() {
-    host_.SetWaitCursor(true);
+void MainWindowController::OnSliderMoved(int id, int position) {
+    StoreSliderPosition(state_.image, id, position);
+}
+
+MainWindowEffects MainWindowController::RunWork(MainWindowWork work) {
+    switch (work) {
+    case MainWindowWork::kSave:
+        return Save();
+    case MainWindowWork::kFactoryReset:
+        return FactoryReset();
+    case MainWindowWork::kNone:
+        break;
+    }
+    return {};
+}
+
+MainWindowEffects MainWindowController::Save() {
+    MainWindowEffects effects;
+    effects.repaint = true;
     pendingListOpen_ = false;
     // The read-back leaves in the snapshot only what the keyboard holds; KeyboardSync names
     // what it did not keep.
@@ -225,26 +269,25 @@ void MainWindowController::Save() {
     if (sent)
         state_.TakeKeySnapshot();
     ReportFileError(SaveKeymapFromLive(state_), "saving keymap.bin");
-    host_.SetWaitCursor(false);
     if (result.status == ApplyStatus::kNotConnected)
-        ui_.ShowMessage(kNoKeyboardText, kWarningCaption, MessageButtons::kOk);
+        effects.warning = kNoKeyboardText;
     else if (!sent)
-        ui_.ShowMessage(kNotConfirmedText, kWarningCaption, MessageButtons::kOk);
-    host_.Repaint();
+        effects.warning = kNotConfirmedText;
+    return effects;
 }
 
-void MainWindowController::CancelEdits() {
-    host_.HideWindow();
+void MainWindowController::CancelEdits(MainWindowEffects& effects) {
+    effects.hide = true;
     state_.Revert();
     sync_.Synchronised();
     pendingListOpen_ = false;
-    host_.SetTrackbarPositions();
+    effects.trackbars = true;
     RecomputeCustomised(state_);
     window_.perKeyColourMode = EffectMode() >= image::kFirstPerKeyColourMode;
     ReportFileError(SaveKeymapFromLive(state_), "saving keymap.bin");
 }
 
-void MainWindowController::FactoryResetClicked() {
+void MainWindowController::FactoryResetClicked(MainWindowEffects& effects) {
     if (ui_.ShowMessage(kResetQuestion, kResetCaption, MessageButtons::kOkCancel) !=
         MessageAnswer::kOk)
         return;
@@ -252,79 +295,93 @@ void MainWindowController::FactoryResetClicked() {
         ui_.ShowMessage(kNoKeyboardText, kWarningCaption, MessageButtons::kOk);
         return;
     }
-    host_.SetWaitCursor(true);
+    effects.work = MainWindowWork::kFactoryReset;
+}
+
+MainWindowEffects MainWindowController::FactoryReset() {
+    MainWindowEffects effects;
+    effects.repaint = true;
     window_.perKeyColourMode = false;
     window_.lightingCollapsed = window_.gameCollapsed = true;
     window_.responseCollapsed = window_.rateCollapsed = true;
     const ResetOutcome outcome = ResetKeyboardAndState(link_, state_);
     sync_.Synchronised();
-    host_.SetTrackbarPositions();
-    host_.SetWaitCursor(false);
+    pendingListOpen_ = false;
+    effects.trackbars = true;
     if (!outcome.device)
-        ui_.ShowMessage(kNotConfirmedText, kWarningCaption, MessageButtons::kOk);
+        effects.warning = kNotConfirmedText;
     ReportFileError(outcome.keymapFile, "saving keymap.bin");
+    return effects;
 }
 
-void MainWindowController::AfterHistoryStep(const Status& saved) {
-    ReportFileError(saved, "saving after undo or redo");
-    window_.perKeyColourMode = EffectMode() >= image::kFirstPerKeyColourMode;
-    host_.SetTrackbarPositions();
-    host_.Repaint();
-}
-
-void MainWindowController::Undo() {
-    Status saved;
-    sync_.Undo(saved);
-    AfterHistoryStep(saved);
-}
-
-void MainWindowController::Redo() {
-    Status saved;
-    sync_.Redo(saved);
-    AfterHistoryStep(saved);
-}
-
-void MainWindowController::AfterDriftDecision(DriftDecision decision) {
-    if (decision == DriftDecision::kSendOurs)
-        Save();
-    if (decision != DriftDecision::kNoDrift) {
-        RecomputeCustomised(state_);
-        host_.SetTrackbarPositions();
-        host_.Repaint();
-    }
-}
-
-void MainWindowController::OnStartupMerged() {
-    host_.SetTrackbarPositions(); // the trackbars show the keyboard's values behind the question
-    AfterDriftDecision(sync_.AfterStartupRead());
-    sync_.Synchronised();
-}
-
-void MainWindowController::OnKeyboardReread(const Reread& before) {
-    AfterDriftDecision(sync_.AfterReread(before));
-}
-
-void MainWindowController::Close() {
+void MainWindowController::Close(MainWindowEffects& effects) {
     SayIfNotSaved(SaveKeymapFromSnapshots(state_));
-    host_.EndDialog();
+    effects.end = true;
 }
 
-void MainWindowController::OnSettingsRead(SettingsRead kind) {
-    if (link_.DeviceOpen()) {
+MainWindowEffects MainWindowController::OnSettingsRead(SettingsRead kind,
+                                                       const StartupRead* startupRead) {
+    if (startupRead)
+        MergeStartupRead(*startupRead, state_);
+    // Only after a real read does the keyboard's word count; a refresh asking it would put the
+    // keyboard's report rate over a profile just loaded.
+    if (kind == SettingsRead::kFullRead && link_.DeviceOpen()) {
         DeviceLink::Session session = link_.Begin();
         session.Read(GET_REPORT_RATE, state_.image, state_.firmwareVersion).ok();
-        host_.SetTrackbarPositions();
-        RecomputeCustomised(state_);
-        if (kind == SettingsRead::kFullRead)
-            session.Read(GET_LIGHTING, state_.image, state_.firmwareVersion).ok();
-    } else {
-        RecomputeCustomised(state_);
+        session.Read(GET_LIGHTING, state_.image, state_.firmwareVersion).ok();
     }
-    host_.SetTrackbarPositions();
+    MainWindowEffects effects;
+    // The start-up read against what keymap.bin held from the last run: asked after the
+    // keyboard's reads, so sending ours again is not overwritten by them; the Save it asks for
+    // runs once this read is handled.
+    if (startupRead && startupRead->status)
+        AfterDriftDecision(sync_.AfterStartupRead(), effects);
+    if (startupRead)
+        sync_.Synchronised();
+    RecomputeCustomised(state_);
     ReportFileError(SaveKeymapFromLive(state_), "saving keymap.bin");
-    host_.Repaint();
+    effects.trackbars = true;
+    effects.repaint = true;
     if (kind == SettingsRead::kFullRead)
         OfferFirmwareUpdate(state_, ui_, shell_);
+    return effects;
+}
+
+MainWindowEffects MainWindowController::AfterHistoryStep(const Status& saved) {
+    ReportFileError(saved, "saving after undo or redo");
+    window_.perKeyColourMode = EffectMode() >= image::kFirstPerKeyColourMode;
+    MainWindowEffects effects;
+    effects.trackbars = true;
+    effects.repaint = true;
+    return effects;
+}
+
+MainWindowEffects MainWindowController::Undo() {
+    Status saved;
+    sync_.Undo(saved);
+    return AfterHistoryStep(saved);
+}
+
+MainWindowEffects MainWindowController::Redo() {
+    Status saved;
+    sync_.Redo(saved);
+    return AfterHistoryStep(saved);
+}
+
+void MainWindowController::AfterDriftDecision(DriftDecision decision, MainWindowEffects& effects) {
+    if (decision == DriftDecision::kNoDrift)
+        return;
+    if (decision == DriftDecision::kSendOurs)
+        effects.work = MainWindowWork::kSave;
+    RecomputeCustomised(state_);
+    effects.trackbars = true;
+    effects.repaint = true;
+}
+
+MainWindowEffects MainWindowController::OnKeyboardReread(const Reread& before) {
+    MainWindowEffects effects;
+    AfterDriftDecision(sync_.AfterReread(before), effects);
+    return effects;
 }
 
 void MainWindowController::OnDeviceKey(std::uint8_t code) {

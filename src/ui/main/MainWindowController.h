@@ -3,12 +3,13 @@
 #include "config/AppState.h"
 #include "device/ConnectionEvents.h"
 #include "device/DeviceLink.h"
+#include "keymap/AssignmentResult.h"
 #include "platform/Shell.h"
 #include "platform/UiServices.h"
 #include "ui/controls/Canvas.h"
-#include "ui/main/MainWindowHost.h"
+#include "ui/main/MainWindowEffects.h"
 #include "ui/main/MainWindowState.h"
-#include "ui/panel/PerformanceSections.h"
+#include "ui/panel/PanelSliders.h"
 #include "ui/sync/KeyboardSync.h"
 
 #include <cstdint>
@@ -23,64 +24,70 @@ inline constexpr const char* kNotConfirmedText =
 inline constexpr const char* kResetQuestion = "Confirm to return Factory Setting?";
 inline constexpr const char* kResetCaption = "Factory Setting";
 
-// The main window's behaviour: paint order, click dispatch, hover and drag, and the handlers of
-// the keyboard's notices. The Qt window forwards events here and performs what the host
-// interface asks.
-class PanelSliders;
-
+// The main window without its window: paint order, click dispatch, hover and drag, the
+// trackbars' settings and the handlers of the keyboard's notices. The Qt window forwards its
+// events here and does what the returned effects say; it draws from the state with Paint.
 class MainWindowController {
 public:
-    MainWindowController(AppState& state, DeviceLink& link, UiServices& ui, Shell& shell,
-                         MainWindowHost& host, PanelSliders& sliders);
+    MainWindowController(AppState& state, DeviceLink& link, UiServices& ui, Shell& shell);
 
     MainWindowState& window() { return window_; }
     const MainWindowState& window() const { return window_; }
+    // The assignment state the key-assignment dialog works on; it keeps the last chosen function
+    // between openings.
+    AssignmentResult& assignment() { return assignment_; }
 
-    void Paint(Canvas& canvas);
+    // Draws the window from the state; it changes no setting and no flag.
+    void Paint(Canvas& canvas, PanelSliders& sliders) const;
+
     void OnLeftButtonDown() { window_.leftButtonHeld = true; }
-    void OnLeftButtonUp(int x, int y);
-    void OnMouseMove(int x, int y, bool leftButtonDown);
+    MainWindowEffects OnLeftButtonUp(int x, int y);
+    MainWindowEffects OnMouseMove(int x, int y, bool leftButtonDown);
+    // The user moved trackbar `id` to `position`: the setting it edits follows.
+    void OnSliderMoved(int id, int position);
 
-    // WM_SETTINGS_READ: refresh from the image, and after a full read offer a firmware update.
-    void OnSettingsRead(SettingsRead kind);
+    // WM_SETTINGS_READ. A full read (with what the start-up read returned, when it is that
+    // one) takes the keyboard's report rate and lighting and offers a firmware update; a refresh
+    // only shows what the image holds, a profile just loaded or unsaved edits alike.
+    MainWindowEffects OnSettingsRead(SettingsRead kind, const StartupRead* startupRead = nullptr);
     // WM_DEVICE_KEY: the keyboard reported a launch key.
     void OnDeviceKey(std::uint8_t code);
 
-    // The regions' actions, also reachable from the tray and tests.
-    void Save();
-    void CancelEdits();
-    void FactoryResetClicked();
-    void Close();
+    // The window ran what an effect asked for.
+    MainWindowEffects RunWork(MainWindowWork work);
+    MainWindowEffects DialogEnded(MainWindowDialog dialog, bool ok);
 
     // Ctrl+Z; Ctrl+Shift+Z and Ctrl+Y: a step through the unsaved edits.
-    void Undo();
-    void Redo();
-    // Start-up, after the keyboard's read was merged: compared with what keymap.bin held
-    // (KeyboardSync::RememberKeymapFile).
-    void OnStartupMerged();
-    // After the keyboard was read again into the live image (arrival, resume).
-    void OnKeyboardReread(const Reread& before);
+    MainWindowEffects Undo();
+    MainWindowEffects Redo();
+    // After the keyboard was read again into the live image (arrival, resume): a keyboard
+    // changed meanwhile is a question; sending ours again is a Save.
+    MainWindowEffects OnKeyboardReread(const Reread& before);
     KeyboardSync& sync() { return sync_; }
 
 private:
-    void Dispatch(int hit);
-    void KeyClick(std::uint8_t key);
+    void Dispatch(int hit, MainWindowEffects& effects);
+    void KeyClick(std::uint8_t key, MainWindowEffects& effects);
+    void FactoryResetClicked(MainWindowEffects& effects);
+    void CancelEdits(MainWindowEffects& effects);
+    void Close(MainWindowEffects& effects);
+    MainWindowEffects Save();
+    MainWindowEffects FactoryReset();
+    MainWindowEffects AfterHistoryStep(const Status& saved);
+    void AfterDriftDecision(DriftDecision decision, MainWindowEffects& effects);
     std::uint8_t EffectMode() const;
     void ReportFileError(const Status& saved, const char* when);
     void SayIfNotSaved(const Status& saved);
-    void AfterHistoryStep(const Status& saved);
-    void AfterDriftDecision(DriftDecision decision);
 
     AppState& state_;
     DeviceLink& link_;
     UiServices& ui_;
     Shell& shell_;
-    MainWindowHost& host_;
-    PanelSliders& sliders_;
     MainWindowState window_;
-    RateSliderPlace ratePlace_;
     // Kept between openings: the dialog preselects the function chosen last.
     AssignmentResult assignment_;
+    // The key the open key-assignment dialog edits.
+    std::uint8_t assigningKey_ = kNone;
     KeyboardSync sync_;
     bool pendingListOpen_ = false;
 };

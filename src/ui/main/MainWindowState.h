@@ -22,6 +22,7 @@ struct MainWindowState {
     std::uint8_t lastHotSpot = kNone;
     std::uint8_t hoverEffectRow = kNone;
     std::uint8_t hoverResponseRow = kNone;
+    friend bool operator==(const MainWindowState&, const MainWindowState&) = default;
 };
 
 } // namespace hx

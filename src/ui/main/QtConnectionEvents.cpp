@@ -11,7 +11,12 @@ void QtConnectionEvents::PostDeviceKey(std::uint8_t code) {
 }
 
 void QtConnectionEvents::PostStartupRead(StartupRead read) {
-    QCoreApplication::postEvent(window_, new StartupReadEvent(std::move(read)));
+    QCoreApplication::postEvent(window_,
+                                new SettingsReadEvent(SettingsRead::kFullRead, std::move(read)));
+}
+
+void QtConnectionEvents::PostSettingsRead(SettingsRead kind) {
+    QCoreApplication::postEvent(window_, new SettingsReadEvent(kind));
 }
 
 } // namespace hx

@@ -7,17 +7,25 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
+
 namespace hx {
 
-// WM_SETTINGS_READ after the start-up read, carrying what the keyboard returned.
-class StartupReadEvent final : public QEvent {
+// WM_SETTINGS_READ: the one way the main window hears that its settings were read (after the
+// start-up read, which it carries, and after a device arrival) or are to be refreshed from the
+// image (after the profile manager).
+class SettingsReadEvent final : public QEvent {
 public:
-    explicit StartupReadEvent(StartupRead read)
-        : QEvent(static_cast<QEvent::Type>(WM_SETTINGS_READ)), read_(std::move(read)) {}
-    const StartupRead& read() const { return read_; }
+    explicit SettingsReadEvent(SettingsRead kind, std::optional<StartupRead> read = std::nullopt)
+        : QEvent(static_cast<QEvent::Type>(WM_SETTINGS_READ)), kind_(kind), read_(std::move(read)) {
+    }
+    SettingsRead kind() const { return kind_; }
+    // What the start-up read returned; only that full read carries it.
+    const StartupRead* startupRead() const { return read_ ? &*read_ : nullptr; }
 
 private:
-    StartupRead read_;
+    SettingsRead kind_;
+    std::optional<StartupRead> read_;
 };
 
 // Posts the worker threads' notices to the main window's event queue (thread-safe, never
@@ -27,6 +35,8 @@ public:
     explicit QtConnectionEvents(QWidget* window) : window_(window) {}
     void PostDeviceKey(std::uint8_t code) override;
     void PostStartupRead(StartupRead read) override;
+    // WM_SETTINGS_READ of `kind` without a start-up read, e.g. after a device arrival's re-read.
+    void PostSettingsRead(SettingsRead kind);
 
 private:
     QWidget* window_;

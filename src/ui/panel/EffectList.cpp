@@ -40,8 +40,7 @@ void EffectListHover(int x, int y, MainWindowState& window) {
     window.hoverEffectRow = EffectListRowAt(x, y);
 }
 
-void EffectListClick(int x, int y, MainWindowState& window, DeviceImage& image,
-                     PanelSliders& sliders) {
+void EffectListClick(int x, int y, MainWindowState& window, DeviceImage& image) {
     window.effectListOpen = false;
     const std::uint8_t row = EffectListRowAt(x, y);
     if (row == kNone) {
@@ -52,8 +51,6 @@ void EffectListClick(int x, int y, MainWindowState& window, DeviceImage& image,
     LightingByte(image, image::kLightingMode) = mode;
     const ModeRules& rules = RulesFor(mode);
     window.perKeyColourMode = rules.perKeyChoice;
-    // Shown for every mode here; the next paint hides it again where the mode has no speed.
-    sliders.Show(kSpeedSliderId, true);
 
     std::uint8_t& choice = LightingByte(image, image::kLightingColourChoice);
     if (!rules.eighthCell && rules.cells == ColourCells::kColoured &&

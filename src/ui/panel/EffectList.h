@@ -19,7 +19,6 @@ void PaintEffectList(Canvas& canvas, const MainWindowState& window, PanelSliders
 void EffectListHover(int x, int y, MainWindowState& window);
 
 // Every click closes the list; a click on a row chooses its effect.
-void EffectListClick(int x, int y, MainWindowState& window, DeviceImage& image,
-                     PanelSliders& sliders);
+void EffectListClick(int x, int y, MainWindowState& window, DeviceImage& image);
 
 } // namespace hx

@@ -12,14 +12,11 @@ namespace {
 
 constexpr Colour kColourDialogStart = 0x000000;
 
-void OpenEffectList(MainWindowState& window, PanelSliders& sliders) {
+void OpenEffectList(MainWindowState& window) {
     if (window.lightingCollapsed) {
         return;
     }
     window.effectListOpen = true;
-    // The list is drawn over the trackbars' place.
-    sliders.Show(kSpeedSliderId, false);
-    sliders.Show(kBrightnessSliderId, false);
 }
 
 void DirectionCell(int cell, DeviceImage& image) {
@@ -27,7 +24,7 @@ void DirectionCell(int cell, DeviceImage& image) {
     LightingByte(image, image::kLightingDirection) = RulesFor(mode).directions->cellDirection[cell];
 }
 
-// Cell c (1..8): a first click selects a cell, a click on the selected one edits its colour.
+// Cell c (1..8): a first click selects a cell, a click on the outlined one edits its colour.
 void ColourCell(std::uint8_t c, const MainWindowState& window, DeviceImage& image, UiServices& ui) {
     if (window.lightingCollapsed) {
         return;
@@ -43,7 +40,7 @@ void ColourCell(std::uint8_t c, const MainWindowState& window, DeviceImage& imag
     if (rules.cells != ColourCells::kColoured) {
         return;
     }
-    if (choice == c) {
+    if (ShownColourChoice(rules, choice) == c) {
         if (const auto colour = ui.ChooseColour(kColourDialogStart)) {
             SetEffectColour(image, c - 1u, *colour);
         }
@@ -53,8 +50,7 @@ void ColourCell(std::uint8_t c, const MainWindowState& window, DeviceImage& imag
 
 } // namespace
 
-bool LightingClick(int code, MainWindowState& window, DeviceImage& image, PanelSliders& sliders,
-                   UiServices& ui) {
+bool LightingClick(int code, MainWindowState& window, DeviceImage& image, UiServices& ui) {
     if (code >= kHitDirection1 && code < kHitDirection1 + 4) {
         DirectionCell(code - kHitDirection1, image);
         return true;
@@ -65,7 +61,7 @@ bool LightingClick(int code, MainWindowState& window, DeviceImage& image, PanelS
     }
     switch (code) {
     case kHitEffectBox:
-        OpenEffectList(window, sliders);
+        OpenEffectList(window);
         return true;
     case kHitBrightnessRow:
         return true; // the brightness trackbar's place; the trackbar takes its own clicks

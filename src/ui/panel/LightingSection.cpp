@@ -44,23 +44,16 @@ void PaintTrackbars(Canvas& canvas, const MainWindowState& window, const ModeRul
     }
 }
 
-void PaintColourCells(Canvas& canvas, const ModeRules& rules, DeviceImage& image) {
+void PaintColourCells(Canvas& canvas, const ModeRules& rules, const DeviceImage& image) {
     if (rules.eighthCell) {
         canvas.DrawSkinImage("8.png", 203, 223);
     }
-    std::uint8_t& choice = LightingByte(image, image::kLightingColourChoice);
-    if (choice > kMultiColourChoice) {
-        choice = kMultiColourChoice;
-    } else if (choice == 0) {
-        choice = 1;
-    }
+    const std::uint8_t choice =
+        ShownColourChoice(rules, LightingByte(image, image::kLightingColourChoice));
     const bool grey = rules.cells == ColourCells::kGreyEighth;
     for (int n = 0; n < static_cast<int>(image::kEffectColourCount); ++n) {
         const Colour colour = grey ? kGreyCellColour : EffectColourOf(image, n);
         canvas.FillCell(28 + 25 * n, 223, 48 + 25 * n, 243, colour);
-    }
-    if (grey) {
-        choice = kMultiColourChoice;
     }
     canvas.DrawOutline(25 * choice + 1, 221, 23, 23);
 }
@@ -88,7 +81,7 @@ void PaintPerKeyChoice(Canvas& canvas, bool perKeyColourMode) {
 
 } // namespace
 
-void PaintLightingSection(Canvas& canvas, const MainWindowState& window, DeviceImage& image,
+void PaintLightingSection(Canvas& canvas, const MainWindowState& window, const DeviceImage& image,
                           PanelSliders& sliders) {
     PaintHeader(canvas);
     if (window.lightingCollapsed) {

@@ -7,9 +7,9 @@
 
 namespace hx {
 
-// Section 1 of the settings panel. Besides drawing, it writes back the normalised colour choice
-// (8 in the grey-cell modes) and, through the sliders, the speed and brightness.
-void PaintLightingSection(Canvas& canvas, const MainWindowState& window, DeviceImage& image,
+// Section 1 of the settings panel. It only reads the image: a colour choice outside the cells
+// is shown as the cell it stands for (ShownColourChoice) and stays stored as it is.
+void PaintLightingSection(Canvas& canvas, const MainWindowState& window, const DeviceImage& image,
                           PanelSliders& sliders);
 
 } // namespace hx

@@ -106,4 +106,13 @@ constexpr const ModeRules& RulesFor(std::uint8_t mode) {
     return kPlainRules;
 }
 
+// The colour cell a stored choice outlines: a choice outside 1..8 shows as the nearest cell, and
+// the grey-cell modes always show the eighth. The stored byte itself is left as it is.
+constexpr std::uint8_t ShownColourChoice(const ModeRules& rules, std::uint8_t stored) {
+    if (rules.cells == ColourCells::kGreyEighth || stored > kMultiColourChoice) {
+        return kMultiColourChoice;
+    }
+    return stored == 0 ? 1 : stored;
+}
+
 } // namespace hx

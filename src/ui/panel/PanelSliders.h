@@ -11,11 +11,11 @@ class PanelSliders {
 public:
     virtual ~PanelSliders() = default;
     virtual void Show(int id, bool visible) = 0;
-    // Draws slider `id` from its channel bitmaps and thumb, storing its position into the
-    // setting it edits, as the free function DrawSlider of BitSliderModel.h does.
+    // Draws slider `id` from its channel bitmaps and thumb, as the free function DrawSlider of
+    // BitSliderModel.h does; it stores nothing.
     virtual void DrawSlider(Canvas& canvas, int id) = 0;
-    // Moves the report-rate trackbar to (28, top), 30 by 10, then sizes it to its channel
-    // image again (SetUpSlider).
+    // Keeps the report-rate trackbar at (28, top): when it is elsewhere, moves it there, 30 by
+    // 10, then sizes it to its channel image again (SetUpSlider).
     virtual void PlaceReportRate(int top) = 0;
 };
 

@@ -47,18 +47,14 @@ void PaintResponseSection(Canvas& canvas, bool collapsed, const DeviceImage& ima
                      kLabelColour);
 }
 
-void PaintRateSection(Canvas& canvas, bool collapsed, int r, PanelSliders& sliders,
-                      RateSliderPlace& place) {
+void PaintRateSection(Canvas& canvas, bool collapsed, int r, PanelSliders& sliders) {
     canvas.DrawSkinImage(collapsed ? "reportrate_Close.png" : "reportrate_Open.png", 19, r);
     canvas.DrawLabel("Частота опитування USB", 19, r, kLabel, kLabelColour);
     if (collapsed) {
         sliders.Show(kReportRateSliderId, false);
         return;
     }
-    if (place.sectionTop != r) {
-        sliders.PlaceReportRate(r + 23);
-        place.sectionTop = r;
-    }
+    sliders.PlaceReportRate(r + 23);
     sliders.DrawSlider(canvas, kReportRateSliderId);
     sliders.Show(kReportRateSliderId, true);
 }
@@ -71,12 +67,12 @@ std::string ResponseBoxText(std::uint8_t responseTime) {
     return text;
 }
 
-void PaintPerformanceSections(Canvas& canvas, const MainWindowState& window, DeviceImage& image,
-                              PanelSliders& sliders, RateSliderPlace& rateSlider) {
+void PaintPerformanceSections(Canvas& canvas, const MainWindowState& window,
+                              const DeviceImage& image, PanelSliders& sliders) {
     const PanelLayout layout = ComputePanelLayout(window);
     PaintGameSection(canvas, window.gameCollapsed, image, layout.gameTop);
     PaintResponseSection(canvas, window.responseCollapsed, image, layout.responseTop);
-    PaintRateSection(canvas, window.rateCollapsed, layout.rateTop, sliders, rateSlider);
+    PaintRateSection(canvas, window.rateCollapsed, layout.rateTop, sliders);
 }
 
 bool PerformanceClick(int code, MainWindowState& window, DeviceImage& image) {

@@ -84,26 +84,22 @@ protected:
     std::uint8_t rate() const { return image.at(image::kReportRate); }
 };
 
-TEST_F(DrawSliderTest, CopiesFilledChannelEmptyChannelAndThumbAndStoresThePosition) {
-    DrawSlider(canvas, image, kBrightnessSliderId, {28, 260, 248, 277, {103, 0}, 25});
+TEST_F(DrawSliderTest, CopiesFilledChannelEmptyChannelAndThumbAndStoresNothing) {
+    DrawSlider(canvas, kBrightnessSliderId, {28, 260, 248, 277, {103, 0}, 25});
     EXPECT_EQ(canvas.calls, (Calls{
                                 "bitmap 140 0 0 103 17 -> 28 260",
                                 "bitmap 139 103 0 117 17 -> 131 260",
                                 "part Thumb.png 0 0 15 14 -> 131 261",
                             }));
-    EXPECT_EQ(brightness(), 25);
-    EXPECT_EQ(speed(), 0);
-    EXPECT_EQ(rate(), 0);
 }
 
 TEST_F(DrawSliderTest, ReportRateThumbMovesTwoPixelsRightAtPositionZero) {
-    DrawSlider(canvas, image, kReportRateSliderId, {28, 530, 248, 547, {0, 0}, 0});
+    DrawSlider(canvas, kReportRateSliderId, {28, 530, 248, 547, {0, 0}, 0});
     EXPECT_EQ(canvas.calls, (Calls{
                                 "bitmap 140 0 0 2 17 -> 28 530",
                                 "bitmap 139 2 0 218 17 -> 30 530",
                                 "part Thumb.png 0 0 15 14 -> 30 531",
                             }));
-    EXPECT_EQ(rate(), 0);
 }
 
 TEST_F(DrawSliderTest, ReportRateThumbIsKeptOnTheChannelOthersAreNot) {
@@ -123,21 +119,24 @@ TEST_F(DrawSliderTest, ReportRateThumbIsKeptOnTheChannelOthersAreNot) {
     };
     for (const Case& c : cases) {
         canvas.calls.clear();
-        DrawSlider(canvas, image, c.id, {28, 530, 248, 547, c.thumb, c.position});
+        DrawSlider(canvas, c.id, {28, 530, 248, 547, c.thumb, c.position});
         ASSERT_EQ(canvas.calls.size(), 3u);
         EXPECT_EQ(canvas.calls[2], c.thumbCall) << c.id << " " << c.thumb.x;
     }
 }
 
 TEST_F(DrawSliderTest, EachIdStoresIntoItsOwnSetting) {
-    DrawSlider(canvas, image, kSpeedSliderId, {0, 0, 220, 17, {}, 7});
-    DrawSlider(canvas, image, kBrightnessSliderId, {0, 0, 220, 17, {}, 42});
-    DrawSlider(canvas, image, kReportRateSliderId, {0, 0, 220, 17, {}, 2});
+    StoreSliderPosition(image, kSpeedSliderId, 7);
+    StoreSliderPosition(image, kBrightnessSliderId, 42);
+    StoreSliderPosition(image, kReportRateSliderId, 2);
     EXPECT_EQ(speed(), 7);
     EXPECT_EQ(brightness(), 42);
     EXPECT_EQ(rate(), 2);
-    DrawSlider(canvas, image, 999, {0, 0, 220, 17, {}, 3});
+    StoreSliderPosition(image, 999, 3);
     EXPECT_EQ(rate(), 3);
+    EXPECT_EQ(SliderSetting(image, kSpeedSliderId), 7);
+    EXPECT_EQ(SliderSetting(image, kBrightnessSliderId), 42);
+    EXPECT_EQ(SliderSetting(image, 999), 3);
 }
 
 TEST(SliderRedrawMemo, RedrawsOnlyWhenThePositionChangedForThatSlider) {

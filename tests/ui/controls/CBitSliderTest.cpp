@@ -19,7 +19,7 @@ namespace hx {
 namespace {
 
 // Stands in for the main window: keeps every report and answers it the way the owner does,
-// drawing the slider when its position changed.
+// drawing the slider when its position changed, and stores what the user moves.
 class Owner final : public QWidget {
 public:
     std::vector<std::pair<int, std::intptr_t>> reports; // (wParam, lParam)
@@ -36,7 +36,7 @@ protected:
             reports.emplace_back(static_cast<int>(message->wParam()), message->lParam());
             if (slider != nullptr && memo.TakeReport(slider->reportingId(), slider->value())) {
                 test::RecordingCanvas canvas;
-                DrawSlider(canvas, image, slider->reportingId(), slider->Placement(this));
+                DrawSlider(canvas, slider->reportingId(), slider->Placement(this));
                 drawn.insert(drawn.end(), canvas.calls.begin(), canvas.calls.end());
             }
             return true;
@@ -54,6 +54,9 @@ protected:
         owner.slider = slider;
         slider->move(30, 10);
         slider->SetReportTarget(&owner, kBrightnessSliderId);
+        QObject::connect(slider, &CBitSlider::movedByUser, &owner, [this](int id, int position) {
+            StoreSliderPosition(owner.image, id, position);
+        });
         slider->SetUpSlider();
         slider->setRange(0, 50);
         slider->setValue(1);
@@ -165,6 +168,21 @@ TEST_F(CBitSliderTest, ArrowKeysRedrawAndStoreTheValueThroughTheOwner) {
                       " 17 -> " + std::to_string(30 + tx) + " 10",
                   "part Thumb.png 0 0 15 14 -> " + std::to_string(30 + tx) + " 11",
               }));
+}
+
+TEST_F(CBitSliderTest, OnlyTheUsersMovesAreStoredNeverTheProgramsOrADraw) {
+    QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(110, 8));
+    EXPECT_EQ(owner.image.at(image::kLightingSettings, image::kLightingBrightness), 25);
+    owner.image.at(image::kLightingSettings, image::kLightingBrightness) = 40;
+    slider->SetPosition(7); // the program follows the image elsewhere
+    Settle();
+    slider->repaint();
+    EXPECT_EQ(slider->value(), 7);
+    EXPECT_FALSE(owner.drawn.empty());
+    EXPECT_EQ(owner.image.at(image::kLightingSettings, image::kLightingBrightness), 40);
+    slider->SetPosition(99);
+    EXPECT_EQ(slider->value(), 50);
+    EXPECT_EQ(owner.image.at(image::kLightingSettings, image::kLightingBrightness), 40);
 }
 
 TEST_F(CBitSliderTest, AReportWithAnUnchangedPositionDrawsNothing) {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 namespace hx {
@@ -108,6 +109,45 @@ TEST_F(VividTreeTest, SelectionBandOnlyWhileFocused) {
 
     tree->SetShowSelectionAlways(true);
     EXPECT_TRUE(Has(Paint(), band));
+}
+
+// Where the paint put the first glyph drawn in `row`: the centre of its 9 by 9 box.
+QPoint GlyphCentre(const std::vector<std::string>& calls, const QRect& row) {
+    for (const std::string& c : calls) {
+        int id = 0, x = 0, y = 0;
+        if (std::sscanf(c.c_str(), "bitmap %d 0 0 9 9 -> %d %d", &id, &x, &y) == 3 &&
+            y >= row.top() && y <= row.bottom())
+            return {x + 4, y + 4};
+    }
+    ADD_FAILURE() << "no glyph drawn in the row";
+    return {};
+}
+
+TEST_F(VividTreeTest, TheDrawnGlyphTogglesAndTheStripLeftOfItOnlySelects) {
+    QWidget* view = tree->viewport();
+    const QRect row = tree->visualItemRect(media);
+    const QPoint glyph = GlyphCentre(Paint(), row);
+    ASSERT_GE(glyph.x(), row.left() - 1) << "the glyph is expected over the item, not the strip";
+
+    QTest::mouseClick(view, Qt::LeftButton, {}, glyph);
+    EXPECT_TRUE(media->isExpanded());
+    EXPECT_FALSE(media->isSelected()) << "the glyph only toggles";
+    QTest::mouseClick(view, Qt::LeftButton, {}, glyph);
+    EXPECT_FALSE(media->isExpanded());
+
+    // The undrawn strip where the item view keeps its own indicator: a click there is a click on
+    // the row, whatever the style's indicator would do.
+    const QPoint strip(row.left() - tree->indentation() / 2, row.center().y());
+    ASSERT_GE(strip.x(), 0);
+    QTest::mouseClick(view, Qt::LeftButton, {}, strip);
+    EXPECT_FALSE(media->isExpanded());
+    EXPECT_TRUE(media->isSelected());
+
+    // Rows without children have no glyph to hit.
+    QTreeWidgetItem* calculator = tree->topLevelItem(2);
+    const QRect plain = tree->visualItemRect(calculator);
+    QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(glyph.x(), plain.center().y()));
+    EXPECT_TRUE(calculator->isSelected());
 }
 
 TEST_F(VividTreeTest, ScrolledTreeStartsAtTheFirstVisibleItem) {

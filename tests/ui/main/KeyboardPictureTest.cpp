@@ -93,7 +93,7 @@ TEST(KeyboardPicture, KeymapOverlayHighlightsHoverAndCustomisedKeys) {
     ASSERT_EQ(canvas.calls.size(), 2u);
     EXPECT_EQ(canvas.calls[0].rfind("part kb_hl.png 15 17 25 26 -> 322 228", 0), 0u)
         << canvas.calls[0];
-    EXPECT_EQ(s->keyCustomised[kLeftWinKey], 0);
+    EXPECT_EQ(s->keyCustomised[kLeftWinKey], 1) << "painting only reads";
 }
 
 std::uint8_t& Remap(AppState& s, std::size_t key, std::size_t byte) {
@@ -136,8 +136,10 @@ TEST(KeyboardPicture, RecomputeCustomisedRules) {
     }
     auto s = FactoryState();
     s->image.SetEnableBit(kKeyLayout[kFnKey].enableBit(), false);
+    s->image.SetEnableBit(kKeyLayout[kLeftWinKey].enableBit(), false);
     RecomputeCustomised(*s);
     EXPECT_EQ(s->keyCustomised[kFnKey], 0) << "the Fn key never shows as customised";
+    EXPECT_EQ(s->keyCustomised[kLeftWinKey], 0) << "nor the left Windows key";
 }
 
 TEST(KeyboardPicture, ColourClickWritesTheEntryOnlyOnOkAndInDiyModes) {

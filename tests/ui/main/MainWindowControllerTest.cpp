@@ -20,30 +20,67 @@
 namespace hx {
 namespace {
 
-class RecordingHost final : public MainWindowHost {
+// Does with the logic's effects what the window does, in the window's order, and records it;
+// the dialogs end as the test says.
+class EffectsDriver {
 public:
-    void HideWindow() override { calls.push_back("hide"); }
-    void EndDialog() override { calls.push_back("end"); }
-    void SetTrackbarPositions() override { calls.push_back("trackbars"); }
-    void SetWaitCursor(bool waiting) override { calls.push_back(waiting ? "wait" : "arrow"); }
-    void Repaint() override { ++repaints; }
-    void StartSystemMove() override { calls.push_back("move"); }
-    void OpenProfileManager() override { calls.push_back("profiles"); }
-    bool OpenMacroManager() override {
-        calls.push_back("macros");
-        return macroManagerOk;
+    EffectsDriver(MainWindowController& controller, UiServices& ui)
+        : controller_(controller), ui_(ui) {}
+
+    void Apply(const MainWindowEffects& e) {
+        if (e.trackbars)
+            calls.push_back("trackbars");
+        if (e.hide)
+            calls.push_back("hide");
+        if (e.startMove)
+            calls.push_back("move");
+        if (e.work != MainWindowWork::kNone) {
+            calls.push_back("wait");
+            const MainWindowEffects done = controller_.RunWork(e.work);
+            calls.push_back("arrow");
+            Apply(done);
+        }
+        if (!e.warning.empty())
+            ui_.ShowMessage(e.warning, kWarningCaption, MessageButtons::kOk);
+        if (e.dialog != MainWindowDialog::kNone)
+            Apply(controller_.DialogEnded(e.dialog, RunDialog(e.dialog, e.dialogKey)));
+        if (e.settingsRead) {
+            calls.push_back("refresh");
+            Apply(controller_.OnSettingsRead(*e.settingsRead));
+        }
+        repaints += e.repaint;
+        if (e.end)
+            calls.push_back("end");
     }
-    bool OpenKeyAssignment(std::uint8_t key, AssignmentResult& result) override {
-        calls.push_back("assign " + std::to_string(key));
-        if (!assignment)
-            return false;
-        result = *assignment;
-        return true;
-    }
+
     bool macroManagerOk = false;
     std::optional<AssignmentResult> assignment;
     std::vector<std::string> calls;
     int repaints = 0;
+
+private:
+    bool RunDialog(MainWindowDialog dialog, std::uint8_t key) {
+        switch (dialog) {
+        case MainWindowDialog::kProfileManager:
+            calls.push_back("profiles");
+            return false;
+        case MainWindowDialog::kMacroManager:
+            calls.push_back("macros");
+            return macroManagerOk;
+        case MainWindowDialog::kKeyAssignment:
+            calls.push_back("assign " + std::to_string(key));
+            if (!assignment)
+                return false;
+            controller_.assignment() = *assignment;
+            return true;
+        case MainWindowDialog::kNone:
+            break;
+        }
+        return false;
+    }
+
+    MainWindowController& controller_;
+    UiServices& ui_;
 };
 
 // The window's logic over a connected virtual keyboard that has been read, as after start-up.
@@ -68,7 +105,11 @@ protected:
     std::uint8_t& Speed() {
         return k.state->image.at(image::kLightingSettings, image::kLightingSpeed);
     }
-    void ClickAt(const HotRect& r) { controller.OnLeftButtonUp(r.left, r.top); }
+    void ClickAt(const HotRect& r) { host.Apply(controller.OnLeftButtonUp(r.left, r.top)); }
+    void ClickAt(int x, int y) { host.Apply(controller.OnLeftButtonUp(x, y)); }
+    void MoveTo(int x, int y, bool leftButtonDown) {
+        host.Apply(controller.OnMouseMove(x, y, leftButtonDown));
+    }
     HotRect Region(int code) { return RegionOf(code, ComputePanelLayout(controller.window())); }
 
     test::TempDir dir;
@@ -76,9 +117,9 @@ protected:
     Listener listener{k.link, k.events};
     test::ScriptedUi ui;
     test::RecordingShell shell;
-    RecordingHost host;
-    test::FakeSliders sliders{k.state->image};
-    MainWindowController controller{*k.state, k.link, ui, shell, host, sliders};
+    test::FakeSliders sliders;
+    MainWindowController controller{*k.state, k.link, ui, shell};
+    EffectsDriver host{controller, ui};
 };
 
 TEST_F(MainWindowControllerTest, SaveSendsTheEditAndKeepsTheLiveBlocksInTheFile) {
@@ -112,14 +153,18 @@ TEST_F(MainWindowControllerTest, CancelRevertsHidesAndRewritesTheFile) {
     ClickAt(Region(kHitCancel));
     EXPECT_EQ(k.state->image, k.state->imageSnapshot);
     EXPECT_EQ(k.state->keys, k.state->keysSnapshot);
-    EXPECT_EQ(host.calls, (std::vector<std::string>{"hide", "trackbars"}));
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"trackbars", "hide"}));
     EXPECT_NE(KeymapFile()[image::kLightingSettings.offset + image::kLightingSpeed], 1);
     EXPECT_TRUE(k.conversation.Lines().empty()) << "Cancel sent something";
 }
 
-TEST_F(MainWindowControllerTest, ProfileButtonOpensTheProfileManager) {
+TEST_F(MainWindowControllerTest, ProfileManagerIsFollowedByARefreshThatKeepsTheImage) {
+    k.state->image.at(image::kReportRate) ^= 1; // as a profile loaded there would leave it
+    const DeviceImage loaded = k.state->image;
     ClickAt(Region(kHitProfile));
-    EXPECT_EQ(host.calls, std::vector<std::string>{"profiles"});
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"profiles", "refresh", "trackbars"}));
+    EXPECT_TRUE(k.state->image == loaded);
+    EXPECT_TRUE(k.conversation.Lines().empty()) << "a refresh asks the keyboard nothing";
 }
 
 TEST_F(MainWindowControllerTest, MacroManagerOkFillsTheSlotsAndSavesBothFiles) {
@@ -138,8 +183,8 @@ TEST_F(MainWindowControllerTest, MacroManagerOkFillsTheSlotsAndSavesBothFiles) {
 }
 
 TEST_F(MainWindowControllerTest, KeyClickAssignsTheKeyAndSendsTheRemapTableOnSave) {
-    const KeyRect& a = kKeyRects[63];                             // "A"
-    controller.OnLeftButtonUp(307 + a.left + 3, 211 + a.top + 3); // Cancel: nothing changes
+    const KeyRect& a = kKeyRects[63];           // "A"
+    ClickAt(307 + a.left + 3, 211 + a.top + 3); // Cancel: nothing changes
     EXPECT_EQ(host.calls, std::vector<std::string>{"assign 63"});
     EXPECT_EQ(k.state->image, k.state->imageSnapshot);
 
@@ -149,7 +194,7 @@ TEST_F(MainWindowControllerTest, KeyClickAssignsTheKeyAndSendsTheRemapTableOnSav
     b.chosenLength = 1;
     b.keyEnabled = 1;
     host.assignment = b;
-    controller.OnLeftButtonUp(307 + a.left + 3, 211 + a.top + 3);
+    ClickAt(307 + a.left + 3, 211 + a.top + 3);
     EXPECT_EQ(k.state->keyCustomised[63], 1);
     EXPECT_EQ(KeymapFile()[kKeymapFileSize - kKeyTableSize + 63 * 772 + 2], 0x42);
 
@@ -197,22 +242,22 @@ TEST_F(MainWindowControllerTest, ResetAsksFirstAndOnOkLeavesFactoryState) {
 TEST_F(MainWindowControllerTest, WindowDragsOnlyFromEmptySpots) {
     const KeyRect& esc = kKeyRects[kEscKey];
     controller.OnLeftButtonDown();
-    controller.OnMouseMove(307 + esc.left + 3, 211 + esc.top + 3, true); // over a key
+    MoveTo(307 + esc.left + 3, 211 + esc.top + 3, true); // over a key
     const HotRect save = Region(kHitSave);
-    controller.OnMouseMove(save.left, save.top, true); // over a hot spot
+    MoveTo(save.left, save.top, true); // over a hot spot
     EXPECT_TRUE(host.calls.empty());
-    controller.OnMouseMove(307 + esc.right + 1, 211 + esc.top + 3, true); // the gap after Esc
+    MoveTo(307 + esc.right + 1, 211 + esc.top + 3, true); // the gap after Esc
     EXPECT_EQ(host.calls, std::vector<std::string>{"move"});
 
     host.calls.clear();
-    controller.OnMouseMove(600, 150, false); // button up: the hold ends
-    controller.OnMouseMove(600, 160, true);
+    MoveTo(600, 150, false); // button up: the hold ends
+    MoveTo(600, 160, true);
     EXPECT_TRUE(host.calls.empty());
 }
 
 TEST_F(MainWindowControllerTest, PaintOrderAndHelpWindow) {
     test::RecordingCanvas canvas;
-    controller.Paint(canvas);
+    controller.Paint(canvas, sliders);
     const std::vector<std::string> head(canvas.calls.begin(), canvas.calls.begin() + 6);
     EXPECT_EQ(head, (std::vector<std::string>{
                         "image main.png 0 0", "image button-help-normal.png 936 5",
@@ -223,7 +268,7 @@ TEST_F(MainWindowControllerTest, PaintOrderAndHelpWindow) {
     ClickAt(Region(kHitHelp));
     EXPECT_TRUE(controller.window().helpVisible);
     canvas.calls.clear();
-    controller.Paint(canvas);
+    controller.Paint(canvas, sliders);
     EXPECT_EQ(canvas.calls.back(), "label \"Ver: 1.0\" 850 75 15 #FFFFFF");
     ClickAt(Region(kHitSave)); // goes to the help window, which only closes
     EXPECT_FALSE(controller.window().helpVisible);
@@ -238,6 +283,23 @@ TEST_F(MainWindowControllerTest, FullReadNoticeOffersTheUpdateOnlyWhenNewer) {
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].caption, "Firmware Update");
     EXPECT_EQ(KeymapFile().size(), kKeymapFileSize);
+}
+
+TEST_F(MainWindowControllerTest, RefreshShowsTheImageAndAsksTheKeyboardNothing) {
+    // What a profile just loaded, or the user's unsaved edits, left in the image.
+    const std::uint8_t rate = k.state->image.at(image::kReportRate);
+    k.state->image.at(image::kReportRate) = static_cast<std::uint8_t>((rate + 1) % 4);
+    Speed() = static_cast<std::uint8_t>((Speed() + 1) % 10);
+    const DeviceImage edited = k.state->image;
+    host.Apply(controller.OnSettingsRead(SettingsRead::kRefresh));
+    EXPECT_TRUE(k.state->image == edited);
+    EXPECT_TRUE(k.conversation.Lines().empty()) << k.conversation.Lines().front();
+    EXPECT_EQ(host.calls, std::vector<std::string>{"trackbars"});
+    EXPECT_EQ(KeymapFile()[image::kReportRate.offset], (rate + 1) % 4);
+
+    // A full read takes the keyboard's word again.
+    controller.OnSettingsRead(SettingsRead::kFullRead);
+    EXPECT_EQ(k.state->image.at(image::kReportRate), rate);
 }
 
 // The reports sent: SET lines of write commands in full, data reports counted by their
@@ -258,12 +320,7 @@ int DataReports(const test::Conversation& c) {
 }
 
 TEST_F(MainWindowControllerTest, SpeedFromTheSliderSendsOneClosingReport) {
-    const auto l = k.state->image.span(image::kLightingSettings);
-    sliders.position[kBrightnessSliderId] = l[image::kLightingBrightness];
-    sliders.position[kReportRateSliderId] = k.state->image.at(image::kReportRate);
-    sliders.position[kSpeedSliderId] = 8;
-    test::RecordingCanvas canvas;
-    controller.Paint(canvas); // drawing a slider stores its position
+    controller.OnSliderMoved(kSpeedSliderId, 8);
     ClickAt(Region(kHitSave));
     const auto sent = SetLines(k.conversation);
     ASSERT_EQ(sent.size(), 1u);
@@ -274,8 +331,8 @@ TEST_F(MainWindowControllerTest, SpeedFromTheSliderSendsOneClosingReport) {
 TEST_F(MainWindowControllerTest, ColourSwatchEditedThroughThePanel) {
     ClickAt(Region(kHitEffectBox));
     ASSERT_TRUE(controller.window().effectListOpen);
-    controller.OnLeftButtonUp(100, 173 + 20 * 1 + 5); // "Режим дихания", mode 2
-    ClickAt(Region(kHitColourCell0 + 1));             // select cell 2
+    ClickAt(100, 173 + 20 * 1 + 5);       // "Режим дихания", mode 2
+    ClickAt(Region(kHitColourCell0 + 1)); // select cell 2
     ui.colours = {0x00FF00};
     ClickAt(Region(kHitColourCell0 + 1)); // second click edits it
     ClickAt(Region(kHitSave));
@@ -303,11 +360,11 @@ TEST_F(MainWindowControllerTest, WindowsLockFromTheRadios) {
 
 TEST_F(MainWindowControllerTest, DiyKeyColourReachesTheKeyboardInOneTableStream) {
     ClickAt(Region(kHitEffectBox));
-    controller.OnLeftButtonUp(100, 173 + 20 * 12 + 5); // DIY2, table 1
+    ClickAt(100, 173 + 20 * 12 + 5); // DIY2, table 1
     ASSERT_TRUE(controller.window().perKeyColourMode);
     const KeyRect& q = kKeyRects[42];
     ui.colours = {0x102030};
-    controller.OnLeftButtonUp(307 + q.left + 4, 211 + q.top + 4);
+    ClickAt(307 + q.left + 4, 211 + q.top + 4);
     ClickAt(Region(kHitSave));
 
     const auto sent = SetLines(k.conversation);
@@ -319,13 +376,8 @@ TEST_F(MainWindowControllerTest, DiyKeyColourReachesTheKeyboardInOneTableStream)
 
 TEST_F(MainWindowControllerTest, PendingPillListUndoAndRedo) {
     const auto painted = [&] {
-        // The trackbars follow the image, as SetTrackbarPositions moves them.
-        const auto l = k.state->image.span(image::kLightingSettings);
-        sliders.position[kBrightnessSliderId] = l[image::kLightingBrightness];
-        sliders.position[kSpeedSliderId] = l[image::kLightingSpeed];
-        sliders.position[kReportRateSliderId] = k.state->image.at(image::kReportRate);
         test::RecordingCanvas canvas;
-        controller.Paint(canvas);
+        controller.Paint(canvas, sliders);
         return canvas;
     };
     // As at start-up: keymap.bin loaded, its key codes stamped, the snapshots taken.
@@ -337,14 +389,14 @@ TEST_F(MainWindowControllerTest, PendingPillListUndoAndRedo) {
 
     const std::uint8_t speed = Speed();
     Speed() = static_cast<std::uint8_t>(speed == 2 ? 3 : 2);
-    controller.OnLeftButtonUp(700, 150); // any click records what changed before it
+    ClickAt(700, 150); // any click records what changed before it
     AssignmentResult b;
     b.assignType = ASSIGN_KEY;
     b.chosenKeys[0] = 0x42;
     b.chosenLength = 1;
     host.assignment = b;
     const KeyRect& a = kKeyRects[63];
-    controller.OnLeftButtonUp(307 + a.left + 3, 211 + a.top + 3);
+    ClickAt(307 + a.left + 3, 211 + a.top + 3);
     EXPECT_TRUE(test::Has(painted(), "label \"2 to send\" 738 613 13 #FFFFFF"));
 
     ClickAt(kPendingPill);
@@ -354,22 +406,22 @@ TEST_F(MainWindowControllerTest, PendingPillListUndoAndRedo) {
     EXPECT_FALSE(test::Has(painted(), "image pending-list.png 560 250"));
     EXPECT_TRUE(k.conversation.Lines().empty());
 
-    controller.Undo(); // the key
+    host.Apply(controller.Undo()); // the key
     EXPECT_EQ(k.state->keys, k.state->keysSnapshot);
     EXPECT_NE(Speed(), speed) << "one step at a time";
     EXPECT_EQ(KeymapFile()[kKeymapFileSize - kKeyTableSize + 63 * 772 + 2],
               k.state->keys[63].at(keyrecord::kChosenCodes))
         << "the key dialog reopens from the file";
-    controller.Undo(); // the slider
+    host.Apply(controller.Undo()); // the slider
     EXPECT_EQ(k.state->image, k.state->imageSnapshot);
     EXPECT_FALSE(test::Has(painted(), "image pending-pill.png 716 608"));
-    controller.Redo();
-    controller.Redo();
+    host.Apply(controller.Redo());
+    host.Apply(controller.Redo());
     EXPECT_TRUE(test::Has(painted(), "label \"2 to send\" 738 613 13 #FFFFFF"));
 
     ClickAt(Region(kHitSave));
     EXPECT_FALSE(test::Has(painted(), "image pending-pill.png 716 608"));
-    controller.Undo();
+    host.Apply(controller.Undo());
     EXPECT_EQ(k.state->image, k.state->imageSnapshot) << "Save ends the history";
 }
 
@@ -392,14 +444,18 @@ TEST_F(MainWindowControllerTest, AKeyboardChangedSinceTheLastRunIsAskedAbout) {
     fromFile.at(image::kResponseTime) ^= 1;
     ui.choiceAnswers = {1}; // send ours again
     controller.sync().RememberKeymapFile(fromFile);
-    controller.OnStartupMerged();
+    const StartupRead read{Status::Ok(), k.state->image, k.state->firmwareVersion};
+    host.Apply(controller.OnSettingsRead(SettingsRead::kFullRead, &read));
     ASSERT_EQ(ui.questions.size(), 1u);
     EXPECT_EQ(ui.questions[0].caption, kDriftCaption);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"trackbars", "wait", "arrow"}))
+        << "sending ours again is a Save under the wait cursor";
     EXPECT_EQ(k.keyboard.Memory().image.at(image::kResponseTime),
               fromFile.at(image::kResponseTime));
     EXPECT_EQ(k.state->image, k.state->imageSnapshot);
+    EXPECT_EQ(KeymapFile()[image::kResponseTime.offset], fromFile.at(image::kResponseTime));
 
-    controller.OnStartupMerged();
+    host.Apply(controller.OnSettingsRead(SettingsRead::kFullRead, &read));
     EXPECT_EQ(ui.questions.size(), 1u) << "one start-up, one question";
 }
 

@@ -1,4 +1,10 @@
+#include "config/LocalFiles.h"
+#include "device/Listener.h"
 #include "device/ReadAll.h"
+#include "profile/CConfigureDlg.h"
+#include "profile/ProfileFile.h"
+#include "support/TempDir.h"
+#include "ui/controls/CTransparentListBox.h"
 #include "support/FakeServices.h"
 #include "support/LinkedKeyboard.h"
 #include "support/TempDir.h"
@@ -9,8 +15,10 @@
 #include "ui/controls/WindowMessages.h"
 #include "ui/controls/WindowMessageEvent.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +76,149 @@ TEST_F(MainWindowQtTest, StartupReadMovesTheTrackbarsAndEscapeNeverCloses) {
     QTest::keyClick(&window, Qt::Key_Return);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.result(), 0);
+}
+
+TEST_F(MainWindowQtTest, CtrlZUndoesAnEditAndCtrlYBringsItBack) {
+    CZadeDevuzoveDlg window(*k.state, k.link, ui, shell);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    StartupRead read;
+    {
+        auto session = k.link.Begin();
+        read.status = ReadEverything(session, read.image, read.firmware);
+    }
+    QtConnectionEvents events(&window);
+    events.PostStartupRead(read);
+    QCoreApplication::processEvents();
+
+    // As the speed trackbar leaves it: an unsaved edit in the image.
+    std::uint8_t& speed = k.state->image.at(image::kLightingSettings, image::kLightingSpeed);
+    const std::uint8_t before = speed;
+    speed = static_cast<std::uint8_t>((before + 3) % 10);
+    const std::uint8_t edited = speed;
+
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(speed, before);
+    EXPECT_EQ(window.slider(kSpeedSliderId)->value(), before) << "the trackbar follows";
+    QTest::keyClick(&window, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(speed, edited);
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(speed, edited);
+    EXPECT_EQ(window.slider(kSpeedSliderId)->value(), edited);
+}
+
+// The fields the keyboard keeps, as the start-up read carries them.
+constexpr ByteField kKeyboardFields[] = {
+    image::kReportRate,         image::kKeyRemapTable,    image::kDeviceMacroSlots,
+    image::kResponseTime,       image::kLightingSettings, image::kEffectColours,
+    image::kGameMode,           image::kKeyEnableBitmap,  image::kWinLock,
+    image::kPerKeyColourTables,
+};
+
+// Every field of `live` changed to another value the keyboard keeps as it is.
+std::unique_ptr<AppState> DifferentProfile(const AppState& live) {
+    auto p = std::make_unique<AppState>(live);
+    DeviceImage& i = p->image;
+    const auto flip = [&i](ByteField f, std::uint8_t mask) {
+        for (std::uint8_t& b : i.span(f))
+            b ^= mask;
+    };
+    i.at(image::kReportRate) =
+        static_cast<std::uint8_t>((live.image.at(image::kReportRate) + 2) % 4);
+    auto l = i.span(image::kLightingSettings);
+    const auto old = live.image.span(image::kLightingSettings);
+    l[image::kLightingMode] = old[image::kLightingMode] == 13 ? 2 : 13; // both have a speed
+    l[image::kLightingSpeed] = static_cast<std::uint8_t>((old[image::kLightingSpeed] + 4) % 10);
+    l[image::kLightingBrightness] =
+        static_cast<std::uint8_t>((old[image::kLightingBrightness] + 17) % 51);
+    l[image::kLightingColourChoice] = old[image::kLightingColourChoice] == 5 ? 6 : 5;
+    l[image::kLightingDirection] = old[image::kLightingDirection] == 1 ? 2 : 1;
+    flip(image::kEffectColours, 0x5A);
+    flip(image::kPerKeyColourTables, 0xA5);
+    flip(image::kKeyRemapTable, 0x21);
+    flip(image::kDeviceMacroSlots, 0x3C);
+    i.at(image::kGameMode) = live.image.at(image::kGameMode) == 0 ? 1 : 0;
+    i.at(image::kWinLock) = live.image.at(image::kWinLock) == 0 ? 1 : 0;
+    i.at(image::kResponseTime) = live.image.at(image::kResponseTime) == 3 ? 4 : 3;
+    flip(image::kKeyEnableBitmap, 0x0F);
+    // As the keyboard keeps the Windows-key lock: sent in bit 1, reported in bit 8.
+    i.SetEnableBit(image::kWinKeySendBit, i.at(image::kWinLock) == 0);
+    i.SetEnableBit(image::kWinLockReadBit, i.at(image::kWinLock) == 0);
+    // A key table as the program keeps it: every record knows its key's own code.
+    StampDefaultKeyCodes(p->keys);
+    p->keys[63].at(keyrecord::kAssignType) = 1;
+    p->keys[63].at(keyrecord::kChosenCodes) = 0x42;
+    return p;
+}
+
+TEST_F(MainWindowQtTest, AProfileOpenedThroughTheManagerIsExactlyWhatSaveSends) {
+    ASSERT_TRUE(k.link.OpenNotifyHandle());
+    Listener listener(k.link, k.events);
+    listener.Start();
+    CZadeDevuzoveDlg window(*k.state, k.link, ui, shell);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    StartupRead read;
+    {
+        auto session = k.link.Begin();
+        read.status = ReadEverything(session, read.image, read.firmware);
+    }
+    QtConnectionEvents(&window).PostStartupRead(read);
+    QCoreApplication::processEvents();
+
+    const auto profile = DifferentProfile(*k.state);
+    for (const ByteField f : kKeyboardFields)
+        ASSERT_FALSE(profile->image.SameField(k.state->image, f)) << f.offset;
+    std::vector<std::uint8_t> bytes(BlockBytes(profile->image).begin(),
+                                    BlockBytes(profile->image).end());
+    const auto keys = BlockBytes(profile->keys);
+    bytes.insert(bytes.end(), keys.begin(), keys.end());
+    const std::filesystem::path file = dir / "Configure" / "Game.bin";
+    std::filesystem::create_directories(file.parent_path());
+    test::WriteAll(file, bytes);
+
+    // In the profile manager: select the profile, Open from the context menu, the file dialog
+    // choosing the profile's own file, then the close button.
+    ui.menuChoices = {3};
+    ui.files = {file};
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<CConfigureDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        CTransparentListBox& list = *dialog->list();
+        ASSERT_EQ(list.count(), 1);
+        list.setCurrentRow(0);
+        QTest::mouseClick(list.viewport(), Qt::RightButton, {},
+                          list.visualItemRect(list.item(0)).center());
+        QTest::mouseClick(dialog, Qt::LeftButton, {}, QPoint(255, 15));
+        ran = true;
+    });
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(60, 620)); // the profile button
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(window.slider(kBrightnessSliderId)->value(),
+              profile->image.at(image::kLightingSettings, image::kLightingBrightness));
+    EXPECT_EQ(window.slider(kReportRateSliderId)->value(), profile->image.at(image::kReportRate));
+
+    // However often the window paints before Save.
+    for (int i = 0; i < 3; ++i) {
+        window.repaint();
+        QCoreApplication::processEvents();
+    }
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(950, 620)); // Save
+    EXPECT_TRUE(ui.shown.empty()) << ui.shown.front().text;
+
+    EXPECT_TRUE(k.state->image == profile->image) << "the live image is the profile";
+    EXPECT_TRUE(k.state->imageSnapshot == profile->image) << "and it was sent";
+    EXPECT_TRUE(k.state->keys == profile->keys);
+    const DeviceImage memory = k.keyboard.Memory().image;
+    for (const ByteField f : kKeyboardFields) {
+        if (f.offset != image::kWinLock.offset) { // kept only as bit 8 of the bitmap
+            EXPECT_TRUE(memory.SameField(profile->image, f)) << "field at " << f.offset;
+        }
+    }
+    listener.Stop();
 }
 
 TEST(TrayIcon, DoubleClickShowsTheWindowOnlyWithAKeyboard) {

@@ -33,7 +33,8 @@ protected:
         Set(image::kLightingMode, 2);
         Set(image::kLightingColourChoice, 3);
         Set(image::kLightingDirection, 4);
-        sliders.position = {{kSpeedSliderId, 5}, {kBrightnessSliderId, 30}};
+        Set(image::kLightingSpeed, 5);
+        Set(image::kLightingBrightness, 30);
     }
 
     std::uint8_t Get(std::size_t i) const { return LightingByte(image, i); }
@@ -45,13 +46,13 @@ protected:
         ASSERT_TRUE(window.effectListOpen);
         for (std::size_t row = 0; row < kEffects.size(); ++row) {
             if (kEffects[row].mode == mode) {
-                EffectListClick(100, 173 + 20 * static_cast<int>(row) + 10, window, image, sliders);
+                EffectListClick(100, 173 + 20 * static_cast<int>(row) + 10, window, image);
                 return;
             }
         }
         FAIL() << "mode " << int{mode} << " is not offered";
     }
-    bool Click(int code) { return LightingClick(code, window, image, sliders, ui); }
+    bool Click(int code) { return LightingClick(code, window, image, ui); }
     const Calls& Paint() {
         canvas.calls.clear();
         sliders.Forget();
@@ -61,12 +62,12 @@ protected:
 
     DeviceImage image;
     MainWindowState window;
-    test::FakeSliders sliders{image};
+    test::FakeSliders sliders;
     test::RecordingCanvas canvas;
     test::ScriptedUi ui;
 };
 
-TEST_F(LightingPanelTest, WaveModePaintsInOrderAndFixesTheChoice) {
+TEST_F(LightingPanelTest, WaveModePaintsInOrder) {
     Choose(3);
     const Calls expected{
         "image itemBK.png 19 110",
@@ -110,7 +111,7 @@ TEST_F(LightingPanelTest, WaveModePaintsInOrderAndFixesTheChoice) {
 }
 
 // Each kind of mode, chosen from the list or (modes the list does not offer) read from the
-// keyboard: what the section then draws and what it stores.
+// keyboard: what the section then draws; painting leaves the stored choice as it is.
 TEST_F(LightingPanelTest, EachKindOfMode) {
     struct Case {
         std::uint8_t mode;
@@ -118,8 +119,8 @@ TEST_F(LightingPanelTest, EachKindOfMode) {
         bool speed;
         bool eighthCell;
         int greyCells;
-        std::uint8_t choiceAfterPaint; // from choice 3
-        Calls directionButtons;        // the disabled looks, in drawing order
+        std::uint8_t shownChoice; // the cell outlined, from choice 3
+        Calls directionButtons;   // the disabled looks, in drawing order
         bool perKeyChoice;
         const char* name; // nullptr: no name drawn
     };
@@ -138,7 +139,7 @@ TEST_F(LightingPanelTest, EachKindOfMode) {
          false,
          "Режим хвиля"},
         {8, true, true, true, 7, 8, {}, false, "Режим \"режим притемнення\""},
-        // Read from the keyboard with another choice: the paint fixes it to the eighth cell.
+        // Read from the keyboard with another choice: shown on the eighth cell, stored as read.
         {8, false, true, true, 7, 8, {}, false, "Режим \"режим притемнення\""},
         {10, true, true, true, 7, 8, {}, false, "Режим крапкового підсвічування)"},
         {13,
@@ -186,9 +187,12 @@ TEST_F(LightingPanelTest, EachKindOfMode) {
         }
         EXPECT_FALSE(window.effectListOpen);
         EXPECT_EQ(window.perKeyColourMode, c.mode >= 51);
+        const std::uint8_t storedChoice = Get(image::kLightingColourChoice);
         Paint();
         EXPECT_EQ(Get(image::kLightingMode), c.mode);
-        EXPECT_EQ(Get(image::kLightingColourChoice), c.choiceAfterPaint);
+        EXPECT_EQ(Get(image::kLightingColourChoice), storedChoice);
+        EXPECT_EQ(Has(canvas, "outline " + std::to_string(25 * c.shownChoice + 1) + " 221 23 23"),
+                  c.mode < 51);
         EXPECT_EQ(sliders.Visible(kSpeedSliderId), c.speed);
         EXPECT_EQ(Has(canvas, "slider 1007"), c.speed);
         EXPECT_EQ(Has(canvas, "image freq.png 19 245"), c.speed);
@@ -228,7 +232,7 @@ TEST_F(LightingPanelTest, CellColoursAndChoiceNormalisation) {
     for (const Case c : {Case{0, 1}, Case{9, 8}, Case{255, 8}, Case{7, 7}}) {
         Set(image::kLightingColourChoice, c.storedChoice);
         Paint();
-        EXPECT_EQ(Get(image::kLightingColourChoice), c.shownChoice) << int{c.storedChoice};
+        EXPECT_EQ(Get(image::kLightingColourChoice), c.storedChoice) << "painting only reads";
         EXPECT_TRUE(
             Has(canvas, "outline " + std::to_string(25 * c.shownChoice + 1) + " 221 23 23"));
     }
@@ -274,10 +278,13 @@ TEST_F(LightingPanelTest, SelectThenEditColour) {
     EXPECT_EQ(ui.colourDialogInitial.size(), 2u);
 }
 
-TEST_F(LightingPanelTest, StoredChoiceOutsideTheCellsIsNotTheClickedCell) {
-    Set(image::kLightingColourChoice, 0); // as read, before any paint normalises it
-    Click(kHitColourCell0);
-    EXPECT_TRUE(ui.colourDialogInitial.empty());
+TEST_F(LightingPanelTest, StoredChoiceOutsideTheCellsActsAsTheCellItIsShownOn) {
+    Set(image::kLightingColourChoice, 0); // as read: shown on the first cell
+    Click(kHitColourCell0 + 1);
+    EXPECT_TRUE(ui.colourDialogInitial.empty()) << "another cell is only selected";
+    Set(image::kLightingColourChoice, 0);
+    Click(kHitColourCell0); // the outlined cell: its colour is edited
+    EXPECT_EQ(ui.colourDialogInitial.size(), 1u);
     EXPECT_EQ(Get(image::kLightingColourChoice), 1);
 }
 
@@ -383,7 +390,7 @@ TEST_F(LightingPanelTest, EffectListEdges) {
     window.perKeyColourMode = true;
     Click(kHitEffectBox);
     window.hoverEffectRow = 4;
-    EffectListClick(100, 493, window, image, sliders);
+    EffectListClick(100, 493, window, image);
     EXPECT_FALSE(window.effectListOpen);
     EXPECT_EQ(Get(image::kLightingMode), 2);
     EXPECT_EQ(Get(image::kLightingColourChoice), 8);
@@ -392,7 +399,7 @@ TEST_F(LightingPanelTest, EffectListEdges) {
 
     // One pixel higher is the last row.
     Click(kHitEffectBox);
-    EffectListClick(100, 492, window, image, sliders);
+    EffectListClick(100, 492, window, image);
     EXPECT_EQ(Get(image::kLightingMode), 55);
     EXPECT_EQ(window.hoverEffectRow, 15);
 }
@@ -405,8 +412,6 @@ TEST_F(LightingPanelTest, OpenListHidesTrackbars) {
     window.lightingCollapsed = false;
     Click(kHitEffectBox);
     EXPECT_TRUE(window.effectListOpen);
-    EXPECT_EQ(sliders.Visible(kSpeedSliderId), false);
-    EXPECT_EQ(sliders.Visible(kBrightnessSliderId), false);
 
     // The section under the list keeps the trackbars hidden and draws no speed labels.
     Paint();
@@ -417,6 +422,8 @@ TEST_F(LightingPanelTest, OpenListHidesTrackbars) {
     canvas.calls.clear();
     window.hoverEffectRow = 2;
     PaintEffectList(canvas, window, sliders);
+    EXPECT_EQ(sliders.Visible(kSpeedSliderId), false);
+    EXPECT_EQ(sliders.Visible(kBrightnessSliderId), false);
     EXPECT_EQ(canvas.calls.size(), 32u);
     EXPECT_EQ(canvas.calls[4], "fill 28 213 248 233 #500000");
     EXPECT_EQ(canvas.calls[5], "label \"Режим хвиля\" 28 213 15 #FFFFFF");

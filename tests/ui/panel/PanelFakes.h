@@ -15,16 +15,13 @@
 
 namespace hx::test {
 
-// Stands in for the window's three trackbars: positions set by the test, visibility and
-// placements remembered. Drawing stores the position as the window does and, on a recording
-// canvas, leaves the line "slider ID" where the slider would be drawn.
+// Stands in for the window's three trackbars: visibility and placements remembered. Drawing
+// stores nothing, as in the window, and on a recording canvas leaves the line "slider ID" where
+// the slider would be drawn.
 class FakeSliders : public PanelSliders {
 public:
-    explicit FakeSliders(DeviceImage& image) : image_(image) {}
-
     void Show(int id, bool visible) override { visible_[id] = visible; }
     void DrawSlider(Canvas& canvas, int id) override {
-        StoreSliderPosition(image_, id, position[id]);
         if (auto* recording = dynamic_cast<RecordingCanvas*>(&canvas)) {
             recording->calls.push_back("slider " + std::to_string(id));
         }
@@ -41,11 +38,9 @@ public:
         rateTops.clear();
     }
 
-    std::map<int, int> position;
     std::vector<int> rateTops;
 
 private:
-    DeviceImage& image_;
     std::map<int, bool> visible_;
 };
 

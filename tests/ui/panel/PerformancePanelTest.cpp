@@ -23,12 +23,12 @@ class PerformancePanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         image.at(image::kResponseTime) = 3;
-        sliders.position = {{kReportRateSliderId, 2}};
+        image.at(image::kReportRate) = 2;
     }
     const Calls& Paint() {
         canvas.calls.clear();
         sliders.Forget();
-        PaintPerformanceSections(canvas, window, image, sliders, rateSlider);
+        PaintPerformanceSections(canvas, window, image, sliders);
         return canvas.calls;
     }
     std::uint8_t& GameMode() { return image.at(image::kGameMode); }
@@ -37,9 +37,8 @@ protected:
 
     DeviceImage image;
     MainWindowState window;
-    test::FakeSliders sliders{image};
+    test::FakeSliders sliders;
     test::RecordingCanvas canvas;
-    RateSliderPlace rateSlider;
 };
 
 TEST_F(PerformancePanelTest, ExpandedSectionsPaintInOrder) {
@@ -185,8 +184,7 @@ TEST_F(PerformancePanelTest, ResponseTimeOutsideTheListIsShownAndKept) {
 
 TEST_F(PerformancePanelTest, RateTrackbarFollowsItsSection) {
     Paint();
-    Paint(); // same top: not placed again
-    EXPECT_TRUE(sliders.rateTops.empty());
+    EXPECT_EQ(sliders.rateTops, std::vector<int>{543});
 
     window.responseCollapsed = true; // 35 pixels up
     Paint();
@@ -197,8 +195,7 @@ TEST_F(PerformancePanelTest, RateTrackbarFollowsItsSection) {
     Paint();
     EXPECT_EQ(sliders.rateTops, std::vector<int>{313});
 
-    window.rateCollapsed = true; // hidden with its section, nothing stored
-    sliders.position[kReportRateSliderId] = 3;
+    window.rateCollapsed = true; // hidden with its section
     Paint();
     EXPECT_EQ(sliders.Visible(kReportRateSliderId), false);
     EXPECT_FALSE(Has(canvas, "slider 1010"));
@@ -209,7 +206,7 @@ TEST_F(PerformancePanelTest, RateTrackbarFollowsItsSection) {
     Paint();
     EXPECT_EQ(sliders.rateTops, std::vector<int>{508});
     EXPECT_EQ(sliders.Visible(kReportRateSliderId), true);
-    EXPECT_EQ(image.at(image::kReportRate), 3);
+    EXPECT_EQ(image.at(image::kReportRate), 2) << "painting never stores the trackbar";
 }
 
 } // namespace

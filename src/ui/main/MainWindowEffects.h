@@ -1,0 +1,41 @@
+#pragma once
+
+#include "device/ConnectionEvents.h"
+#include "ui/main/MainWindowState.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace hx {
+
+// The modal dialogs the main window runs for its logic.
+enum class MainWindowDialog { kNone, kProfileManager, kMacroManager, kKeyAssignment };
+// The long commands that run under the wait cursor.
+enum class MainWindowWork { kNone, kSave, kFactoryReset };
+
+// What the window has to do after its logic handled an event, in this order: move the
+// trackbars, hide, start a move, run the work under the wait cursor and then show the warning,
+// run the dialog, send itself WM_SETTINGS_READ, compose again, end. The window reports the end
+// of a work (RunWork) and of a dialog (DialogEnded) and does what those answer in turn.
+struct MainWindowEffects {
+    // Moves the speed, brightness and report-rate trackbars to the image's values.
+    bool trackbars = false;
+    bool hide = false;
+    // Hands the held left button to the window manager, which moves the window.
+    bool startMove = false;
+    MainWindowWork work = MainWindowWork::kNone;
+    // Shown with the caption "Warning" once the wait cursor is gone.
+    std::string warning;
+    MainWindowDialog dialog = MainWindowDialog::kNone;
+    // The key the key-assignment dialog edits.
+    std::uint8_t dialogKey = kNone;
+    // Sent (not posted) to the window itself, so it is handled before anything else.
+    std::optional<SettingsRead> settingsRead;
+    // Composes the whole window again from the state.
+    bool repaint = false;
+    // Ends the dialog as with OK, which ends the program.
+    bool end = false;
+};
+
+} // namespace hx
