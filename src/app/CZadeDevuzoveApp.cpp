@@ -6,15 +6,18 @@
 #include "cli/CommandRunner.h"
 #include "cli/ReportJson.h"
 #include "common/Clock.h"
+#include "config/Drift.h"
 #include "config/LocalFiles.h"
 #include "device/DeviceConnection.h"
 #include "device/DeviceLink.h"
 #include "device/DeviceWatcher.h"
 #include "device/HidTrace.h"
 #include "device/Pacer.h"
+#include "device/ReadAll.h"
 #include "device/hidapi/HidapiBackend.h"
 #include "device/hidapi/UdevWatcher.h"
 #include "platform/QtShell.h"
+#include "platform/QtSleepWatcher.h"
 #include "platform/QtUiServices.h"
 #include "sim/StateFile.h"
 #include "sim/VirtualKeyboard.h"
@@ -47,6 +50,7 @@ void Report(const Result<LoadOutcome>& outcome) {
 } // namespace
 
 struct CZadeDevuzoveApp::Parts final : DeviceListener {
+    AppState* state = nullptr;
     SteadyClock clock;
     SleepingPacer pacer;
     std::unique_ptr<KeyboardBackend> keyboard;
@@ -62,13 +66,38 @@ struct CZadeDevuzoveApp::Parts final : DeviceListener {
     std::unique_ptr<QObject> startupWatch;
     // The window has merged the start-up read, so the snapshots hold what the keyboard has.
     bool startupMerged = false;
+    std::unique_ptr<QtSleepWatcher> sleepWatcher;
 
     void OnArrival() override {
         // The keyboard needs a moment after it appears; wait without blocking the window.
         QTimer::singleShot(kArrivalSettle, window.get(), [this] {
+            const bool wasOpen = link->DeviceOpen();
+            const Reread before = BeforeReread(*state);
             const int notices = connection->OnArrival();
+            if (!wasOpen && link->DeviceOpen() && connection->lastArrivalRead())
+                window->OnKeyboardReread(before);
             for (int i = 0; i < notices; ++i)
                 events->PostSettingsRead(SettingsRead::kFullRead);
+        });
+    }
+    // After a resume the keyboard is read again: it may have been set up elsewhere meanwhile.
+    void OnResume() {
+        QTimer::singleShot(kArrivalSettle, window.get(), [this] {
+            if (!link->DeviceOpen())
+                return;
+            const Reread before = BeforeReread(*state);
+            Status read;
+            {
+                DeviceLink::Session session = link->Begin();
+                read = ReadAllSettings(session, state->image);
+            }
+            if (!read) {
+                state->image = before.live; // a half read must not stand for the keyboard
+                Warn("re-reading the keyboard after resume: " + read.error().message);
+                return;
+            }
+            window->OnKeyboardReread(before);
+            events->PostSettingsRead(SettingsRead::kRefresh);
         });
     }
     void OnRemoval() override { connection->OnRemoval(); }
@@ -84,6 +113,7 @@ CZadeDevuzoveApp::~CZadeDevuzoveApp() {
     Parts& p = *parts_;
     if (p.tray)
         p.tray->Remove();
+    p.sleepWatcher.reset();
     p.watcherNotifier.reset();
     p.watcher.reset();
     if (p.connection)
@@ -175,6 +205,7 @@ void CZadeDevuzoveApp::CarryOutBy(cli::Command command, CommandDone done,
 int CZadeDevuzoveApp::Run() {
     Parts& p = *parts_;
     AppState& state = *state_;
+    p.state = &state;
 
     auto keyboard = OpenKeyboardBackend(options_, state.folders, p.clock, Warn);
     if (!keyboard) {
@@ -240,8 +271,15 @@ int CZadeDevuzoveApp::Run() {
 
     state.keys = KeyTable{};
     Report(LoadKeymap(state));
+    // What the last run left synchronised; the keyboard's start-up read is compared with it.
+    p.window->controller().sync().RememberKeymapFile(state.image);
     state.TakeSnapshot();
     state.TakeKeySnapshot();
+    p.window->controller().sync().Synchronised();
+    p.sleepWatcher = std::make_unique<QtSleepWatcher>([&p] { p.OnResume(); });
+    if (!p.sleepWatcher->Listening())
+        Warn("no login manager on the system bus: a keyboard changed during suspend is noticed "
+             "only at its next plug-in");
 
     QObject::connect(p.window.get(), &QDialog::finished, qApp, &QApplication::quit);
     if (options_.screenshot) {

@@ -14,6 +14,8 @@ enum class ApplyStatus {
     kNotRead,         // the keyboard has not been read completely; nothing was sent
     kNotAcknowledged, // the keyboard did not confirm a write in time
     kTransferFailed,  // a report could not be sent
+    kNotKept,         // confirmed, but reading it back showed the keyboard holds something else
+    kNotVerified,     // confirmed, but reading it back failed
 };
 
 struct ApplyResult {

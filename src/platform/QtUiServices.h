@@ -14,6 +14,8 @@ public:
 
     MessageAnswer ShowMessage(const std::string& text, const std::string& caption,
                               MessageButtons buttons) override;
+    std::optional<std::size_t> AskChoice(const std::string& text, const std::string& caption,
+                                         const std::vector<std::string>& choices) override;
     std::optional<std::uint32_t> ChooseColour(std::uint32_t initial) override;
     std::optional<std::filesystem::path> ChooseFile(const FileDialogRequest& request) override;
     std::optional<std::size_t> ShowContextMenu(const std::vector<std::string>& items, int x,

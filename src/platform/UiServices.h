@@ -38,6 +38,11 @@ public:
     // Texts are UTF-8 and shown exactly as given.
     virtual MessageAnswer ShowMessage(const std::string& text, const std::string& caption,
                                       MessageButtons buttons) = 0;
+    // A question with one button per choice, the first the default; the chosen index, or
+    // nullopt when the box was closed without a choice.
+    virtual std::optional<std::size_t> AskChoice(const std::string& text,
+                                                 const std::string& caption,
+                                                 const std::vector<std::string>& choices) = 0;
     // The system colour dialog; nullopt unless the user pressed OK. Colours are 0xRRGGBB.
     virtual std::optional<std::uint32_t> ChooseColour(std::uint32_t initial) = 0;
     // The system file dialog (kFolder: the folder browser, which may return an empty path for

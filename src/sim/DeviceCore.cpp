@@ -74,6 +74,8 @@ void DeviceCore::SwitchOnLocked(const Faults& faults) {
 
 void DeviceCore::Replug() {
     std::lock_guard lock(mutex_);
+    if (!plugged_ && firmware_.faults().changeWhileAway)
+        firmware_.ChangeAsIfSetUpElsewhere();
     plugged_ = true;
 }
 

@@ -17,6 +17,14 @@ struct Faults {
     bool unplug = false;         // the keyboard is pulled out
     bool replug = false;         // ... and comes back at once, before the host notices
 
+    // Writes are acknowledged as usual, but the keyboard keeps nothing of them ...
+    bool dropWrites = false;
+    // ... or keeps them with the first value byte inverted.
+    bool alterWrites = false;
+    // While unplugged the keyboard is set up elsewhere: at the next plug-in its brightness, its
+    // first remap entry and a per-key colour differ from what the host last wrote.
+    bool changeWhileAway = false;
+
     // The switches take effect only after the host has made this many more transfers (set
     // and get feature, write, read of a stream), so a fault can fall anywhere in a sequence.
     std::size_t afterTransfers = 0;

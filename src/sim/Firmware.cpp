@@ -147,7 +147,16 @@ DataReport Firmware::TakeInput() {
     return report;
 }
 
-void Firmware::RunWriteCommand(const CommandSpec& command, const FeatureReport& r) {
+void Firmware::RunWriteCommand(const CommandSpec& command, const FeatureReport& report) {
+    if (faults_.dropWrites && command.code != RESET_TO_FACTORY) {
+        Acknowledge();
+        return;
+    }
+    FeatureReport r = report;
+    if (faults_.alterWrites && command.code != RESET_TO_FACTORY)
+        r[command.code == SET_LIGHTING        ? 5
+          : command.code == SET_EFFECT_COLOUR ? 4
+                                              : kValueByte] ^= 0xFF;
     DeviceImage& image = memory_.image;
     switch (command.code) {
     case SET_REPORT_RATE:
@@ -267,7 +276,14 @@ void Firmware::StartStream(const StreamSpec& s, const FeatureReport& report) {
 }
 
 void Firmware::CommitWriteStream() {
-    const WriteStream& w = *writing_;
+    WriteStream& w = *writing_;
+    if (faults_.dropWrites) {
+        writing_.reset();
+        Acknowledge();
+        return;
+    }
+    if (faults_.alterWrites)
+        w.data[0] ^= 0xFF;
     auto record = memory_.image.span(RecordField(*w.stream, w.index));
     std::copy_n(w.data.begin(), record.size(), record.begin());
     // The keyboard reports the Windows-key lock in bit 8, where the host reads it back.
@@ -305,6 +321,14 @@ void Firmware::PowerCycle() {
     reading_ = nullptr;
     notifies_.clear();
     lastStep_.reset();
+}
+
+void Firmware::ChangeAsIfSetUpElsewhere() {
+    DeviceImage& image = memory_.image;
+    std::uint8_t& brightness = image.at(image::kLightingSettings, image::kLightingBrightness);
+    brightness = static_cast<std::uint8_t>(brightness == 7 ? 33 : 7);
+    image.at(image::kKeyRemapTable, 2) ^= 0x01;
+    image.at(image::ColourTable(0), 1) ^= 0xFF;
 }
 
 template <std::size_t N> void Firmware::Corrupt(std::array<std::uint8_t, N>& report) const {

@@ -38,6 +38,9 @@ public:
 
     // Power lost: transfers in progress and queued reports are gone; the memory stays.
     void PowerCycle();
+    // Another computer's configuration tool changed the brightness, the first remap entry and
+    // the first colour of per-key table 1.
+    void ChangeAsIfSetUpElsewhere();
 
     const KeyboardMemory& memory() const { return memory_; }
     void SetMemory(const KeyboardMemory& memory) { memory_ = memory; }

@@ -29,6 +29,21 @@ public:
         answers.pop_front();
         return a;
     }
+    std::optional<std::size_t> AskChoice(const std::string& text, const std::string& caption,
+                                         const std::vector<std::string>& choices) override {
+        questions.push_back({text, caption, choices});
+        if (choiceAnswers.empty())
+            return std::nullopt;
+        const auto a = choiceAnswers.front();
+        choiceAnswers.pop_front();
+        return a;
+    }
+    struct Question {
+        std::string text, caption;
+        std::vector<std::string> choices;
+    };
+    std::deque<std::optional<std::size_t>> choiceAnswers; // nullopt = closed without a choice
+    std::vector<Question> questions;
     std::optional<std::uint32_t> ChooseColour(std::uint32_t initial) override {
         colourDialogInitial.push_back(initial);
         if (colours.empty())

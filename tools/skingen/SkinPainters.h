@@ -31,6 +31,7 @@ QImage PaintMainBackground(int width, int height);
 void AddMainWindowPainters(std::vector<PainterEntry>& painters);
 void AddKeyboardPainters(std::vector<PainterEntry>& painters);
 void AddDialogPainters(std::vector<PainterEntry>& painters);
+void AddSyncPainters(std::vector<PainterEntry>& painters);
 
 // The compiled-in bitmaps, by resource number (the application icon at 256 pixels).
 QImage PaintBitmap(hx::BitmapId id, int width, int height);

@@ -51,6 +51,7 @@ bool WriteSkin(const QString& skinDir) {
     skin::AddMainWindowPainters(painters);
     skin::AddKeyboardPainters(painters);
     skin::AddDialogPainters(painters);
+    skin::AddSyncPainters(painters);
 
     skin::SkinContext context;
     bool ok = true;

@@ -87,6 +87,10 @@ inline constexpr std::array kSkinImages{
     SkinImageEntry{SkinFolder::Main, "Thumb.png", 15, 14},
     // Help window area 830..996 by 22..99.
     SkinImageEntry{SkinFolder::Main, "HelpWindow.png", 167, 78},
+    // Pending changes: the pill left of Reset (716..793 by 608..631) and the list it opens
+    // above the bottom buttons (560..979 by 250..597).
+    SkinImageEntry{SkinFolder::Main, "pending-pill.png", 78, 24},
+    SkinImageEntry{SkinFolder::Main, "pending-list.png", 420, 348},
 
     // Key assignment dialog: tab strip 0..325, buttons down to 268.
     SkinImageEntry{SkinFolder::Custom, "Custom_BK.png", 326, 280},

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -56,6 +57,16 @@ CZadeDevuzoveDlg::CZadeDevuzoveDlg(AppState& state, DeviceLink& link, UiServices
     const QImage background = skins_.Load(skinFolder_, "main.png");
     setFixedSize(background.size());
     CreateSliders();
+    // Undo and redo whatever has the focus inside the window; Qt's own Redo sequence differs
+    // between platforms, so both usual ones are bound here.
+    const auto bind = [this](const char* keys, MainWindowEffects (MainWindowController::*step)()) {
+        auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(keys)), this);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, step] { Apply((controller_.*step)()); });
+    };
+    bind("Ctrl+Z", &MainWindowController::Undo);
+    bind("Ctrl+Shift+Z", &MainWindowController::Redo);
+    bind("Ctrl+Y", &MainWindowController::Redo);
 }
 
 CZadeDevuzoveDlg::~CZadeDevuzoveDlg() = default;
@@ -104,6 +115,10 @@ void CZadeDevuzoveDlg::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!buffer.isNull())
         painter.drawImage(0, 0, buffer);
+}
+
+void CZadeDevuzoveDlg::OnKeyboardReread(const Reread& before) {
+    Apply(controller_.OnKeyboardReread(before));
 }
 
 void CZadeDevuzoveDlg::Present() {

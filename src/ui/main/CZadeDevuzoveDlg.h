@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/AppState.h"
+#include "config/Drift.h"
 #include "device/ConnectionEvents.h"
 #include "device/DeviceLink.h"
 #include "platform/Shell.h"
@@ -40,6 +41,8 @@ public:
     QImage Compose();
     // Shows, raises and activates the window (tray double-click, second instance).
     void Present();
+    // The keyboard was read again into the live image (arrival, resume).
+    void OnKeyboardReread(const Reread& before);
     // Called when a full read was handled, e.g. to take a screenshot.
     void SetAfterFullRead(std::function<void()> callback) { afterFullRead_ = std::move(callback); }
     // What WM_NO_KEYBOARD_NOTICE shows (the tray's balloon).

@@ -17,6 +17,7 @@
 #include "ui/panel/LightingSection.h"
 #include "ui/panel/PerformanceSections.h"
 #include "ui/panel/ResponseList.h"
+#include "ui/sync/PendingPaint.h"
 
 #include <iostream>
 
@@ -60,7 +61,7 @@ std::string WithReason(const char* text, const std::string& reason) {
 
 MainWindowController::MainWindowController(AppState& state, DeviceLink& link, UiServices& ui,
                                            Shell& shell)
-    : state_(state), link_(link), ui_(ui), shell_(shell) {}
+    : state_(state), link_(link), ui_(ui), shell_(shell), sync_(state, link, ui) {}
 
 std::uint8_t MainWindowController::EffectMode() const {
     return state_.image.at(image::kLightingSettings, image::kLightingMode);
@@ -73,6 +74,7 @@ void MainWindowController::Paint(Canvas& canvas, PanelSliders& sliders) const {
     else if (EffectMode() >= image::kFirstPerKeyColourMode)
         PaintColourOverlay(canvas, window_.selectedKey, state_);
     PaintBottomButtons(canvas);
+    PaintPendingPill(canvas, sync_.PendingCount());
     PaintLightingSection(canvas, window_, state_.image, sliders);
     PaintMacroRow(canvas, ComputePanelLayout(window_).macroRowTop);
     PaintPerformanceSections(canvas, window_, state_.image, sliders);
@@ -82,6 +84,8 @@ void MainWindowController::Paint(Canvas& canvas, PanelSliders& sliders) const {
         PaintResponseList(canvas, window_, sliders);
     if (window_.helpVisible)
         PaintHelpWindow(canvas);
+    if (pendingListOpen_)
+        PaintPendingList(canvas, sync_.PendingLines());
 }
 
 void MainWindowController::ReportFileError(const Status& saved, const char* when) {
@@ -98,6 +102,12 @@ void MainWindowController::SayIfNotSaved(const Status& saved) {
 
 MainWindowEffects MainWindowController::OnLeftButtonUp(int x, int y) {
     MainWindowEffects effects;
+    effects.repaint = true;
+    // The pill opens the list of what Save will send; any click closes it again.
+    if (pendingListOpen_ || (kPendingPill.Contains(x, y) && sync_.PendingCount() > 0)) {
+        pendingListOpen_ = !pendingListOpen_;
+        return effects;
+    }
     if (window_.effectListOpen) {
         EffectListClick(x, y, window_, state_.image);
     } else if (window_.responseListOpen) {
@@ -110,7 +120,7 @@ MainWindowEffects MainWindowController::OnLeftButtonUp(int x, int y) {
         if (window_.selectedKey != kNone)
             KeyClick(window_.selectedKey, effects);
     }
-    effects.repaint = true;
+    sync_.Record();
     return effects;
 }
 
@@ -199,6 +209,7 @@ MainWindowEffects MainWindowController::DialogEnded(MainWindowDialog dialog, boo
     case MainWindowDialog::kNone:
         break;
     }
+    sync_.Record();
     return effects;
 }
 
@@ -253,17 +264,20 @@ MainWindowEffects MainWindowController::RunWork(MainWindowWork work) {
 MainWindowEffects MainWindowController::Save() {
     MainWindowEffects effects;
     effects.repaint = true;
-    const ApplyResult result = ApplyChanges(link_, state_);
-    if (result.ok()) {
-        state_.TakeSnapshot();
+    pendingListOpen_ = false;
+    // The read-back leaves in the snapshot only what the keyboard holds; KeyboardSync names
+    // what it did not keep.
+    const ApplyResult result = sync_.Save();
+    const bool sent = result.ok() || result.status == ApplyStatus::kNotKept ||
+                      result.status == ApplyStatus::kNotVerified;
+    if (sent)
         state_.TakeKeySnapshot();
-    }
     ReportFileError(SaveKeymapFromLive(state_), "saving keymap.bin");
     if (result.status == ApplyStatus::kNotConnected)
         effects.warning = kNoKeyboardText;
     else if (result.status == ApplyStatus::kNotRead)
         effects.warning = WithReason(kNotSavedUnreadText, result.detail);
-    else if (!result.ok())
+    else if (!sent)
         effects.warning = kNotConfirmedText;
     return effects;
 }
@@ -271,6 +285,8 @@ MainWindowEffects MainWindowController::Save() {
 void MainWindowController::CancelEdits(MainWindowEffects& effects) {
     effects.hide = true;
     state_.Revert();
+    sync_.Synchronised();
+    pendingListOpen_ = false;
     effects.trackbars = true;
     RecomputeCustomised(state_);
     window_.perKeyColourMode = EffectMode() >= image::kFirstPerKeyColourMode;
@@ -295,6 +311,8 @@ MainWindowEffects MainWindowController::FactoryReset() {
     window_.lightingCollapsed = window_.gameCollapsed = true;
     window_.responseCollapsed = window_.rateCollapsed = true;
     const ResetOutcome outcome = ResetKeyboardAndState(link_, state_);
+    sync_.Synchronised();
+    pendingListOpen_ = false;
     effects.trackbars = true;
     if (!outcome.device && outcome.resetSent)
         effects.warning = WithReason(kResetNotReadText, outcome.device.error().message);
@@ -324,15 +342,59 @@ MainWindowEffects MainWindowController::OnSettingsRead(SettingsRead kind,
         if (!read)
             state_.keyboardRead = read;
     }
+    MainWindowEffects effects;
+    // The start-up read against what keymap.bin held from the last run: asked after the
+    // keyboard's reads, so sending ours again is not overwritten by them; the Save it asks for
+    // runs once this read is handled. A read that failed has nothing to compare.
+    if (startupRead && state_.keyboardRead)
+        AfterDriftDecision(sync_.AfterStartupRead(), effects);
+    if (startupRead && state_.keyboardRead)
+        sync_.Synchronised();
     RecomputeCustomised(state_);
     ReportFileError(SaveKeymapFromLive(state_), "saving keymap.bin");
-    MainWindowEffects effects;
     if (kind == SettingsRead::kFullRead && !state_.keyboardRead)
         effects.warning = WithReason(kNotReadText, state_.keyboardRead.error().message);
     else if (kind == SettingsRead::kFullRead)
         OfferFirmwareUpdate(state_, ui_, shell_);
     effects.trackbars = true;
     effects.repaint = true;
+    return effects;
+}
+
+MainWindowEffects MainWindowController::AfterHistoryStep(const Status& saved) {
+    ReportFileError(saved, "saving after undo or redo");
+    window_.perKeyColourMode = EffectMode() >= image::kFirstPerKeyColourMode;
+    MainWindowEffects effects;
+    effects.trackbars = true;
+    effects.repaint = true;
+    return effects;
+}
+
+MainWindowEffects MainWindowController::Undo() {
+    Status saved;
+    sync_.Undo(saved);
+    return AfterHistoryStep(saved);
+}
+
+MainWindowEffects MainWindowController::Redo() {
+    Status saved;
+    sync_.Redo(saved);
+    return AfterHistoryStep(saved);
+}
+
+void MainWindowController::AfterDriftDecision(DriftDecision decision, MainWindowEffects& effects) {
+    if (decision == DriftDecision::kNoDrift)
+        return;
+    if (decision == DriftDecision::kSendOurs)
+        effects.work = MainWindowWork::kSave;
+    RecomputeCustomised(state_);
+    effects.trackbars = true;
+    effects.repaint = true;
+}
+
+MainWindowEffects MainWindowController::OnKeyboardReread(const Reread& before) {
+    MainWindowEffects effects;
+    AfterDriftDecision(sync_.AfterReread(before), effects);
     return effects;
 }
 

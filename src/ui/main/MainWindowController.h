@@ -10,6 +10,7 @@
 #include "ui/main/MainWindowEffects.h"
 #include "ui/main/MainWindowState.h"
 #include "ui/panel/PanelSliders.h"
+#include "ui/sync/KeyboardSync.h"
 
 #include <cstdint>
 #include <string>
@@ -65,6 +66,14 @@ public:
     MainWindowEffects RunWork(MainWindowWork work);
     MainWindowEffects DialogEnded(MainWindowDialog dialog, bool ok);
 
+    // Ctrl+Z; Ctrl+Shift+Z and Ctrl+Y: a step through the unsaved edits.
+    MainWindowEffects Undo();
+    MainWindowEffects Redo();
+    // After the keyboard was read again into the live image (arrival, resume): a keyboard
+    // changed meanwhile is a question; sending ours again is a Save.
+    MainWindowEffects OnKeyboardReread(const Reread& before);
+    KeyboardSync& sync() { return sync_; }
+
 private:
     void Dispatch(int hit, MainWindowEffects& effects);
     void KeyClick(std::uint8_t key, MainWindowEffects& effects);
@@ -73,6 +82,8 @@ private:
     void Close(MainWindowEffects& effects);
     MainWindowEffects Save();
     MainWindowEffects FactoryReset();
+    MainWindowEffects AfterHistoryStep(const Status& saved);
+    void AfterDriftDecision(DriftDecision decision, MainWindowEffects& effects);
     std::uint8_t EffectMode() const;
     void ReportFileError(const Status& saved, const char* when);
     void SayIfNotSaved(const Status& saved);
@@ -86,6 +97,8 @@ private:
     AssignmentResult assignment_;
     // The key the open key-assignment dialog edits.
     std::uint8_t assigningKey_ = kNone;
+    KeyboardSync sync_;
+    bool pendingListOpen_ = false;
 };
 
 } // namespace hx

@@ -12,6 +12,7 @@
 #include "ui/main/MainLayout.h"
 #include "ui/main/KeyboardPicture.h"
 #include "ui/main/MainWindowController.h"
+#include "ui/sync/PendingPaint.h"
 #include "ui/panel/PanelFakes.h"
 
 #include <gtest/gtest.h>
@@ -331,11 +332,12 @@ TEST_F(MainWindowControllerTest, RefreshShowsTheImageAndAsksTheKeyboardNothing) 
     EXPECT_EQ(k.state->image.at(image::kReportRate), rate);
 }
 
-// The reports sent: SET lines in full, data reports counted by their announcement.
+// The reports sent: SET lines of write commands in full, data reports counted by their
+// announcement. Save's read-back (commands with bit 7 set) is left out.
 std::vector<std::string> SetLines(const test::Conversation& c) {
     std::vector<std::string> sent;
     for (const std::string& l : c.Lines())
-        if (l.rfind("SET", 0) == 0)
+        if (l.rfind("SET", 0) == 0 && std::stoi(l.substr(7, 2), nullptr, 16) < 0x80)
             sent.push_back(l);
     return sent;
 }
@@ -400,6 +402,91 @@ TEST_F(MainWindowControllerTest, DiyKeyColourReachesTheKeyboardInOneTableStream)
     EXPECT_EQ(sent[1], test::SetLine({0x12, 0, 1, 8}));
     EXPECT_EQ(DataReports(k.conversation), 8);
     EXPECT_EQ(PerKeyColour(k.keyboard.Memory().image, 52, 42), 0x102030u);
+}
+
+TEST_F(MainWindowControllerTest, PendingPillListUndoAndRedo) {
+    const auto painted = [&] {
+        test::RecordingCanvas canvas;
+        controller.Paint(canvas, sliders);
+        return canvas;
+    };
+    // As at start-up: keymap.bin loaded, its key codes stamped, the snapshots taken.
+    StampDefaultKeyCodes(k.state->keys);
+    k.state->TakeKeySnapshot();
+    ASSERT_TRUE(SaveKeymapFromLive(*k.state));
+    controller.sync().Synchronised();
+    EXPECT_FALSE(test::Has(painted(), "image pending-pill.png 716 608")) << "nothing pending";
+
+    const std::uint8_t speed = Speed();
+    Speed() = static_cast<std::uint8_t>(speed == 2 ? 3 : 2);
+    ClickAt(700, 150); // any click records what changed before it
+    AssignmentResult b;
+    b.assignType = ASSIGN_KEY;
+    b.chosenKeys[0] = 0x42;
+    b.chosenLength = 1;
+    host.assignment = b;
+    const KeyRect& a = kKeyRects[63];
+    ClickAt(307 + a.left + 3, 211 + a.top + 3);
+    EXPECT_TRUE(test::Has(painted(), "label \"2 to send\" 738 613 13 #FFFFFF"));
+
+    ClickAt(kPendingPill);
+    EXPECT_TRUE(test::Has(painted(), "image pending-list.png 560 250"));
+    EXPECT_TRUE(test::Has(painted(), "label \"Key A: now B\" 574 303 13 #FFFFFF"));
+    ClickAt(Region(kHitSave)); // any click closes the list and does nothing else
+    EXPECT_FALSE(test::Has(painted(), "image pending-list.png 560 250"));
+    EXPECT_TRUE(k.conversation.Lines().empty());
+
+    host.Apply(controller.Undo()); // the key
+    EXPECT_EQ(k.state->keys, k.state->keysSnapshot);
+    EXPECT_NE(Speed(), speed) << "one step at a time";
+    EXPECT_EQ(KeymapFile()[kKeymapFileSize - kKeyTableSize + 63 * 772 + 2],
+              k.state->keys[63].at(keyrecord::kChosenCodes))
+        << "the key dialog reopens from the file";
+    host.Apply(controller.Undo()); // the slider
+    EXPECT_EQ(k.state->image, k.state->imageSnapshot);
+    EXPECT_FALSE(test::Has(painted(), "image pending-pill.png 716 608"));
+    host.Apply(controller.Redo());
+    host.Apply(controller.Redo());
+    EXPECT_TRUE(test::Has(painted(), "label \"2 to send\" 738 613 13 #FFFFFF"));
+
+    ClickAt(Region(kHitSave));
+    EXPECT_FALSE(test::Has(painted(), "image pending-pill.png 716 608"));
+    host.Apply(controller.Undo());
+    EXPECT_EQ(k.state->image, k.state->imageSnapshot) << "Save ends the history";
+}
+
+TEST_F(MainWindowControllerTest, SaveNamesWhatTheKeyboardDidNotKeep) {
+    k.keyboard.SetFaults({.dropWrites = true});
+    k.state->image.at(image::kResponseTime) = 9;
+    ClickAt(Region(kHitSave));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].caption, kNotKeptCaption);
+    EXPECT_NE(ui.shown[0].text.find("Response time"), std::string::npos) << ui.shown[0].text;
+
+    k.keyboard.SetFaults({});
+    ClickAt(Region(kHitSave));
+    EXPECT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(k.keyboard.Memory().image.at(image::kResponseTime), 9) << "sent again";
+}
+
+TEST_F(MainWindowControllerTest, AKeyboardChangedSinceTheLastRunIsAskedAbout) {
+    DeviceImage fromFile = k.state->image;
+    fromFile.at(image::kResponseTime) ^= 1;
+    ui.choiceAnswers = {1}; // send ours again
+    controller.sync().RememberKeymapFile(fromFile);
+    const StartupRead read{Status::Ok(), k.state->image, k.state->firmwareVersion};
+    host.Apply(controller.OnSettingsRead(SettingsRead::kFullRead, &read));
+    ASSERT_EQ(ui.questions.size(), 1u);
+    EXPECT_EQ(ui.questions[0].caption, kDriftCaption);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"trackbars", "wait", "arrow"}))
+        << "sending ours again is a Save under the wait cursor";
+    EXPECT_EQ(k.keyboard.Memory().image.at(image::kResponseTime),
+              fromFile.at(image::kResponseTime));
+    EXPECT_EQ(k.state->image, k.state->imageSnapshot);
+    EXPECT_EQ(KeymapFile()[image::kResponseTime.offset], fromFile.at(image::kResponseTime));
+
+    host.Apply(controller.OnSettingsRead(SettingsRead::kFullRead, &read));
+    EXPECT_EQ(ui.questions.size(), 1u) << "one start-up, one question";
 }
 
 } // namespace

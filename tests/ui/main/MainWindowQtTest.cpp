@@ -78,6 +78,37 @@ TEST_F(MainWindowQtTest, StartupReadMovesTheTrackbarsAndEscapeNeverCloses) {
     EXPECT_EQ(window.result(), 0);
 }
 
+TEST_F(MainWindowQtTest, CtrlZUndoesAnEditAndCtrlYBringsItBack) {
+    CZadeDevuzoveDlg window(*k.state, k.link, ui, shell);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    StartupRead read;
+    {
+        auto session = k.link.Begin();
+        read.status = ReadEverything(session, read.image, read.firmware);
+    }
+    QtConnectionEvents events(&window);
+    events.PostStartupRead(read);
+    QCoreApplication::processEvents();
+
+    // As the speed trackbar leaves it: an unsaved edit in the image.
+    std::uint8_t& speed = k.state->image.at(image::kLightingSettings, image::kLightingSpeed);
+    const std::uint8_t before = speed;
+    speed = static_cast<std::uint8_t>((before + 3) % 10);
+    const std::uint8_t edited = speed;
+
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(speed, before);
+    EXPECT_EQ(window.slider(kSpeedSliderId)->value(), before) << "the trackbar follows";
+    QTest::keyClick(&window, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(speed, edited);
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(speed, edited);
+    EXPECT_EQ(window.slider(kSpeedSliderId)->value(), edited);
+}
+
 // The fields the keyboard keeps, as the start-up read carries them.
 constexpr ByteField kKeyboardFields[] = {
     image::kReportRate,         image::kKeyRemapTable,    image::kDeviceMacroSlots,

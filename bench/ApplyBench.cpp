@@ -1,0 +1,85 @@
+// Save against the virtual keyboard with the protocol's real pauses: the apply alone, and the
+// apply with the read-back that verifies it. The difference is what verification adds.
+#include "config/ApplyChanges.h"
+#include "config/VerifyApply.h"
+#include "device/Listener.h"
+#include "device/ReadAll.h"
+#include "sim/VirtualKeyboard.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+namespace {
+
+// Sleeps as the real pacer does and adds up what it was asked for.
+class SummingPacer final : public hx::Pacer {
+public:
+    void Pause(std::chrono::milliseconds d) override {
+        total += d;
+        real_.Pause(d);
+    }
+    std::chrono::milliseconds total{0};
+
+private:
+    hx::SleepingPacer real_;
+};
+
+class NoEvents final : public hx::ConnectionEvents {
+public:
+    void PostDeviceKey(std::uint8_t) override {}
+    void PostStartupRead(hx::StartupRead) override {}
+};
+
+// A typical Save: the brightness, one key, one macro slot and one DIY table.
+void Edit(hx::AppState& s, std::uint8_t round) {
+    s.image.at(hx::image::kLightingSettings, hx::image::kLightingBrightness) = round % 50;
+    s.image.at(hx::image::kKeyRemapTable, 6) = round;
+    s.image.at(hx::image::MacroSlot(2), 4) = round;
+    s.image.at(hx::image::ColourTable(1), 9) = round;
+}
+
+void BM_Save(benchmark::State& state, bool verify) {
+    hx::sim::VirtualKeyboard keyboard;
+    auto backend = keyboard.MakeBackend();
+    SummingPacer pacer;
+    hx::DeviceLink link(*backend, pacer);
+    NoEvents events;
+    hx::Listener listener(link, events);
+    auto app = std::make_unique<hx::AppState>();
+    if (!link.OpenDeviceHandle() || !link.OpenNotifyHandle()) {
+        state.SkipWithError("no virtual keyboard");
+        return;
+    }
+    {
+        auto session = link.Begin();
+        if (!hx::ReadEverything(session, app->image, app->firmwareVersion))
+            state.SkipWithError("read failed");
+    }
+    app->TakeSnapshot();
+    listener.Start();
+    double total = 0;
+    std::uint8_t round = 1;
+    pacer.total = std::chrono::milliseconds{0};
+    for (auto _ : state) {
+        Edit(*app, round++);
+        const auto start = std::chrono::steady_clock::now();
+        const hx::ApplyResult r =
+            verify ? hx::ApplyAndVerify(link, *app) : hx::ApplyChanges(link, *app);
+        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                     .count();
+        if (r.status != hx::ApplyStatus::kApplied)
+            state.SkipWithError("the apply failed");
+    }
+    listener.Stop();
+    const double n = static_cast<double>(state.iterations());
+    state.counters["mean_ms"] = total / n;
+    state.counters["pauses_ms"] = static_cast<double>(pacer.total.count()) / n;
+}
+BENCHMARK_CAPTURE(BM_Save, apply_only, false)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_Save, apply_and_verify, true)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace
+
+BENCHMARK_MAIN();

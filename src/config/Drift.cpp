@@ -1,0 +1,51 @@
+#include "config/Drift.h"
+
+#include <algorithm>
+
+namespace hx {
+
+bool KeyboardDiffers(const DeviceImage& keyboard, const DeviceImage& synced) {
+    for (const ByteField f : kKeyboardFields) {
+        if (f.offset == image::kKeyEnableBitmap.offset) {
+            DeviceImage a = keyboard;
+            DeviceImage b = synced;
+            a.SetEnableBit(image::kWinLockReadBit, false);
+            b.SetEnableBit(image::kWinLockReadBit, false);
+            if (!a.SameField(b, f))
+                return true;
+        } else if (!keyboard.SameField(synced, f)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CopyKeyboardFields(const DeviceImage& from, DeviceImage& to) {
+    for (const ByteField f : kKeyboardFields) {
+        const auto bytes = from.span(f);
+        std::copy(bytes.begin(), bytes.end(), to.span(f).begin());
+    }
+}
+
+void KeepKeyboardSettings(AppState& state, const DeviceImage& keyboard) {
+    CopyKeyboardFields(keyboard, state.image);
+    CopyKeyboardFields(keyboard, state.imageSnapshot);
+}
+
+void PrepareToSendOurs(AppState& state, const DeviceImage& keyboard, const DeviceImage& ours) {
+    CopyKeyboardFields(keyboard, state.imageSnapshot);
+    CopyKeyboardFields(ours, state.image);
+}
+
+Reread BeforeReread(const AppState& state) {
+    return {state.imageSnapshot, state.image};
+}
+
+bool AfterReread(const Reread& before, AppState& state) {
+    if (KeyboardDiffers(state.image, before.synced))
+        return true;
+    CopyKeyboardFields(before.live, state.image);
+    return false;
+}
+
+} // namespace hx

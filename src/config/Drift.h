@@ -1,0 +1,44 @@
+#pragma once
+
+#include "config/AppState.h"
+
+#include <array>
+
+namespace hx {
+
+// The fields the keyboard keeps and a full read brings back.
+inline constexpr std::array kKeyboardFields{
+    image::kReportRate,         image::kKeyRemapTable,    image::kDeviceMacroSlots,
+    image::kResponseTime,       image::kLightingSettings, image::kEffectColours,
+    image::kGameMode,           image::kKeyEnableBitmap,  image::kWinLock,
+    image::kPerKeyColourTables,
+};
+
+// Whether the keyboard holds something other than `synced`, the state last synchronised with it.
+// The bit the keyboard reports the Windows-key lock in is compared through the lock itself: a
+// host that set the lock writes another bit, which the keyboard mirrors into it.
+bool KeyboardDiffers(const DeviceImage& keyboard, const DeviceImage& synced);
+
+// Copies the fields the keyboard keeps.
+void CopyKeyboardFields(const DeviceImage& from, DeviceImage& to);
+
+// The keyboard's settings stand: the live image and the snapshot take them.
+void KeepKeyboardSettings(AppState& state, const DeviceImage& keyboard);
+
+// Ours go out again: the snapshot takes what the keyboard holds and the live image `ours`, so the
+// next apply sends every difference.
+void PrepareToSendOurs(AppState& state, const DeviceImage& keyboard, const DeviceImage& ours);
+
+// Around a re-read of the keyboard into the live image (arrival, resume): what was synchronised
+// and what was being edited before it.
+struct Reread {
+    DeviceImage synced;
+    DeviceImage live;
+};
+Reread BeforeReread(const AppState& state);
+// After a successful re-read. Without drift the unsaved edits come back (the keyboard brought
+// nothing new) and false is returned; with drift the live image keeps what the keyboard holds
+// until the user decides, and true is returned.
+bool AfterReread(const Reread& before, AppState& state);
+
+} // namespace hx

@@ -1,0 +1,219 @@
+#include "ui/sync/ChangeLines.h"
+
+#include "common/Utf16.h"
+#include "config/ChangeFlags.h"
+#include "keymap/AssignmentResult.h"
+#include "keymap/FunctionCatalogue.h"
+#include "keymap/KeyCatalogue.h"
+#include "keymap/KeyLayout.h"
+#include "keymap/RemapEntry.h"
+#include "ui/panel/EffectTable.h"
+
+#include <cstdio>
+
+namespace hx {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::string Arrow(const std::string& what, const std::string& from, const std::string& to) {
+    return what + " " + from + " → " + to;
+}
+
+std::string Number(unsigned n) {
+    return std::to_string(n);
+}
+
+std::string OnOff(bool on) {
+    return on ? "on" : "off";
+}
+
+std::string EffectText(std::uint8_t mode) {
+    const std::string_view name = EffectName(mode);
+    return name.empty() ? "mode " + Number(mode) : std::string(name);
+}
+
+std::string Rgb(std::span<const std::uint8_t> c) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", c[0], c[1], c[2]);
+    return text;
+}
+
+// The catalogue's names end in a space, which a sentence does not want.
+std::string Trimmed(std::u16string_view name) {
+    while (!name.empty() && name.back() == u' ')
+        name.remove_suffix(1);
+    return Utf16ToUtf8(name);
+}
+
+std::string KeyText(std::uint8_t vk) {
+    const std::u16string_view name = KeyName(vk);
+    if (!name.empty())
+        return Trimmed(name);
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%02X", vk);
+    return text;
+}
+
+// The name of the key that sends this device code.
+std::string DeviceCodeText(std::uint8_t code) {
+    for (const KeyCatalogueEntry& e : kKeyCatalogue)
+        if (e.deviceCode == code && !e.Name().empty())
+            return Trimmed(e.Name());
+    char text[16];
+    std::snprintf(text, sizeof text, "code 0x%02X", code);
+    return text;
+}
+
+std::string MacroText(const MacroLibrary& macros, std::size_t slot) {
+    if (slot < macros.records.size() && macros[slot].HasName())
+        return Utf16ToUtf8(macros[slot].Name());
+    return "macro slot " + Number(static_cast<unsigned>(slot + 1));
+}
+
+// What a key does with this remap entry, after "Key X: ".
+std::string EntryText(std::size_t key, const RemapBytes& e, const MacroLibrary& macros) {
+    if (e == DefaultRemapOf(key))
+        return "back to its own function";
+    if (e[0] == REMAP_MACRO)
+        return "plays " + MacroText(macros, e[2]);
+    if (e[0] == REMAP_NOTIFY)
+        return "opens its shortcut";
+    if (const FunctionEntry* f = FindFunctionByBytes(e))
+        return "now " + Trimmed(f->name);
+    if (e[0] == REMAP_KEYS) {
+        std::string keys;
+        for (std::size_t i = 1; i < e.size(); ++i)
+            if (e[i] != 0)
+                keys += (keys.empty() ? "" : " + ") + DeviceCodeText(e[i]);
+        return keys.empty() ? "does nothing" : "now " + keys;
+    }
+    char text[40];
+    std::snprintf(text, sizeof text, "entry %02X %02X %02X %02X", e[0], e[1], e[2], e[3]);
+    return "now " + std::string(text);
+}
+
+std::string KeyLine(std::size_t key, const std::string& what) {
+    return "Key " + KeyText(kKeyLayout[key].defaultVk) + ": " + what;
+}
+
+void Lighting(const DeviceImage& from, const DeviceImage& to, Lines& out) {
+    const auto a = from.span(image::kLightingSettings);
+    const auto b = to.span(image::kLightingSettings);
+    if (a[image::kLightingMode] != b[image::kLightingMode])
+        out.push_back(Arrow("Lighting effect", EffectText(a[image::kLightingMode]),
+                            EffectText(b[image::kLightingMode])));
+    struct Byte {
+        std::size_t at;
+        const char* what;
+    };
+    for (const Byte v :
+         {Byte{image::kLightingSpeed, "Speed"}, Byte{image::kLightingBrightness, "Brightness"},
+          Byte{image::kLightingColourChoice, "Colour choice"},
+          Byte{image::kLightingDirection, "Direction"}})
+        if (a[v.at] != b[v.at])
+            out.push_back(Arrow(v.what, Number(a[v.at]), Number(b[v.at])));
+}
+
+void Performance(const DeviceImage& from, const DeviceImage& to, Lines& out) {
+    for (std::size_t i = 0; i < image::kEffectColourCount; ++i) {
+        const ByteField f = image::EffectColour(i);
+        if (!from.SameField(to, f))
+            out.push_back(Arrow("Effect colour " + Number(static_cast<unsigned>(i + 1)),
+                                Rgb(from.span(f)), Rgb(to.span(f))));
+    }
+    if (!from.SameField(to, image::kGameMode))
+        out.push_back(Arrow("Game mode", OnOff(from.at(image::kGameMode) != 0),
+                            OnOff(to.at(image::kGameMode) != 0)));
+    if (!from.SameField(to, image::kReportRate))
+        out.push_back(Arrow("USB report rate setting", Number(from.at(image::kReportRate)),
+                            Number(to.at(image::kReportRate))));
+    if (!from.SameField(to, image::kResponseTime))
+        out.push_back(Arrow("Response time", Number(2u * from.at(image::kResponseTime)) + " ms",
+                            Number(2u * to.at(image::kResponseTime)) + " ms"));
+}
+
+void Keys(const DeviceImage& from, const DeviceImage& to, const MacroLibrary& macros, Lines& out) {
+    std::array<bool, image::kRemapEntries> ownedByKey{};
+    for (std::size_t k = 0; k < kKeyCount; ++k) {
+        ownedByKey[kKeyLayout[k].remapEntry()] = true;
+        const RemapBytes entry = ReadRemapEntry(to, k);
+        if (ReadRemapEntry(from, k) != entry)
+            out.push_back(KeyLine(k, EntryText(k, entry, macros)));
+    }
+    for (std::size_t e = 0; e < image::kRemapEntries; ++e) {
+        const ByteField f{image::kKeyRemapTable.offset + e * image::kRemapEntrySize,
+                          image::kRemapEntrySize};
+        if (!ownedByKey[e] && !from.SameField(to, f))
+            out.push_back("Remap entry " + Number(static_cast<unsigned>(e)) + " rewritten");
+    }
+    const std::size_t linesBefore = out.size();
+    const bool lockChanged = !from.SameField(to, image::kWinLock);
+    if (lockChanged)
+        out.push_back(Arrow("Windows key lock", OnOff(from.at(image::kWinLock) != 0),
+                            OnOff(to.at(image::kWinLock) != 0)));
+    for (std::size_t k = 0; k < kKeyCount; ++k) {
+        const unsigned bit = kKeyLayout[k].enableBit();
+        if (lockChanged && bit == image::kWinKeySendBit)
+            continue; // the lock travels in this key's bit
+        if (from.EnableBit(bit) != to.EnableBit(bit))
+            out.push_back(KeyLine(k, to.EnableBit(bit) ? "enabled" : "disabled"));
+    }
+    // Bits of no key still go out with the bitmap.
+    if (out.size() == linesBefore && !from.SameField(to, image::kKeyEnableBitmap))
+        out.push_back("Key enable bits rewritten");
+}
+
+void SlotsAndTables(const DeviceImage& from, const DeviceImage& to, const MacroLibrary& macros,
+                    Lines& out) {
+    for (std::size_t s = 0; s < image::kMacroSlotCount; ++s) {
+        if (from.SameField(to, image::MacroSlot(s)))
+            continue;
+        std::string line = "Macro slot " + Number(static_cast<unsigned>(s + 1));
+        if (macros[s].HasName())
+            line += " (" + Utf16ToUtf8(macros[s].Name()) + ")";
+        out.push_back(line + " rewritten");
+    }
+    for (std::size_t t = 0; t < image::kColourTableCount; ++t) {
+        const ByteField table = image::ColourTable(t);
+        if (from.SameField(to, table))
+            continue;
+        unsigned recoloured = 0;
+        for (std::size_t e = 0; e < image::kColourTableSize / image::kColourEntrySize; ++e) {
+            const ByteField entry{table.offset + e * image::kColourEntrySize,
+                                  image::kColourEntrySize};
+            recoloured += from.SameField(to, entry) ? 0 : 1;
+        }
+        out.push_back("DIY table " + Number(static_cast<unsigned>(t + 1)) + ": " +
+                      Number(recoloured) + (recoloured == 1 ? " key" : " keys") + " recoloured");
+    }
+}
+
+} // namespace
+
+std::vector<std::string> DescribeImageChanges(const DeviceImage& from, const DeviceImage& to,
+                                              const MacroLibrary& macros) {
+    Lines out;
+    Lighting(from, to, out);
+    Performance(from, to, out);
+    Keys(from, to, macros, out);
+    SlotsAndTables(from, to, macros, out);
+    return out;
+}
+
+std::vector<std::string> DescribePendingChanges(const AppState& state) {
+    // The lock is sent as the Windows key's bit; stamp a copy so a changed lock shows once.
+    DeviceImage live = state.image;
+    StampWinLockBit(live);
+    Lines out = DescribeImageChanges(state.imageSnapshot, live, state.macroLibrary);
+    for (std::size_t k = 0; k < kKeyCount; ++k) {
+        if (state.keys[k] == state.keysSnapshot[k] ||
+            ReadRemapEntry(live, k) != ReadRemapEntry(state.imageSnapshot, k))
+            continue;
+        const bool shortcut = IsShortcutType(state.keys[k].at(keyrecord::kAssignType));
+        out.push_back(KeyLine(k, shortcut ? "shortcut changed" : "assignment details changed"));
+    }
+    return out;
+}
+
+} // namespace hx

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "config/AppState.h"
+
+#include <string>
+#include <vector>
+
+namespace hx {
+
+// One line per difference in plain words, from what the keyboard holds (`from`) to what an apply
+// would give it (`to`), in the order an apply sends them: "Brightness 40 → 12", "Key A: now B",
+// "Key F1: plays Macro_002", "Macro slot 3 rewritten", "DIY table 2: 14 keys recoloured".
+// Macro slots, tables and effect colours are numbered from 1, as the window shows them; a macro
+// is named from `macros`. Only the fields the keyboard keeps are compared.
+std::vector<std::string> DescribeImageChanges(const DeviceImage& from, const DeviceImage& to,
+                                              const MacroLibrary& macros);
+
+// What Save will send: the live image against its snapshot, then every key whose assignment
+// changed without changing what the keyboard is told (a shortcut's path, say). Empty when
+// nothing is pending.
+std::vector<std::string> DescribePendingChanges(const AppState& state);
+
+} // namespace hx

@@ -1,0 +1,124 @@
+#include "ui/sync/KeyboardSync.h"
+
+#include "config/LocalFiles.h"
+#include "config/VerifyApply.h"
+#include "ui/sync/ChangeLines.h"
+
+#include <algorithm>
+
+namespace hx {
+namespace {
+
+// A box shows this many lines of a list; the rest are counted.
+constexpr std::size_t kLinesInABox = 12;
+
+std::string WithLines(const std::string& text, const std::vector<std::string>& lines) {
+    std::string out = text;
+    for (std::size_t i = 0; i < lines.size() && i < kLinesInABox; ++i)
+        out += "\n  " + lines[i];
+    if (lines.size() > kLinesInABox)
+        out += "\n  ... and " + std::to_string(lines.size() - kLinesInABox) + " more";
+    return out;
+}
+
+// A keymap.bin written before any keyboard was read holds no remap table: it records no
+// synchronisation to compare with.
+bool NeverSynchronised(const DeviceImage& image) {
+    const auto remap = image.span(image::kKeyRemapTable);
+    return std::all_of(remap.begin(), remap.end(), [](std::uint8_t b) { return b == 0; });
+}
+
+} // namespace
+
+KeyboardSync::KeyboardSync(AppState& state, DeviceLink& link, UiServices& ui)
+    : state_(state), link_(link), ui_(ui) {
+    history_.Reset(state_);
+}
+
+std::vector<std::string> KeyboardSync::PendingLines() const {
+    return DescribePendingChanges(state_);
+}
+
+ApplyResult KeyboardSync::Save() {
+    const ApplyResult result = ApplyAndVerify(link_, state_);
+    if (result.status == ApplyStatus::kNotKept)
+        ui_.ShowMessage(WithLines(kNotKeptText, PendingLines()), kNotKeptCaption,
+                        MessageButtons::kOk);
+    else if (result.status == ApplyStatus::kNotVerified)
+        ui_.ShowMessage(kNotVerifiedText, kNotKeptCaption, MessageButtons::kOk);
+    history_.Reset(state_);
+    return result;
+}
+
+void KeyboardSync::Synchronised() {
+    history_.Reset(state_);
+}
+
+void KeyboardSync::Record() {
+    history_.Record(state_);
+}
+
+Status KeyboardSync::SaveFiles(const Restored& moved) const {
+    Status keymap = Status::Ok();
+    if (moved.image || moved.keys)
+        keymap = SaveKeymapFromLive(state_);
+    Status macros = Status::Ok();
+    if (moved.macros)
+        macros = SaveMacroLibrary(state_);
+    return keymap.ok() ? macros : keymap;
+}
+
+Restored KeyboardSync::Undo(Status& saved) {
+    const Restored moved = history_.Undo(state_);
+    saved = SaveFiles(moved);
+    return moved;
+}
+
+Restored KeyboardSync::Redo(Status& saved) {
+    const Restored moved = history_.Redo(state_);
+    saved = SaveFiles(moved);
+    return moved;
+}
+
+DriftDecision KeyboardSync::Ask(const DeviceImage& keyboard, const DeviceImage& ours) {
+    const auto lines = DescribeImageChanges(keyboard, ours, state_.macroLibrary);
+    const auto answer = ui_.AskChoice(WithLines(kDriftText, lines), kDriftCaption,
+                                      {kKeepKeyboardChoice, kSendOursChoice});
+    // Closing the box keeps the keyboard's settings: nothing is sent without a yes.
+    if (answer == std::size_t{1}) {
+        PrepareToSendOurs(state_, keyboard, ours);
+        return DriftDecision::kSendOurs;
+    }
+    KeepKeyboardSettings(state_, keyboard);
+    history_.Reset(state_);
+    return DriftDecision::kKeptKeyboard;
+}
+
+DriftDecision KeyboardSync::AfterStartupRead(const DeviceImage& fromFile) {
+    if (NeverSynchronised(fromFile) || !KeyboardDiffers(state_.imageSnapshot, fromFile))
+        return DriftDecision::kNoDrift;
+    const DeviceImage keyboard = state_.imageSnapshot;
+    return Ask(keyboard, fromFile);
+}
+
+DriftDecision KeyboardSync::AfterStartupRead() {
+    if (!fromFile_)
+        return DriftDecision::kNoDrift;
+    const DeviceImage fromFile = *fromFile_;
+    fromFile_.reset(); // one start-up, one comparison
+    return AfterStartupRead(fromFile);
+}
+
+DriftDecision KeyboardSync::AfterReread(const Reread& before) {
+    if (!hx::AfterReread(before, state_))
+        return DriftDecision::kNoDrift;
+    if (NeverSynchronised(before.synced)) {
+        KeepKeyboardSettings(state_, state_.image);
+        history_.Reset(state_);
+        return DriftDecision::kKeptKeyboard;
+    }
+    const DeviceImage keyboard = state_.image;
+    return Ask(keyboard, before.synced);
+}
+
+} // namespace hx

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "config/AppState.h"
+#include "config/ApplyChanges.h"
+#include "config/Drift.h"
+#include "config/EditHistory.h"
+#include "device/DeviceLink.h"
+#include "platform/UiServices.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hx {
+
+inline constexpr const char* kNotKeptCaption = "Not kept";
+inline constexpr const char* kNotKeptText =
+    "The keyboard confirmed the changes but does not hold all of them. Press Save to send these "
+    "again:";
+inline constexpr const char* kNotVerifiedText =
+    "The changes were sent, but reading them back failed; press Save to send the parts that could "
+    "not be checked again.";
+inline constexpr const char* kDriftCaption = "Keyboard settings changed";
+inline constexpr const char* kDriftText =
+    "The keyboard holds other settings than the ones last saved here (another computer or a "
+    "factory reset may have changed them). Sending ours again would change:";
+inline constexpr const char* kKeepKeyboardChoice = "Keep the keyboard's settings";
+inline constexpr const char* kSendOursChoice = "Send ours again";
+
+// What the user decided about a keyboard that changed while the program was away.
+enum class DriftDecision { kNoDrift, kKeptKeyboard, kSendOurs };
+
+// The main window's side of trusting Save: what it will send, undo and redo of the unsaved
+// edits, the read-back after it, and the question when the keyboard changed behind the
+// program's back. Qt-free; the window forwards to it and refreshes itself from the state.
+class KeyboardSync {
+public:
+    KeyboardSync(AppState& state, DeviceLink& link, UiServices& ui);
+
+    // What Save will send, one line per change; the count is its size.
+    std::vector<std::string> PendingLines() const;
+    std::size_t PendingCount() const { return PendingLines().size(); }
+
+    // Apply with read-back. A part the keyboard did not keep is named in a box and stays
+    // pending. The history starts again from here, as after every Save.
+    ApplyResult Save();
+    // The state is synchronised (start-up, Cancel, a factory reset): nothing to undo.
+    void Synchronised();
+    // After anything that may have edited the state.
+    void Record();
+    bool CanUndo() const { return history_.CanUndo(); }
+    bool CanRedo() const { return history_.CanRedo(); }
+    // Steps back or forward and writes keymap.bin (and MacroDefine.bin when the library moved)
+    // so the dialogs open on what the window shows. A failed write is returned; memory moved.
+    Restored Undo(Status& saved);
+    Restored Redo(Status& saved);
+
+    // Start-up, after the keyboard's read was merged: `fromFile` is the image keymap.bin held
+    // from the last run. On drift the user chooses; kSendOurs leaves the differences pending
+    // for the caller's Save.
+    DriftDecision AfterStartupRead(const DeviceImage& fromFile);
+    // The image keymap.bin held when it was loaded at start-up, before anything could touch it;
+    // the start-up read is compared with it.
+    void RememberKeymapFile(const DeviceImage& fromFile) { fromFile_ = fromFile; }
+    DriftDecision AfterStartupRead();
+    // After the keyboard was read again into the live image (arrival, resume).
+    DriftDecision AfterReread(const Reread& before);
+
+private:
+    DriftDecision Ask(const DeviceImage& keyboard, const DeviceImage& ours);
+    Status SaveFiles(const Restored& moved) const;
+
+    AppState& state_;
+    DeviceLink& link_;
+    UiServices& ui_;
+    EditHistory history_;
+    std::optional<DeviceImage> fromFile_;
+};
+
+} // namespace hx

@@ -1,0 +1,45 @@
+#include "ui/sync/PendingPaint.h"
+
+namespace hx {
+namespace {
+
+constexpr int kPillLabelHeight = 13;
+constexpr int kTitleHeight = 15;
+constexpr int kRowLabelHeight = 13;
+constexpr int kFirstRowY = 34;
+constexpr int kRowStep = 19;
+constexpr int kTextX = 14;
+
+} // namespace
+
+std::string PendingPillText(std::size_t count) {
+    return std::to_string(count) + " to send";
+}
+
+void PaintPendingPill(Canvas& canvas, std::size_t count) {
+    if (count == 0)
+        return;
+    canvas.DrawSkinImage(kPendingPill.normal, kPendingPill.left, kPendingPill.top);
+    canvas.DrawLabel(PendingPillText(count), kPendingPill.left + 22, kPendingPill.top + 5,
+                     kPillLabelHeight, kLabelColour);
+}
+
+void PaintPendingList(Canvas& canvas, const std::vector<std::string>& lines) {
+    const int x = kPendingListArea.left;
+    const int y = kPendingListArea.top;
+    canvas.DrawSkinImage("pending-list.png", x, y);
+    canvas.DrawLabel(lines.empty() ? "Nothing to send: the keyboard holds what is shown"
+                                   : "Save will send:",
+                     x + kTextX, y + 7, kTitleHeight, kLabelColour);
+    const bool cut = lines.size() > kPendingListRows;
+    const std::size_t shown = cut ? kPendingListRows - 1 : lines.size();
+    for (std::size_t i = 0; i < shown; ++i)
+        canvas.DrawLabel(lines[i], x + kTextX, y + kFirstRowY + static_cast<int>(i) * kRowStep,
+                         kRowLabelHeight, kLabelColour);
+    if (cut)
+        canvas.DrawLabel("... and " + std::to_string(lines.size() - shown) + " more", x + kTextX,
+                         y + kFirstRowY + static_cast<int>(shown) * kRowStep, kRowLabelHeight,
+                         kLabelColour);
+}
+
+} // namespace hx

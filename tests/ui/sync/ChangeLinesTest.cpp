@@ -1,0 +1,119 @@
+#include "ui/sync/ChangeLines.h"
+
+#include "config/ChangeFlags.h"
+#include "keymap/KeyCatalogue.h"
+#include "keymap/KeyLayout.h"
+#include "keymap/RemapEntry.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace hx {
+namespace {
+
+constexpr std::size_t kEscKey = 0;
+constexpr std::size_t kF1Key = 1;
+
+std::size_t KeyOf(std::uint8_t vk) {
+    for (std::size_t k = 0; k < kKeyCount; ++k)
+        if (kKeyLayout[k].defaultVk == vk)
+            return k;
+    return kKeyCount;
+}
+
+// A state as the keyboard left it: the factory remap table, every key enabled, brightness 40.
+std::unique_ptr<AppState> Synchronised() {
+    auto s = std::make_unique<AppState>();
+    for (std::size_t k = 0; k < kKeyCount; ++k) {
+        WriteRemapEntry(s->image, k, DefaultRemapOf(k));
+        s->image.SetEnableBit(kKeyLayout[k].enableBit(), true);
+    }
+    s->image.at(image::kLightingSettings, image::kLightingBrightness) = 40;
+    s->macroLibrary[1].SetName(u"Macro_002");
+    StampWinLockBit(s->image);
+    s->TakeSnapshot();
+    s->TakeKeySnapshot();
+    return s;
+}
+
+struct Case {
+    const char* name;
+    void (*edit)(AppState&);
+    std::vector<std::string> lines;
+};
+
+TEST(PendingChanges, OneLinePerChangeInPlainWords) {
+    const Case cases[] = {
+        {"nothing", [](AppState&) {}, {}},
+        {"brightness",
+         [](AppState& s) { s.image.at(image::kLightingSettings, image::kLightingBrightness) = 12; },
+         {"Brightness 40 → 12"}},
+        {"a key made another key",
+         [](AppState& s) {
+             WriteRemapEntry(s.image, KeyOf(0x41), SingleKeyEntry(DeviceCodeOf(0x42)));
+         },
+         {"Key A: now B"}},
+        {"a key playing a macro",
+         [](AppState& s) { WriteRemapEntry(s.image, kF1Key, MacroEntry(1)); },
+         {"Key F1: plays Macro_002"}},
+        {"a key given back its own function",
+         [](AppState& s) {
+             WriteRemapEntry(s.image, kF1Key, MacroEntry(1));
+             s.TakeSnapshot();
+             WriteRemapEntry(s.image, kF1Key, DefaultRemapOf(kF1Key));
+         },
+         {"Key F1: back to its own function"}},
+        {"a macro slot",
+         [](AppState& s) { s.image.at(image::MacroSlot(2), 7) = 0x33; },
+         {"Macro slot 3 rewritten"}},
+        {"a named macro's slot",
+         [](AppState& s) { s.image.at(image::MacroSlot(1), 7) = 0x33; },
+         {"Macro slot 2 (Macro_002) rewritten"}},
+        {"fourteen keys recoloured in one table",
+         [](AppState& s) {
+             for (std::size_t e = 0; e < 14; ++e)
+                 s.image.at(image::ColourTable(1), e * image::kColourEntrySize + 2) = 0xFF;
+         },
+         {"DIY table 2: 14 keys recoloured"}},
+        {"the Windows-key lock shows once, not also as the Windows key",
+         [](AppState& s) { s.image.at(image::kWinLock) = 1; },
+         {"Windows key lock off → on"}},
+        {"a key disabled",
+         [](AppState& s) { s.image.SetEnableBit(kKeyLayout[kEscKey].enableBit(), false); },
+         {"Key Esc: disabled"}},
+        {"effect, colour, game mode and response time in sending order",
+         [](AppState& s) {
+             s.image.at(image::kResponseTime) = 4;
+             s.image.at(image::kGameMode) = 1;
+             s.image.at(image::EffectColour(6), 0) = 0xFF;
+             s.image.at(image::kLightingSettings, image::kLightingMode) = 51;
+         },
+         {"Lighting effect mode 0 → DIY1", "Effect colour 7 #000000 → #FF0000",
+          "Game mode off → on", "Response time 0 ms → 8 ms"}},
+        {"a shortcut's path alone",
+         [](AppState& s) { s.keys[kF1Key].at(keyrecord::kAssignType) = 5; },
+         {"Key F1: shortcut changed"}},
+    };
+    for (const Case& c : cases) {
+        auto state = Synchronised();
+        c.edit(*state);
+        EXPECT_EQ(DescribePendingChanges(*state), c.lines) << c.name;
+    }
+}
+
+TEST(PendingChanges, EveryPendingFlagHasALine) {
+    // Whatever differs, the count is never 0 while Save would send something.
+    auto state = Synchronised();
+    for (std::size_t offset :
+         {image::kKeyRemapTable.offset + 4 * 127, image::kReportRate.offset,
+          image::kKeyEnableBitmap.offset + 17, image::kKeyEnableBitmap.offset + 2}) {
+        auto edited = std::make_unique<AppState>(*state);
+        edited->image.bytes[offset] ^= 0x80;
+        ASSERT_TRUE(ComputeChangeFlags(edited->image, edited->imageSnapshot).Any());
+        EXPECT_FALSE(DescribePendingChanges(*edited).empty()) << "offset " << offset;
+    }
+}
+
+} // namespace
+} // namespace hx
