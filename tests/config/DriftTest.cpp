@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(connection.Connect());
         ASSERT_TRUE(Eventually([&] { return !k.events.Reads().empty(); }));
-        MergeStartupRead(k.events.Reads()[0], *k.state);
+        ASSERT_TRUE(MergeStartupRead(k.events.Reads()[0], *k.state).ok());
     }
     void TearDown() override {
         connection.Shutdown();
