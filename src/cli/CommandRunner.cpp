@@ -247,6 +247,8 @@ CommandReply LoadProfile(const Command& command, RunContext& c) {
         return NoKeyboard();
     if (Status s = Synchronise(c); !s)
         return Failed(s.error().message);
+    // The copy was taken before the keyboard was read; it stands on that read now.
+    work->keyboardRead = c.state.keyboardRead;
     work->imageSnapshot = c.state.imageSnapshot;
     work->keysSnapshot = c.state.keysSnapshot;
     // Then Save, as the window's: only what differs is sent, every write confirmed.

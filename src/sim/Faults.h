@@ -19,7 +19,8 @@ struct Faults {
 
     // Writes are acknowledged as usual, but the keyboard keeps nothing of them ...
     bool dropWrites = false;
-    // ... or keeps them with the first value byte inverted.
+    // ... or keeps them with one value byte changed by one bit, still a value in range (a
+    // setting's value, the last byte of a block record).
     bool alterWrites = false;
     // While unplugged the keyboard is set up elsewhere: at the next plug-in its brightness, its
     // first remap entry and a per-key colour differ from what the host last wrote.

@@ -156,7 +156,7 @@ void Firmware::RunWriteCommand(const CommandSpec& command, const FeatureReport& 
     if (faults_.alterWrites && command.code != RESET_TO_FACTORY)
         r[command.code == SET_LIGHTING        ? 5
           : command.code == SET_EFFECT_COLOUR ? 4
-                                              : kValueByte] ^= 0xFF;
+                                              : kValueByte] ^= 0x01;
     DeviceImage& image = memory_.image;
     switch (command.code) {
     case SET_REPORT_RATE:
@@ -282,9 +282,11 @@ void Firmware::CommitWriteStream() {
         Acknowledge();
         return;
     }
-    if (faults_.alterWrites)
-        w.data[0] ^= 0xFF;
     auto record = memory_.image.span(RecordField(*w.stream, w.index));
+    // The last byte of a record is one no read-back check can tell from a good value, so the
+    // host sees a record that was kept wrong rather than one that was corrupted.
+    if (faults_.alterWrites)
+        w.data[record.size() - 1] ^= 0x01;
     std::copy_n(w.data.begin(), record.size(), record.begin());
     // The keyboard reports the Windows-key lock in bit 8, where the host reads it back.
     if (w.stream->record == StreamRecord::kKeyBitmap)

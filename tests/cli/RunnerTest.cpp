@@ -128,7 +128,7 @@ TEST_F(RunnerTest, ProfileErrorsFailWithTheReasonAndSendNothing) {
     };
     for (const Row row :
          {Row{"Gaming", "Office"}, Row{"Empty", "no configuration"}, Row{".hidden", "no profile"},
-          Row{"../keymap", "does not exist"}, Row{"/nonexistent/x.bin", "x.bin"}}) {
+          Row{"../no-such-profile.bin", "does not exist"}, Row{"/nonexistent/x.bin", "x.bin"}}) {
         k.conversation.Clear();
         const CommandReply reply = Run({Action::kLoadProfile, false, row.argument, {}});
         EXPECT_EQ(reply.code, ExitCode::kFailed) << row.argument;
@@ -243,6 +243,7 @@ TEST_F(RunnerTest, InTheWindowACommandNeitherSendsNorLosesUnsavedEdits) {
         ASSERT_TRUE(ReadEverything(session, state.image, state.firmwareVersion));
     }
     state.TakeSnapshot();
+    state.keyboardRead = Status::Ok(); // read whole, as a merged start-up read
     state.TakeKeySnapshot();
     state.image.at(image::kLightingSettings, image::kLightingBrightness) = 11; // not saved
 

@@ -19,6 +19,7 @@ protected:
             ASSERT_TRUE(ReadEverything(session, k.state->image, k.state->firmwareVersion));
         }
         k.state->TakeSnapshot();
+        k.state->keyboardRead = Status::Ok(); // read whole, as a merged start-up read
         listener.Start();
         k.conversation.Clear();
     }
@@ -74,7 +75,7 @@ class NotKept : public VerifyApplyTest, public ::testing::WithParamInterface<Not
 TEST_P(NotKept, IsReportedAndSentAgainByTheNextApply) {
     Brightness() = 12;
     k.state->image.at(image::MacroSlot(3), 5) = 0x42;
-    k.state->image.at(image::ColourTable(2), 8) = 0x77;
+    k.state->image.at(image::ColourTable(2), 9) = 0x77;
     k.state->image.at(image::kResponseTime) = 4;
     const DeviceImage wanted = k.state->image;
 
@@ -89,7 +90,8 @@ TEST_P(NotKept, IsReportedAndSentAgainByTheNextApply) {
             << "the snapshot is the keyboard's";
 
     SetFaults({});
-    EXPECT_EQ(ApplyAndVerify(k.link, *k.state).status, ApplyStatus::kApplied);
+    const ApplyResult again = ApplyAndVerify(k.link, *k.state);
+    EXPECT_EQ(again.status, ApplyStatus::kApplied) << again.step << ": " << again.detail;
     for (const ByteField f : {image::kLightingSettings, image::kResponseTime, image::MacroSlot(3),
                               image::ColourTable(2)})
         EXPECT_TRUE(Held().SameField(wanted, f));
@@ -103,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, NotKept,
 
 TEST_F(VerifyApplyTest, AFailedReadBackLeavesTheUnreadPartsPending) {
     k.state->image.at(image::MacroSlot(0), 5) = 0x42;
-    k.state->image.at(image::ColourTable(1), 8) = 0x77;
+    k.state->image.at(image::ColourTable(1), 9) = 0x77;
     SetFaults({.stallReads = true}); // writes go through; stream reads never answer
     const ApplyResult r = ApplyAndVerify(k.link, *k.state);
     EXPECT_EQ(r.status, ApplyStatus::kNotVerified);

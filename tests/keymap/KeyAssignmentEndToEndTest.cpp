@@ -51,6 +51,7 @@ protected:
         }
         ASSERT_TRUE(LoadKeymap(state, /*keepImage=*/true)); // no keymap.bin yet: created
         state.TakeSnapshot();
+        state.keyboardRead = Status::Ok(); // read whole, as a merged start-up read
         state.TakeKeySnapshot();
         listener.Start();
     }

@@ -70,6 +70,7 @@ protected:
             ASSERT_TRUE(ReadEverything(session, state.image, state.firmwareVersion));
         }
         state.TakeSnapshot();
+        state.keyboardRead = Status::Ok(); // read whole, as a merged start-up read
         StampDefaultKeyCodes(state.keys);
         listener.Start();
     }

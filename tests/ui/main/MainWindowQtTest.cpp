@@ -125,6 +125,15 @@ std::unique_ptr<AppState> DifferentProfile(const AppState& live) {
         for (std::uint8_t& b : i.span(f))
             b ^= mask;
     };
+    // Flips every byte of each record of `f` but its first `kept`, which carry what the
+    // keyboard checks (a remap entry's kind, a colour entry's leading 0, a slot's repeat count).
+    const auto flipRecords = [&i](ByteField f, std::size_t size, std::size_t kept,
+                                  std::uint8_t mask) {
+        auto bytes = i.span(f);
+        for (std::size_t n = 0; n < bytes.size(); ++n)
+            if (n % size >= kept)
+                bytes[n] ^= mask;
+    };
     i.at(image::kReportRate) =
         static_cast<std::uint8_t>((live.image.at(image::kReportRate) + 2) % 4);
     auto l = i.span(image::kLightingSettings);
@@ -136,9 +145,9 @@ std::unique_ptr<AppState> DifferentProfile(const AppState& live) {
     l[image::kLightingColourChoice] = old[image::kLightingColourChoice] == 5 ? 6 : 5;
     l[image::kLightingDirection] = old[image::kLightingDirection] == 1 ? 2 : 1;
     flip(image::kEffectColours, 0x5A);
-    flip(image::kPerKeyColourTables, 0xA5);
-    flip(image::kKeyRemapTable, 0x21);
-    flip(image::kDeviceMacroSlots, 0x3C);
+    flipRecords(image::kPerKeyColourTables, image::kColourEntrySize, 1, 0xA5);
+    flipRecords(image::kKeyRemapTable, image::kRemapEntrySize, 1, 0x21);
+    flipRecords(image::kDeviceMacroSlots, image::kMacroSlotSize, 2, 0x3C);
     i.at(image::kGameMode) = live.image.at(image::kGameMode) == 0 ? 1 : 0;
     i.at(image::kWinLock) = live.image.at(image::kWinLock) == 0 ? 1 : 0;
     i.at(image::kResponseTime) = live.image.at(image::kResponseTime) == 3 ? 4 : 3;

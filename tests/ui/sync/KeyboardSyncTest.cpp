@@ -28,6 +28,7 @@ protected:
             ASSERT_TRUE(ReadEverything(session, k.state->image, k.state->firmwareVersion));
         }
         k.state->TakeSnapshot();
+        k.state->keyboardRead = Status::Ok(); // read whole, as a merged start-up read
         k.state->TakeKeySnapshot();
         sync.Synchronised();
         listener.Start();
