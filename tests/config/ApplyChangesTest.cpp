@@ -1,6 +1,5 @@
 #include "config/ApplyChanges.h"
 #include "device/Listener.h"
-#include "device/ReadAll.h"
 #include "support/LinkedKeyboard.h"
 
 #include <gtest/gtest.h>
@@ -14,14 +13,7 @@ using test::SetLine;
 class ApplyChangesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(k.link.OpenDeviceHandle());
-        ASSERT_TRUE(k.link.OpenNotifyHandle());
-        {
-            auto session = k.link.Begin();
-            ASSERT_TRUE(ReadEverything(session, k.state->image, k.state->firmwareVersion));
-        }
-        k.state->keyboardRead = Status::Ok();
-        k.state->TakeSnapshot();
+        ASSERT_TRUE(k.OpenAndReadInto(*k.state));
         listener.Start();
         k.conversation.Clear();
     }

@@ -1,6 +1,5 @@
 #include "config/VerifyApply.h"
 #include "device/Listener.h"
-#include "device/ReadAll.h"
 #include "support/LinkedKeyboard.h"
 
 #include <gtest/gtest.h>
@@ -12,14 +11,7 @@ namespace {
 class VerifyApplyTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(k.link.OpenDeviceHandle());
-        ASSERT_TRUE(k.link.OpenNotifyHandle());
-        {
-            auto session = k.link.Begin();
-            ASSERT_TRUE(ReadEverything(session, k.state->image, k.state->firmwareVersion));
-        }
-        k.state->TakeSnapshot();
-        k.state->keyboardRead = Status::Ok(); // read whole, as a merged start-up read
+        ASSERT_TRUE(k.OpenAndReadInto(*k.state));
         listener.Start();
         k.conversation.Clear();
     }

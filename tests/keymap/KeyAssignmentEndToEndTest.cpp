@@ -2,7 +2,6 @@
 #include "config/ApplyChanges.h"
 #include "config/LocalFiles.h"
 #include "device/Listener.h"
-#include "device/ReadAll.h"
 #include "keymap/CKeyMap.h"
 #include "keymap/EncodeAssignment.h"
 #include "keymap/KeyLayout.h"
@@ -43,15 +42,8 @@ class KeyAssignmentEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
         state.folders = {fs::path(HX_SKIN_DIR).parent_path().parent_path(), dir.path()};
-        ASSERT_TRUE(k.link.OpenDeviceHandle());
-        ASSERT_TRUE(k.link.OpenNotifyHandle());
-        {
-            auto session = k.link.Begin();
-            ASSERT_TRUE(ReadEverything(session, state.image, state.firmwareVersion));
-        }
+        ASSERT_TRUE(k.OpenAndReadInto(state));
         ASSERT_TRUE(LoadKeymap(state, /*keepImage=*/true)); // no keymap.bin yet: created
-        state.TakeSnapshot();
-        state.keyboardRead = Status::Ok(); // read whole, as a merged start-up read
         state.TakeKeySnapshot();
         listener.Start();
     }

@@ -2,7 +2,6 @@
 #include "config/ApplyChanges.h"
 #include "config/LocalFiles.h"
 #include "device/Listener.h"
-#include "device/ReadAll.h"
 #include "keymap/EncodeAssignment.h"
 #include "keymap/KeyCatalogue.h"
 #include "keymap/KeyLayout.h"
@@ -63,14 +62,7 @@ class MacroRecordingQtTest : public ::testing::Test {
 protected:
     void SetUp() override {
         state.folders = {fs::path(HX_SKIN_DIR).parent_path().parent_path(), dir.path()};
-        ASSERT_TRUE(k.link.OpenDeviceHandle());
-        ASSERT_TRUE(k.link.OpenNotifyHandle());
-        {
-            auto session = k.link.Begin();
-            ASSERT_TRUE(ReadEverything(session, state.image, state.firmwareVersion));
-        }
-        state.TakeSnapshot();
-        state.keyboardRead = Status::Ok(); // read whole, as a merged start-up read
+        ASSERT_TRUE(k.OpenAndReadInto(state));
         StampDefaultKeyCodes(state.keys);
         listener.Start();
     }

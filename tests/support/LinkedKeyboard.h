@@ -3,6 +3,7 @@
 #include "config/AppState.h"
 #include "device/ConnectionEvents.h"
 #include "device/DeviceLink.h"
+#include "device/ReadAll.h"
 #include "sim/VirtualKeyboard.h"
 #include "support/Conversation.h"
 
@@ -49,6 +50,23 @@ struct LinkedKeyboard {
                LinkTimeouts{std::chrono::milliseconds{100}, std::chrono::milliseconds{20},
                             std::chrono::milliseconds{1000}, std::chrono::milliseconds{500}}),
           state(std::make_unique<AppState>()) {}
+
+    // Opens both handles and reads the whole keyboard into `into` as a merged start-up read
+    // leaves it: the snapshot taken and the read known to be whole.
+    Status OpenAndReadInto(AppState& into) {
+        if (Status opened = link.OpenDeviceHandle(); !opened)
+            return opened;
+        if (Status opened = link.OpenNotifyHandle(); !opened)
+            return opened;
+        {
+            auto session = link.Begin();
+            if (Status read = ReadEverything(session, into.image, into.firmwareVersion); !read)
+                return read;
+        }
+        into.TakeSnapshot();
+        into.keyboardRead = Status::Ok();
+        return Status::Ok();
+    }
 
     ManualClock clock;
     sim::VirtualKeyboard keyboard;

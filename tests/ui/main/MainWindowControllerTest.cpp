@@ -3,7 +3,6 @@
 #include "keymap/KeyLayout.h"
 #include "device/DeviceConnection.h"
 #include "device/Listener.h"
-#include "device/ReadAll.h"
 #include "support/FakeServices.h"
 #include "support/LinkedKeyboard.h"
 #include "support/RecordingCanvas.h"
@@ -88,14 +87,7 @@ class MainWindowControllerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         k.state->folders = {dir.path(), dir.path()};
-        ASSERT_TRUE(k.link.OpenDeviceHandle());
-        ASSERT_TRUE(k.link.OpenNotifyHandle());
-        {
-            auto session = k.link.Begin();
-            ASSERT_TRUE(ReadEverything(session, k.state->image, k.state->firmwareVersion));
-        }
-        k.state->keyboardRead = Status::Ok();
-        k.state->TakeSnapshot();
+        ASSERT_TRUE(k.OpenAndReadInto(*k.state));
         k.state->TakeKeySnapshot();
         listener.Start();
         k.conversation.Clear();

@@ -3,7 +3,6 @@
 #include "config/ChangeFlags.h"
 #include "config/LocalFiles.h"
 #include "device/Listener.h"
-#include "device/ReadAll.h"
 #include "support/FakeServices.h"
 #include "support/LinkedKeyboard.h"
 #include "support/TempDir.h"
@@ -21,14 +20,7 @@ class KeyboardSyncTest : public ::testing::Test {
 protected:
     void SetUp() override {
         k.state->folders.data = dir.path();
-        ASSERT_TRUE(k.link.OpenDeviceHandle());
-        ASSERT_TRUE(k.link.OpenNotifyHandle());
-        {
-            auto session = k.link.Begin();
-            ASSERT_TRUE(ReadEverything(session, k.state->image, k.state->firmwareVersion));
-        }
-        k.state->TakeSnapshot();
-        k.state->keyboardRead = Status::Ok(); // read whole, as a merged start-up read
+        ASSERT_TRUE(k.OpenAndReadInto(*k.state));
         k.state->TakeKeySnapshot();
         sync.Synchronised();
         listener.Start();
