@@ -105,18 +105,26 @@ std::string CommandHelpText() {
         "out and its window shows the result; otherwise the keyboard is opened directly,\n"
         "without a window or display.\n"
         "\nSettings for --set FIELD=VALUE, checked against what the window allows:\n";
-    for (const cli::FieldInfo& f : cli::kFields)
-        text += "  " + std::string(f.name) + std::string(16 - f.name.size(), ' ') +
-                std::string(f.values) + "\n";
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a literal added before a
+    // temporary string.
+    for (const cli::FieldInfo& f : cli::kFields) {
+        text += "  ";
+        text += f.name;
+        text.append(16 - f.name.size(), ' ');
+        text += f.values;
+        text += '\n';
+    }
     std::string line = "  effects:";
     for (const cli::EffectAlias& e : cli::kEffectAliases) {
         if (line.size() + e.name.size() > 78) {
             text += line + "\n";
             line = "           ";
         }
-        line += " " + std::string(e.name);
+        line += ' ';
+        line += e.name;
     }
-    text += line + "\n" +
+    text += line;
+    text += "\n"
             "\nExit status: 0 done, 1 failed (the reason is printed: timed out, not confirmed,\n"
             "a file error), 2 bad command line or value, 3 no keyboard found, 4 keyboard found\n"
             "but this user may not open it.\n";

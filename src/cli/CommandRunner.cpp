@@ -29,6 +29,15 @@ CommandReply NoKeyboard() {
 }
 
 // 600 KB: on the heap.
+// Built by appending: GCC 12 warns falsely (-Wrestrict) on a literal added before a
+// temporary string.
+std::string Quoted(const std::string& text) {
+    std::string quoted(1, '"');
+    quoted += text;
+    quoted += '"';
+    return quoted;
+}
+
 std::unique_ptr<AppState> CopyOf(const AppState& state) {
     return std::make_unique<AppState>(state);
 }
@@ -277,8 +286,8 @@ CommandReply SaveProfile(const Command& command, RunContext& c) {
     const ProfileEntry entry{name, ProfilePath(folder, name)};
     const bool listed = std::find(list->begin(), list->end(), entry) != list->end();
     if (!listed && ProfileNameTaken(folder, *list, name))
-        return Failed("\"" + entry.path.string() +
-                      "\" is already in the profile folder and is not one of its listed "
+        return Failed(Quoted(entry.path.string()) +
+                      " is already in the profile folder and is not one of its listed "
                       "profiles; nothing was saved");
     if (!listed && list->size() >= kMaxProfiles)
         return Failed("there are already " + std::to_string(kMaxProfiles) + " profiles (" +
