@@ -101,7 +101,10 @@ bool SetEventDelay(WorkingEvents& events, std::size_t position, std::uint16_t de
                 CloseGap(list, position + eventlist::kShortEventSize, kLongExtra);
         }
     } else {
-        if (!isLong && !events.HasRoomFor(kLongExtra))
+        // The room after the list's end is not enough: an event a damaged list holds past its
+        // end marker may sit where the longer form does not fit.
+        if (!isLong && (!events.HasRoomFor(kLongExtra) ||
+                        position + eventlist::kLongEventSize > events.device.size()))
             return false;
         for (std::span<std::uint8_t> list : {std::span(events.device), std::span(events.key)}) {
             if (!isLong)

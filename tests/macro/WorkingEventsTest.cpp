@@ -142,6 +142,17 @@ TEST(WorkingEvents, AFullListRefusesWhatWouldNotFit) {
     EXPECT_EQ(w.device[2], 100);
 }
 
+// A damaged list can hold an event past its end marker, in the last two bytes: lengthening
+// its delay has no room there and must leave both lists alone.
+TEST(WorkingEvents, AnEventInTheLastBytesPastTheEndCannotGrow) {
+    WorkingEvents w = Lists({0x01, 0x04});
+    w.device[eventlist::kSize - 2] = w.key[eventlist::kSize - 2] = 0x01;
+    w.device[eventlist::kSize - 1] = w.key[eventlist::kSize - 1] = 0x05;
+    const WorkingEvents before = w;
+    EXPECT_FALSE(SetEventDelay(w, eventlist::kSize - 2, 300));
+    EXPECT_EQ(w, before);
+}
+
 TEST(WorkingEvents, LineRefsFollowTheDelayField) {
     const WorkingEvents w =
         Lists({0x01, 0x04, 0xFF, 0x04, 0x01, 0x2C, 0x81, 0x05, 0x7F, 0x06, 0x00, 0x01});
