@@ -6,6 +6,7 @@
 #include "keymap/ShortcutKinds.h"
 #include "macro/EventList.h"
 #include "support/TempDir.h"
+#include "support/Hex.h"
 
 #include <gtest/gtest.h>
 
@@ -26,17 +27,7 @@ constexpr std::size_t kKeypadEnterKey = 94;
 constexpr std::uint8_t kUnchanged = 0x5A; // keyCustomised marker: "left as it was"
 constexpr RemapBytes kOldEntry{0x0B, 0x0B, 0x0B, 0x0B};
 
-std::string Hex(std::span<const std::uint8_t> bytes) {
-    std::string out;
-    char buf[4];
-    for (std::uint8_t b : bytes) {
-        std::snprintf(buf, sizeof buf, "%02X ", b);
-        out += buf;
-    }
-    if (!out.empty())
-        out.pop_back();
-    return out;
-}
+using test::Hex;
 
 // One sane fixture: every key on its default code with a marked record and remap entry, so a
 // byte the encoder must leave alone is visible.

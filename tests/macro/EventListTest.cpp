@@ -1,4 +1,5 @@
 #include "macro/EventList.h"
+#include "support/Hex.h"
 
 #include <gtest/gtest.h>
 
@@ -17,17 +18,7 @@ List ListOf(std::initializer_list<std::uint8_t> bytes) {
     return list;
 }
 
-std::string Hex(std::span<const std::uint8_t> bytes) {
-    std::string out;
-    char buf[4];
-    for (std::uint8_t b : bytes) {
-        std::snprintf(buf, sizeof buf, "%02X ", b);
-        out += buf;
-    }
-    if (!out.empty())
-        out.pop_back();
-    return out;
-}
+using test::Hex;
 
 TEST(EventList, EventBytes) {
     struct Case {

@@ -5,6 +5,7 @@
 #include "keymap/KeyCatalogue.h"
 #include "macro/MacroManager.h"
 #include "support/FakeServices.h"
+#include "support/Hex.h"
 
 #include <gtest/gtest.h>
 
@@ -34,18 +35,6 @@ public:
 inline constexpr std::uint8_t kA = 0x41; // device 0x04, "A "
 inline constexpr std::uint8_t kB = 0x42; // device 0x05, "B "
 inline constexpr std::uint8_t kC = 0x43; // device 0x06, "C "
-
-inline std::string Hex(std::span<const std::uint8_t> bytes) {
-    std::string out;
-    char buf[4];
-    for (std::uint8_t b : bytes) {
-        std::snprintf(buf, sizeof buf, "%02X ", b);
-        out += buf;
-    }
-    if (!out.empty())
-        out.pop_back();
-    return out;
-}
 
 // A manager over a library the test fills, with a clock the test moves.
 class MacroManagerFixture : public ::testing::Test {

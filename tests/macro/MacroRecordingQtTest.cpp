@@ -15,6 +15,7 @@
 #include "support/TempDir.h"
 #include "ui/controls/CEditHelper.h"
 #include "ui/controls/CTransparentListBox.h"
+#include "support/Hex.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -32,6 +33,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
+using test::Hex;
 
 const QPoint kRecord(300, 110);
 const QPoint kDelayBox(375, 175);
@@ -42,18 +44,6 @@ const QPoint kOk(300, 410);
 
 // Keys by keyIndex.
 constexpr std::size_t kF1 = 1, kF2 = 2;
-
-std::string Hex(std::span<const std::uint8_t> bytes) {
-    std::string out;
-    char buf[4];
-    for (std::uint8_t b : bytes) {
-        std::snprintf(buf, sizeof buf, "%02X ", b);
-        out += buf;
-    }
-    if (!out.empty())
-        out.pop_back();
-    return out;
-}
 
 // A keyboard read into the program, the real manager window over the build's skin and a real key
 // hook, and key events as the X server sends them, with the clock the recorder reads moved

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <span>
+#include <string>
+
+namespace hx::test {
+
+// Bytes as upper-case hex pairs separated by blanks ("0A 00 3A 00"), the way the tests write
+// expected reports and records.
+inline std::string Hex(std::span<const std::uint8_t> bytes) {
+    std::string out;
+    char buf[4];
+    for (std::uint8_t b : bytes) {
+        std::snprintf(buf, sizeof buf, "%02X ", b);
+        out += buf;
+    }
+    if (!out.empty())
+        out.pop_back();
+    return out;
+}
+
+} // namespace hx::test
