@@ -58,6 +58,7 @@ void BM_Save(benchmark::State& state, bool verify) {
             state.SkipWithError("read failed");
     }
     app->TakeSnapshot();
+    app->keyboardRead = hx::Status::Ok(); // read whole, so Save may send
     listener.Start();
     double total = 0;
     std::uint8_t round = 1;

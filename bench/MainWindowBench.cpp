@@ -64,7 +64,10 @@ void BM_StartupToFirstPaint(benchmark::State& state) {
             auto session = p.link.Begin();
             read.status = hx::ReadEverything(session, read.image, read.firmware);
         }
-        hx::MergeStartupRead(read, *p.state);
+        if (!hx::MergeStartupRead(read, *p.state)) {
+            state.SkipWithError("the virtual keyboard could not be read");
+            return;
+        }
         benchmark::DoNotOptimize(window.Compose().constBits());
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
