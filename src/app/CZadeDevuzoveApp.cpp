@@ -21,9 +21,9 @@
 #include "platform/QtUiServices.h"
 #include "sim/StateFile.h"
 #include "sim/VirtualKeyboard.h"
-#include "ui/controls/WindowMessageEvent.h"
+#include "platform/WindowMessageEvent.h"
 #include "ui/main/CZadeDevuzoveDlg.h"
-#include "ui/controls/WindowMessages.h"
+#include "common/WindowMessages.h"
 #include "ui/main/QtConnectionEvents.h"
 #include "ui/main/TrayIcon.h"
 

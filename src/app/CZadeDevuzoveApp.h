@@ -2,7 +2,7 @@
 
 #include "app/Options.h"
 #include "cli/Command.h"
-#include "config/AppState.h"
+#include "model/AppState.h"
 
 #include <chrono>
 #include <functional>

@@ -3,7 +3,7 @@
 #include "app/Options.h"
 #include "cli/Command.h"
 #include "common/Result.h"
-#include "config/AppState.h"
+#include "model/AppState.h"
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 
 #include "app/Options.h"
 #include "common/Clock.h"
-#include "config/AppState.h"
+#include "model/AppState.h"
 #include "device/HidBackend.h"
 #include "device/HidTrace.h"
 #include "sim/VirtualKeyboard.h"

@@ -2,7 +2,7 @@
 
 #include "cli/Command.h"
 #include "cli/KeyboardReport.h"
-#include "config/AppState.h"
+#include "model/AppState.h"
 #include "device/DeviceLink.h"
 #include "device/HidBackend.h"
 

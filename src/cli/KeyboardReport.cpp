@@ -2,15 +2,15 @@
 
 #include "cli/SettingFields.h"
 #include "common/Utf16.h"
-#include "keymap/AssignmentResult.h"
-#include "keymap/DefaultRemapTable.h"
-#include "keymap/FunctionCatalogue.h"
-#include "keymap/KeyCatalogue.h"
-#include "keymap/KeyLayout.h"
-#include "keymap/RemapEntry.h"
-#include "keymap/ShortcutKinds.h"
-#include "macro/EventList.h"
-#include "ui/panel/EffectTable.h"
+#include "model/AssignmentResult.h"
+#include "model/DefaultRemapTable.h"
+#include "model/FunctionCatalogue.h"
+#include "model/KeyCatalogue.h"
+#include "model/KeyLayout.h"
+#include "model/RemapEntry.h"
+#include "model/ShortcutKinds.h"
+#include "model/EventList.h"
+#include "model/EffectTable.h"
 
 #include <algorithm>
 #include <cstdio>

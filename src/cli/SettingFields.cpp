@@ -1,7 +1,7 @@
 #include "cli/SettingFields.h"
 
-#include "ui/panel/EffectTable.h"
-#include "ui/panel/ModeRules.h"
+#include "model/EffectTable.h"
+#include "model/ModeRules.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/Result.h"
-#include "config/DeviceImage.h"
+#include "model/DeviceImage.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/CommandRunner.h"
-#include "config/AppState.h"
+#include "model/AppState.h"
 #include "device/HidBackend.h"
 #include "device/Pacer.h"
 

@@ -1,6 +1,6 @@
 #include "config/ApplyChanges.h"
 
-#include "config/ChangeFlags.h"
+#include "model/ChangeFlags.h"
 
 #include <functional>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "config/LocalFiles.h"
 
-#include "keymap/KeyLayout.h"
+#include "model/KeyLayout.h"
 #include "platform/FileIo.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/ApplyChanges.h"
-#include "config/ChangeFlags.h"
+#include "model/ChangeFlags.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "config/ByteField.h"
-#include "config/DeviceImage.h"
+#include "model/ByteField.h"
+#include "model/DeviceImage.h"
 
 #include <array>
 #include <chrono>

@@ -1,6 +1,6 @@
 #include "device/ReplyChecks.h"
 
-#include "keymap/DefaultRemapTable.h"
+#include "model/DefaultRemapTable.h"
 
 #include <algorithm>
 #include <array>

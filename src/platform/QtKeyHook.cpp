@@ -1,8 +1,8 @@
 #include "platform/QtKeyHook.h"
 
 #include "platform/VirtualKeyMap.h"
-#include "ui/controls/WindowMessageEvent.h"
-#include "ui/controls/WindowMessages.h"
+#include "platform/WindowMessageEvent.h"
+#include "common/WindowMessages.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/Result.h"
-#include "config/DeviceImage.h"
-#include "config/KeyTable.h"
+#include "model/DeviceImage.h"
+#include "model/KeyTable.h"
 #include "config/LocalFiles.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/Result.h"
-#include "config/AppState.h"
+#include "model/AppState.h"
 #include "profile/ProfileList.h"
 
 #include <cstddef>

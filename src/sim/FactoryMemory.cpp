@@ -1,7 +1,7 @@
 #include "sim/KeyboardMemory.h"
 
-#include "keymap/DefaultRemapTable.h"
-#include "keymap/KeyLayout.h"
+#include "model/DefaultRemapTable.h"
+#include "model/KeyLayout.h"
 
 #include <array>
 

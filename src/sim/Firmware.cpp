@@ -1,8 +1,8 @@
 #include "sim/Firmware.h"
 
 #include "device/FeatureReports.h"
-#include "keymap/DefaultRemapTable.h"
-#include "keymap/KeyLayout.h"
+#include "model/DefaultRemapTable.h"
+#include "model/KeyLayout.h"
 
 #include <algorithm>
 #include <cstdio>

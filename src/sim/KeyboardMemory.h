@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/DeviceImage.h"
+#include "model/DeviceImage.h"
 
 #include <cstdint>
 

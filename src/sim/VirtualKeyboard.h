@@ -2,7 +2,7 @@
 
 #include "common/Clock.h"
 #include "common/Result.h"
-#include "config/DeviceImage.h"
+#include "model/DeviceImage.h"
 #include "device/HidBackend.h"
 #include "sim/Faults.h"
 #include "sim/KeyboardMemory.h"

@@ -1,7 +1,7 @@
 #include "config/FactoryReset.h"
 #include "config/LocalFiles.h"
 #include "device/ReadAll.h"
-#include "keymap/KeyLayout.h"
+#include "model/KeyLayout.h"
 #include "support/LinkedKeyboard.h"
 #include "support/TempDir.h"
 

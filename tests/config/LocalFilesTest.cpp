@@ -1,5 +1,5 @@
 #include "config/LocalFiles.h"
-#include "keymap/KeyLayout.h"
+#include "model/KeyLayout.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "device/DeviceConnection.h"
-#include "keymap/KeyLayout.h"
+#include "model/KeyLayout.h"
 #include "support/LinkedKeyboard.h"
 
 #include <gtest/gtest.h>

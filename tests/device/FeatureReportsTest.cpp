@@ -1,7 +1,7 @@
 #include "device/Commands.h"
 #include "device/FeatureReports.h"
 #include "device/ReplyChecks.h"
-#include "keymap/DefaultRemapTable.h"
+#include "model/DefaultRemapTable.h"
 
 #include <gtest/gtest.h>
 

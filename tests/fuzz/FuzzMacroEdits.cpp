@@ -1,6 +1,6 @@
 // Any sequence of the macro manager's edits on any pair of event lists.
-#include "macro/EventList.h"
-#include "macro/WorkingEvents.h"
+#include "model/EventList.h"
+#include "ui/macro/WorkingEvents.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 // A macro's event lists as MacroDefine.bin or the keyboard hands them over.
-#include "macro/EventList.h"
-#include "macro/WorkingEvents.h"
+#include "model/EventList.h"
+#include "ui/macro/WorkingEvents.h"
 
 #include <vector>
 

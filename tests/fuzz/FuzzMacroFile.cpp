@@ -1,7 +1,7 @@
 // MacroDefine.bin, then what the program shows of every record it holds.
 #include "config/LocalFiles.h"
 #include "fuzz/FuzzFiles.h"
-#include "macro/EventList.h"
+#include "model/EventList.h"
 
 #include <memory>
 

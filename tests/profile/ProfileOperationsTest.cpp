@@ -1,6 +1,6 @@
 #include "profile/ProfileOperations.h"
 
-#include "keymap/KeyLayout.h"
+#include "model/KeyLayout.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileTexts.h"
 #include "ProfileFixture.h"

@@ -1,5 +1,5 @@
-#include "keymap/DefaultRemapTable.h"
-#include "keymap/KeyLayout.h"
+#include "model/DefaultRemapTable.h"
+#include "model/KeyLayout.h"
 #include "SimHarness.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/KeyHook.h"
-#include "ui/controls/WindowMessageEvent.h"
-#include "ui/controls/WindowMessages.h"
+#include "platform/WindowMessageEvent.h"
+#include "common/WindowMessages.h"
 
 #include <QCoreApplication>
 #include <QPointer>

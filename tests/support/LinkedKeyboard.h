@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/AppState.h"
+#include "model/AppState.h"
 #include "device/ConnectionEvents.h"
 #include "device/DeviceLink.h"
 #include "device/ReadAll.h"

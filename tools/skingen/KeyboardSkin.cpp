@@ -6,7 +6,7 @@
 #include "SkinPainters.h"
 #include "Theme.h"
 
-#include "ui/main/KeyRects.h"
+#include "ui/frame/KeyRects.h"
 
 #include <QFontMetricsF>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "config/DeviceImage.h"
+#include "model/DeviceImage.h"
 #include "ui/controls/Canvas.h"
-#include "ui/controls/WindowMessages.h"
+#include "common/WindowMessages.h"
 
 #include <array>
 #include <optional>

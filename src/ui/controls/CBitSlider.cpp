@@ -1,7 +1,7 @@
 #include "ui/controls/CBitSlider.h"
 
 #include "ui/controls/BitSliderStyle.h"
-#include "ui/controls/WindowMessageEvent.h"
+#include "platform/WindowMessageEvent.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

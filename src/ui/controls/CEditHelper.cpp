@@ -1,7 +1,7 @@
 #include "ui/controls/CEditHelper.h"
 
-#include "ui/controls/WindowMessageEvent.h"
-#include "ui/controls/WindowMessages.h"
+#include "platform/WindowMessageEvent.h"
+#include "common/WindowMessages.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>

@@ -2,8 +2,8 @@
 
 #include "ui/controls/CEditHelper.h"
 #include "ui/controls/QtControlCanvas.h"
-#include "ui/controls/WindowMessageEvent.h"
-#include "ui/controls/WindowMessages.h"
+#include "platform/WindowMessageEvent.h"
+#include "common/WindowMessages.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "common/Colour.h"
+
 #include <cstdint>
 #include <string_view>
 
 namespace hx {
-
-// A colour written 0xRRGGBB.
-using Colour = std::uint32_t;
 
 inline constexpr Colour kLabelColour = 0xFFFFFF;
 inline constexpr Colour kOutlineColour = 0xFFFFFF;

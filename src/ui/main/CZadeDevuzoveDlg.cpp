@@ -1,14 +1,14 @@
 #include "ui/main/CZadeDevuzoveDlg.h"
 
-#include "keymap/CKeyMap.h"
-#include "macro/CMacroRecordDlg.h"
-#include "profile/CConfigureDlg.h"
+#include "ui/keymap/CKeyMap.h"
+#include "ui/macro/CMacroRecordDlg.h"
+#include "ui/profile/CConfigureDlg.h"
 #include "ui/controls/CBitSlider.h"
 #include "ui/controls/DialogKeys.h"
 #include "ui/controls/QtCanvas.h"
-#include "ui/controls/WindowMessageEvent.h"
+#include "platform/WindowMessageEvent.h"
 #include "ui/main/QtConnectionEvents.h"
-#include "ui/controls/WindowMessages.h"
+#include "common/WindowMessages.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #include "ui/main/HelpWindow.h"
 
-#include "device/FirmwareUpdate.h"
-#include "ui/main/MainLayout.h"
+#include "ui/sync/FirmwareUpdate.h"
+#include "ui/frame/MainLayout.h"
 
 #include <iostream>
 

@@ -1,8 +1,8 @@
 #include "ui/main/KeyboardPicture.h"
 
-#include "keymap/DefaultRemapTable.h"
-#include "keymap/KeyLayout.h"
-#include "ui/main/KeyRects.h"
+#include "model/DefaultRemapTable.h"
+#include "model/KeyLayout.h"
+#include "ui/frame/KeyRects.h"
 
 namespace hx {
 namespace {

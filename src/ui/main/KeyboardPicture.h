@@ -1,9 +1,9 @@
 #pragma once
 
-#include "config/AppState.h"
+#include "model/AppState.h"
 #include "platform/UiServices.h"
 #include "ui/controls/Canvas.h"
-#include "ui/main/MainWindowState.h"
+#include "ui/frame/MainWindowState.h"
 
 #include <cstdint>
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "config/AppState.h"
+#include "model/AppState.h"
 #include "device/ConnectionEvents.h"
 #include "device/DeviceLink.h"
-#include "keymap/AssignmentResult.h"
+#include "model/AssignmentResult.h"
 #include "platform/Shell.h"
 #include "platform/UiServices.h"
 #include "ui/controls/Canvas.h"
 #include "ui/main/MainWindowEffects.h"
-#include "ui/main/MainWindowState.h"
+#include "ui/frame/MainWindowState.h"
 #include "ui/panel/PanelSliders.h"
 #include "ui/sync/KeyboardSync.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "device/ConnectionEvents.h"
-#include "ui/main/MainWindowState.h"
+#include "ui/frame/MainWindowState.h"
 
 #include <cstdint>
 #include <optional>

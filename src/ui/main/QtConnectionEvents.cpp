@@ -1,6 +1,6 @@
 #include "ui/main/QtConnectionEvents.h"
 
-#include "ui/controls/WindowMessageEvent.h"
+#include "platform/WindowMessageEvent.h"
 
 #include <QCoreApplication>
 

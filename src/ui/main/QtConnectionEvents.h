@@ -1,7 +1,7 @@
 #pragma once
 
 #include "device/ConnectionEvents.h"
-#include "ui/controls/WindowMessages.h"
+#include "common/WindowMessages.h"
 
 #include <QEvent>
 #include <QPointer>

@@ -1,8 +1,8 @@
 #include "ui/panel/LightingClicks.h"
 
 #include "ui/controls/BitSliderModel.h"
-#include "ui/main/MainLayout.h"
-#include "ui/panel/ModeRules.h"
+#include "ui/frame/MainLayout.h"
+#include "model/ModeRules.h"
 #include "ui/panel/PanelFields.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "config/DeviceImage.h"
+#include "model/DeviceImage.h"
 #include "platform/UiServices.h"
-#include "ui/main/MainWindowState.h"
+#include "ui/frame/MainWindowState.h"
 
 namespace hx {
 

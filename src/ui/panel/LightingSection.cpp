@@ -1,8 +1,8 @@
 #include "ui/panel/LightingSection.h"
 
 #include "ui/controls/BitSliderModel.h"
-#include "ui/panel/EffectTable.h"
-#include "ui/panel/ModeRules.h"
+#include "model/EffectTable.h"
+#include "model/ModeRules.h"
 #include "ui/panel/PanelFields.h"
 
 #include <cstdint>

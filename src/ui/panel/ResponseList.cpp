@@ -1,7 +1,7 @@
 #include "ui/panel/ResponseList.h"
 
 #include "ui/controls/BitSliderModel.h"
-#include "ui/main/MainLayout.h"
+#include "ui/frame/MainLayout.h"
 
 namespace hx {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "config/DeviceImage.h"
+#include "model/DeviceImage.h"
 #include "ui/controls/Canvas.h"
-#include "ui/main/MainWindowState.h"
+#include "ui/frame/MainWindowState.h"
 #include "ui/panel/PanelSliders.h"
 
 #include <array>

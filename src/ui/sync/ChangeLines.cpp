@@ -1,13 +1,13 @@
 #include "ui/sync/ChangeLines.h"
 
 #include "common/Utf16.h"
-#include "config/ChangeFlags.h"
-#include "keymap/AssignmentResult.h"
-#include "keymap/FunctionCatalogue.h"
-#include "keymap/KeyCatalogue.h"
-#include "keymap/KeyLayout.h"
-#include "keymap/RemapEntry.h"
-#include "ui/panel/EffectTable.h"
+#include "model/ChangeFlags.h"
+#include "model/AssignmentResult.h"
+#include "model/FunctionCatalogue.h"
+#include "model/KeyCatalogue.h"
+#include "model/KeyLayout.h"
+#include "model/RemapEntry.h"
+#include "model/EffectTable.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/AppState.h"
+#include "model/AppState.h"
 #include "config/ApplyChanges.h"
 #include "config/Drift.h"
 #include "config/EditHistory.h"

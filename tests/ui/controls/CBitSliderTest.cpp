@@ -1,6 +1,6 @@
 #include "ui/controls/CBitSlider.h"
 
-#include "ui/controls/WindowMessageEvent.h"
+#include "platform/WindowMessageEvent.h"
 
 #include "support/RecordingCanvas.h"
 

@@ -1,8 +1,8 @@
 #include "ui/controls/CTransparentListBox.h"
 
 #include "ui/controls/CEditHelper.h"
-#include "ui/controls/WindowMessageEvent.h"
-#include "ui/controls/WindowMessages.h"
+#include "platform/WindowMessageEvent.h"
+#include "common/WindowMessages.h"
 
 #include "support/RecordingControlCanvas.h"
 

@@ -2,7 +2,7 @@
 // and keyboard pictures that match the key rectangle table.
 #include "ui/controls/SkinLookup.h"
 #include "ui/controls/SkinManifest.h"
-#include "ui/main/KeyRects.h"
+#include "ui/frame/KeyRects.h"
 
 #include <QImage>
 #include <QImageReader>

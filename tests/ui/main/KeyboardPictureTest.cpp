@@ -1,8 +1,8 @@
-#include "keymap/DefaultRemapTable.h"
-#include "keymap/KeyLayout.h"
+#include "model/DefaultRemapTable.h"
+#include "model/KeyLayout.h"
 #include "support/FakeServices.h"
 #include "support/RecordingCanvas.h"
-#include "ui/main/KeyRects.h"
+#include "ui/frame/KeyRects.h"
 #include "ui/main/KeyboardPicture.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "config/LocalFiles.h"
 #include "device/Listener.h"
 #include "device/ReadAll.h"
-#include "profile/CConfigureDlg.h"
+#include "ui/profile/CConfigureDlg.h"
 #include "profile/ProfileFile.h"
 #include "support/TempDir.h"
 #include "ui/controls/CTransparentListBox.h"
@@ -12,8 +12,8 @@
 #include "ui/main/CZadeDevuzoveDlg.h"
 #include "ui/main/QtConnectionEvents.h"
 #include "ui/main/TrayIcon.h"
-#include "ui/controls/WindowMessages.h"
-#include "ui/controls/WindowMessageEvent.h"
+#include "common/WindowMessages.h"
+#include "platform/WindowMessageEvent.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -4,16 +4,16 @@
 // to "fix": a colour choice outside the cells, a brightness beyond its trackbar, trackbars that
 // do not show the image's values, a marked left Windows key.
 #include "common/Clock.h"
-#include "keymap/CKeyMap.h"
-#include "macro/CMacroRecordDlg.h"
-#include "profile/CConfigureDlg.h"
+#include "ui/keymap/CKeyMap.h"
+#include "ui/macro/CMacroRecordDlg.h"
+#include "ui/profile/CConfigureDlg.h"
 #include "support/FakeKeyHook.h"
 #include "support/FakeServices.h"
 #include "support/LinkedKeyboard.h"
 #include "support/TempDir.h"
 #include "ui/controls/CBitSlider.h"
 #include "ui/main/CZadeDevuzoveDlg.h"
-#include "ui/main/KeyRects.h"
+#include "ui/frame/KeyRects.h"
 
 #include <QApplication>
 #include <QTest>

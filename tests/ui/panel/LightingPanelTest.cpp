@@ -3,9 +3,9 @@
 #include "ui/panel/PanelFakes.h"
 
 #include "ui/controls/BitSliderModel.h"
-#include "ui/main/MainLayout.h"
+#include "ui/frame/MainLayout.h"
 #include "ui/panel/EffectList.h"
-#include "ui/panel/EffectTable.h"
+#include "model/EffectTable.h"
 #include "ui/panel/LightingClicks.h"
 #include "ui/panel/LightingSection.h"
 #include "ui/panel/PanelFields.h"

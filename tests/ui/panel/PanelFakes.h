@@ -2,7 +2,7 @@
 
 #include "support/RecordingCanvas.h"
 
-#include "config/DeviceImage.h"
+#include "model/DeviceImage.h"
 #include "ui/controls/BitSliderModel.h"
 #include "ui/panel/PanelSliders.h"
 

@@ -2,7 +2,7 @@
 #include "ui/panel/PanelFakes.h"
 
 #include "ui/controls/BitSliderModel.h"
-#include "ui/main/MainLayout.h"
+#include "ui/frame/MainLayout.h"
 #include "ui/panel/PerformanceSections.h"
 #include "ui/panel/ResponseList.h"
 

@@ -1,9 +1,9 @@
 #include "ui/sync/ChangeLines.h"
 
-#include "config/ChangeFlags.h"
-#include "keymap/KeyCatalogue.h"
-#include "keymap/KeyLayout.h"
-#include "keymap/RemapEntry.h"
+#include "model/ChangeFlags.h"
+#include "model/KeyCatalogue.h"
+#include "model/KeyLayout.h"
+#include "model/RemapEntry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "ui/sync/KeyboardSync.h"
 
-#include "config/ChangeFlags.h"
+#include "model/ChangeFlags.h"
 #include "config/LocalFiles.h"
 #include "device/Listener.h"
 #include "support/FakeServices.h"

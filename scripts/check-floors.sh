@@ -1,0 +1,52 @@
+#!/bin/bash
+# The floors of src/, lowest first. A file may include files of its own folder and of folders on
+# lower floors, never of a folder on its own floor or above. Run by the tests (ctest) and by hand:
+#   scripts/check-floors.sh [SOURCE_ROOT]
+set -euo pipefail
+root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
+cd "$root/src"
+
+declare -A floor=(
+  [common]=1
+  [platform]=2
+  [model]=3
+  [device]=4
+  [device/hidapi]=5 [sim]=5 [config]=5
+  [profile]=6
+  [cli]=7 [ui/controls]=7
+  [ui/frame]=8 [ui/keymap]=8 [ui/macro]=8 [ui/profile]=8 [ui/sync]=8
+  [ui/panel]=9
+  [ui/main]=10
+  [app]=11
+)
+
+failures=0
+complain() {
+  echo "$1" >&2
+  failures=$((failures + 1))
+}
+
+while IFS= read -r file; do
+  folder=$(dirname "$file")
+  folder=${folder#./}
+  if [[ -z "${floor[$folder]:-}" ]]; then
+    complain "$file: folder '$folder' has no floor in scripts/check-floors.sh"
+    continue
+  fi
+  while IFS= read -r included; do
+    [[ -e "$included" ]] || continue # a file of the folder itself, named without a path
+    target=$(dirname "$included")
+    [[ "$target" == "$folder" ]] && continue
+    if [[ -z "${floor[$target]:-}" ]]; then
+      complain "$file includes $included: folder '$target' has no floor"
+    elif ((floor[$target] >= floor[$folder])); then
+      complain "$file (floor ${floor[$folder]}, $folder) includes $included (floor ${floor[$target]}, $target)"
+    fi
+  done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\/[^"]*\)".*/\1/p' "$file")
+done < <(find . -name '*.h' -o -name '*.cpp' | sort)
+
+if ((failures > 0)); then
+  echo "$failures include(s) reach a floor that is not below their own." >&2
+  exit 1
+fi
+echo "Every include reaches only lower floors."

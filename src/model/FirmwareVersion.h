@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace hx {
+
+// Major and minor digit as the keyboard reports them, then two zero bytes.
+struct FirmwareVersion {
+    std::array<std::uint8_t, 4> bytes{};
+    std::uint8_t major() const { return bytes[0]; }
+    std::uint8_t minor() const { return bytes[1]; }
+};
+
+// Major and minor digit of the firmware the installed updater carries.
+struct ExpectedVersion {
+    std::uint8_t major = 0;
+    std::uint8_t minor = 0;
+    friend bool operator==(const ExpectedVersion&, const ExpectedVersion&) = default;
+};
+
+// Whether a keyboard with this firmware is offered the updater's version. Keyboards on 1.x
+// below 1.10 are never offered one; a missing VER.bin (0.0) offers nothing.
+bool ShouldOfferUpdate(const FirmwareVersion& keyboard, const ExpectedVersion& expected);
+
+} // namespace hx

@@ -1,0 +1,93 @@
+// The recorder: hooked key strokes appended to the selected macro with their delays.
+#include "ui/macro/MacroManager.h"
+
+#include "model/KeyCatalogue.h"
+#include "ui/macro/MacroTexts.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace hx {
+
+void MacroManager::HookKey(std::uint8_t vk, bool release) {
+    if (insertKeyMode_)
+        InsertKeyFromHook(vk, release);
+    else if (hookInstalled_ && recordingOn_)
+        RecordKey(vk, release);
+    StoreWorkingMacro();
+}
+
+void MacroManager::RecordKey(std::uint8_t vk, bool release) {
+    // A key the keyboard has no code for cannot be played; its 0 would also end the list.
+    if (DeviceCodeOf(vk) == 0)
+        return;
+    const std::u16string line = KeyLine(vk, release);
+    const std::uint16_t delay = MeasureDelay(release, line);
+    // Held-key auto-repeat arrives as the same press again.
+    if (line == lastEventText_)
+        return;
+    if (release) {
+        // Releases are not refused at the press limit, but they must still fit in the list.
+        if (!InsertMacroToList(vk, delay, true)) {
+            StopRecordingFull();
+            return;
+        }
+        std::erase(recordHeld_, vk);
+        return;
+    }
+    if (appendPos_ >= eventlist::kLastPressPosition) {
+        StopRecordingFull();
+        return;
+    }
+    if (InsertMacroToList(vk, delay, false) &&
+        std::ranges::find(recordHeld_, vk) == recordHeld_.end())
+        recordHeld_.push_back(vk);
+}
+
+void MacroManager::StopRecording() {
+    // Each still-held key is let go at once, as far as the list has room: a macro that ends with
+    // a key down leaves that key held on the computer it plays on.
+    if (!recordHeld_.empty()) {
+        for (const std::uint8_t vk : recordHeld_) {
+            if (!InsertMacroToList(vk, eventlist::kNoDelay, true))
+                break;
+        }
+        recordHeld_.clear();
+        StoreWorkingMacro();
+    }
+    recordingOn_ = false;
+    RemoveHook();
+}
+
+void MacroManager::StopRecordingFull() {
+    StopRecording();
+    ui_.ShowMessage(std::string(kMacroFullText), std::string(kMacroCaption), MessageButtons::kOk);
+}
+
+std::uint16_t MacroManager::MeasureDelay(bool release, const std::u16string& line) {
+    Clock::Duration interval{};
+    if (release || (!eventLines_.empty() && line != lastEventText_)) {
+        const Clock::Duration now = clock_.Now();
+        interval = now - lastTime_;
+        lastTime_ = now;
+    } else if (eventLines_.empty()) {
+        lastTime_ = clock_.Now();
+    }
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(interval).count();
+    // Under 1 ms would be a delay of 0, which the lists cannot show: it is stored as 1.
+    return ClampDelay(static_cast<std::uint64_t>(std::max<decltype(ms)>(ms, 0)));
+}
+
+bool MacroManager::InsertMacroToList(std::uint8_t vk, std::uint16_t delay, bool release) {
+    // The first event of a recording, and every event outside delay mode, has no delay.
+    const bool first = eventLines_.empty();
+    const MacroEvent event{release, !delayMode_ || first ? eventlist::kNoDelay : delay, vk};
+    if (WriteEventAt(work_, appendPos_, event, DeviceCodeOf(vk)) == 0)
+        return false;
+    RefreshEventLines();
+    lastEventText_ = eventLines_.back();
+    selectedEvent_ = static_cast<int>(eventLines_.size()) - 1;
+    return true;
+}
+
+} // namespace hx

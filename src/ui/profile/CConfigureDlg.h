@@ -1,0 +1,64 @@
+#pragma once
+
+#include "model/AppState.h"
+#include "platform/UiServices.h"
+#include "ui/profile/ProfileManager.h"
+#include "ui/controls/LabelFonts.h"
+#include "ui/controls/SkinCache.h"
+
+#include <QDialog>
+#include <QImage>
+#include <QRect>
+
+#include <filesystem>
+
+namespace hx {
+
+class CTransparentListBox;
+
+// The profile manager: a frameless skinned dialog with the list of profiles, the New and Delete
+// buttons, a close button and a context menu over the list. Its behaviour is the
+// ProfileManager's: this window forwards its events with the list's selection, does what the
+// returned effects say, and draws.
+class CConfigureDlg final : public QDialog {
+    Q_OBJECT
+
+public:
+    CConfigureDlg(AppState& state, UiServices& ui, QWidget* parent = nullptr);
+    ~CConfigureDlg() override;
+
+    // Puts the dialog one pixel left of and above the main window's top-left corner.
+    void PlaceBeside(const QRect& mainWindowRect);
+
+    // The composed picture of the window without its list.
+    QImage Compose();
+    CTransparentListBox* list() const { return list_; }
+    ProfileManager& manager() { return manager_; }
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Apply(const ProfileEffects& effects);
+    void FillList(int select);
+    int SelectedRow() const;
+
+    std::filesystem::path skinFolder_;
+    SkinCache skins_;
+    LabelFonts fonts_;
+    ProfileManager manager_;
+    CTransparentListBox* list_ = nullptr;
+};
+
+// Shows the profile manager modally over `parent`, placed by the main window's screen
+// rectangle. Returns whether a profile was loaded into the live blocks; the main window
+// refreshes itself afterwards either way.
+bool RunProfileManager(AppState& state, UiServices& ui, QWidget* parent,
+                       const QRect& mainWindowRect);
+
+} // namespace hx

@@ -1,0 +1,48 @@
+#include "MacroManagerFixture.h"
+
+#include "model/AppState.h"
+#include "ui/macro/MacroManagerLayout.h"
+
+#include <memory>
+
+namespace hx {
+namespace {
+
+using test::kA;
+using test::Lines;
+
+// What the window is told to do for each of its events.
+class MacroManagerEventsTest : public test::MacroManagerFixture {};
+
+TEST_F(MacroManagerEventsTest, EachEventSaysWhatTheWindowRedraws) {
+    AddMacro(u"Fire", {{false, 1, kA}, {true, 1, kA}});
+    AddMacro(u"Jump");
+    EXPECT_EQ(manager->Started(*library),
+              (MacroManagerEffects{.lines = true, .wholeWindow = true}));
+    EXPECT_EQ(manager->MacroLineChosen(0), MacroManagerEffects{}) << "already shown";
+    EXPECT_EQ(manager->MacroLineChosen(-1), MacroManagerEffects{}) << "a list between edits";
+    EXPECT_EQ(manager->MacroLineChosen(1),
+              (MacroManagerEffects{.lines = true,
+                                   .regions = {kMacroRegionDelayBox, kMacroRegionRepeatBox}}));
+    EXPECT_EQ(manager->SelectedMacro(), 1);
+
+    auto state = std::make_unique<AppState>();
+    EXPECT_EQ(manager->RegionClicked(kMacroRegionDelayBox, *state),
+              (MacroManagerEffects{.lines = true, .regions = {kMacroRegionDelayBox}}));
+    EXPECT_TRUE(manager->DelayMode());
+    EXPECT_EQ(manager->RegionClicked(kMacroRegionNone, *state), MacroManagerEffects{});
+    EXPECT_EQ(manager->RegionClicked(kMacroRegionCancel, *state),
+              (MacroManagerEffects{.end = MacroManagerEnd::kCancel}));
+    EXPECT_FALSE(state->macroLibrary[0].HasName()) << "Cancel commits nothing";
+
+    // Renames come as the list shows its lines after an edit.
+    EXPECT_TRUE(manager->MacroLinesEdited({u"Fire", u"Leap"}).lines);
+    EXPECT_EQ(MacroLines(), (Lines{"Fire", "Leap"}));
+
+    EXPECT_EQ(manager->RegionClicked(kMacroRegionOk, *state),
+              (MacroManagerEffects{.end = MacroManagerEnd::kOk}));
+    EXPECT_EQ(state->macroLibrary[1].Name(), u"Leap");
+}
+
+} // namespace
+} // namespace hx
