@@ -49,7 +49,7 @@ void Report(const Result<LoadOutcome>& outcome) {
 
 } // namespace
 
-struct CZadeDevuzoveApp::Parts final : DeviceListener {
+struct CZadeDevuzoveApp::Parts final : HotplugHandler {
     AppState* state = nullptr;
     SteadyClock clock;
     SleepingPacer pacer;
@@ -277,7 +277,7 @@ int CZadeDevuzoveApp::Run() {
     state.TakeKeySnapshot();
     p.window->controller().sync().Synchronised();
     p.sleepWatcher = std::make_unique<QtSleepWatcher>([&p] { p.OnResume(); });
-    if (!p.sleepWatcher->Listening())
+    if (!p.sleepWatcher->Watching())
         Warn("no login manager on the system bus: a keyboard changed during suspend is noticed "
              "only at its next plug-in");
 

@@ -99,7 +99,7 @@ QWindow* QtKeyHook::TargetWindow() const {
     return qobject_cast<QWindow*>(target_.data());
 }
 
-bool QtKeyHook::ListensTo(const QObject* watched) const {
+bool QtKeyHook::Watches(const QObject* watched) const {
     // A menu open over the window takes its keys although they arrive at the window.
     return target_ && watched == TargetWindow() && QApplication::activePopupWidget() == nullptr;
 }
@@ -110,7 +110,7 @@ bool QtKeyHook::eventFilter(QObject* watched, QEvent* event) {
         // A shortcut would take the key before the window sees it; accepting the override makes
         // it an ordinary key event, which the window then reads below.
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget != nullptr && ListensTo(widget->window()->windowHandle())) {
+        if (widget != nullptr && Watches(widget->window()->windowHandle())) {
             event->accept();
             return true;
         }
@@ -126,7 +126,7 @@ bool QtKeyHook::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     const auto& key = static_cast<const QKeyEvent&>(*event);
-    if (!ListensTo(watched)) {
+    if (!Watches(watched)) {
         if (type == QEvent::KeyRelease && !key.isAutoRepeat()) {
             repeats_.Forget(PhysicalKey(key));
         }

@@ -39,7 +39,7 @@ protected:
 
 private:
     QWindow* TargetWindow() const;
-    bool ListensTo(const QObject* watched) const;
+    bool Watches(const QObject* watched) const;
     void Take(const QKeyEvent& key);
     void FlushHeldRelease();
     void Report(const KeyStrokeEvent& stroke);

@@ -14,7 +14,7 @@ class QtSleepWatcher final : public QObject {
 public:
     explicit QtSleepWatcher(std::function<void()> resumed, QObject* parent = nullptr);
     // False when there is no system bus or no login manager on it; resumes then go unnoticed.
-    bool Listening() const { return listening_; }
+    bool Watching() const { return watching_; }
 
 public slots:
     // true just before the system sleeps, false once it has woken.
@@ -22,7 +22,7 @@ public slots:
 
 private:
     std::function<void()> resumed_;
-    bool listening_ = false;
+    bool watching_ = false;
 };
 
 } // namespace hx

@@ -6,11 +6,11 @@
 
 namespace hx::test {
 
-// Hot-plug events a test queues; like the real watcher, they reach the listener only when the
+// Hot-plug events a test queues; like the real watcher, they reach the handler only when the
 // host processes them.
 class FakeDeviceWatcher final : public DeviceWatcher {
 public:
-    explicit FakeDeviceWatcher(DeviceListener& listener) : listener_(listener) {}
+    explicit FakeDeviceWatcher(HotplugHandler& handler) : handler_(handler) {}
 
     void QueueArrival() { pending_.push_back(true); }
     void QueueRemoval() { pending_.push_back(false); }
@@ -21,14 +21,14 @@ public:
         events.swap(pending_);
         for (bool arrival : events) {
             if (arrival)
-                listener_.OnArrival();
+                handler_.OnArrival();
             else
-                listener_.OnRemoval();
+                handler_.OnRemoval();
         }
     }
 
 private:
-    DeviceListener& listener_;
+    HotplugHandler& handler_;
     std::vector<bool> pending_;
 };
 

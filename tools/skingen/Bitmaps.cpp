@@ -110,23 +110,23 @@ QImage PaintApplicationIcon(int size) {
 
 QImage PaintBitmap(hx::BitmapId id, int width, int height) {
     switch (id) {
-    case hx::BitmapId::PressIcon:
+    case hx::BitmapId::kPressIcon:
         return EventArrow(width, height, Direction::Down, kAccentLight);
-    case hx::BitmapId::ReleaseIcon:
+    case hx::BitmapId::kReleaseIcon:
         return EventArrow(width, height, Direction::Up, 0x3DDC84);
-    case hx::BitmapId::DelayIcon:
+    case hx::BitmapId::kDelayIcon:
         return DelayIcon(width, height);
-    case hx::BitmapId::TreeCollapsedGlyph:
+    case hx::BitmapId::kTreeCollapsedGlyph:
         return TreeGlyph(width, height, true);
-    case hx::BitmapId::TreeExpandedGlyph:
+    case hx::BitmapId::kTreeExpandedGlyph:
         return TreeGlyph(width, height, false);
-    case hx::BitmapId::SliderEmptyChannel:
+    case hx::BitmapId::kSliderEmptyChannel:
         return Channel(width, height, false);
-    case hx::BitmapId::SliderFilledChannel:
+    case hx::BitmapId::kSliderFilledChannel:
         return Channel(width, height, true);
-    case hx::BitmapId::ListBackground:
+    case hx::BitmapId::kListBackground:
         return ListBackground(width, height);
-    case hx::BitmapId::ApplicationIcon:
+    case hx::BitmapId::kApplicationIcon:
         return PaintApplicationIcon(width);
     }
     return {};

@@ -235,9 +235,9 @@ template <bool Plus> QImage ProfileCommand(const SkinContext&, int w, int h) {
 } // namespace
 
 void AddDialogPainters(std::vector<PainterEntry>& painters) {
-    const SkinFolder k = SkinFolder::Custom;
-    const SkinFolder m = SkinFolder::MacroManagement;
-    const SkinFolder c = SkinFolder::Config;
+    const SkinFolder k = SkinFolder::kCustom;
+    const SkinFolder m = SkinFolder::kMacroManagement;
+    const SkinFolder c = SkinFolder::kConfig;
     const std::vector<PainterEntry> entries{
         {k, "Custom_BK.png", CustomBackground},
         {k, "button-close-normal.png", CustomClose},

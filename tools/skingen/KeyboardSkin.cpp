@@ -109,8 +109,8 @@ QImage KeyboardLit(const SkinContext& c, int w, int h) {
 } // namespace
 
 void AddKeyboardPainters(std::vector<PainterEntry>& painters) {
-    painters.push_back({hx::SkinFolder::Main, "kb_BK.png", KeyboardAtRest});
-    painters.push_back({hx::SkinFolder::Main, "kb_hl.png", KeyboardLit});
+    painters.push_back({hx::SkinFolder::kMain, "kb_BK.png", KeyboardAtRest});
+    painters.push_back({hx::SkinFolder::kMain, "kb_hl.png", KeyboardLit});
 }
 
 } // namespace skin

@@ -435,7 +435,7 @@ QImage HelpWindow(const SkinContext&, int w, int h) {
 } // namespace
 
 void AddMainWindowPainters(std::vector<PainterEntry>& painters) {
-    const SkinFolder m = SkinFolder::Main;
+    const SkinFolder m = SkinFolder::kMain;
     const std::vector<PainterEntry> entries{
         {m, "button-help-normal.png", HelpButton},
         {m, "button-min-normal.png", MinButton},

@@ -210,17 +210,17 @@ void ComposeMacroManager(Canvas& canvas) {
     canvas.DrawLabel("Скасувати", 344, 406, 12, kWhite);
     canvas.DrawSkinImage("Pane.png", 368, 168);
     // A few list lines as the lists would show them over their background bitmap.
-    canvas.DrawBitmapPart(hx::BitmapId::ListBackground, {7, 22, 113, 275}, 20, 80);
-    canvas.DrawBitmapPart(hx::BitmapId::ListBackground, {7, 22, 113, 275}, 150, 80);
+    canvas.DrawBitmapPart(hx::BitmapId::kListBackground, {7, 22, 113, 275}, 20, 80);
+    canvas.DrawBitmapPart(hx::BitmapId::kListBackground, {7, 22, 113, 275}, 150, 80);
     canvas.DrawLabel("Macro1", 24, 84, 16, 0x00FFFF);
     canvas.DrawLabel("Macro2", 24, 102, 16, kWhite);
     const std::array<std::pair<hx::BitmapId, const char*>, 4> events{
-        {{hx::BitmapId::PressIcon, "A"},
-         {hx::BitmapId::DelayIcon, "35ms"},
-         {hx::BitmapId::ReleaseIcon, "A"},
-         {hx::BitmapId::DelayIcon, "12ms"}}};
+        {{hx::BitmapId::kPressIcon, "A"},
+         {hx::BitmapId::kDelayIcon, "35ms"},
+         {hx::BitmapId::kReleaseIcon, "A"},
+         {hx::BitmapId::kDelayIcon, "12ms"}}};
     for (int i = 0; i < 4; ++i) {
-        const bool delay = events[i].first == hx::BitmapId::DelayIcon;
+        const bool delay = events[i].first == hx::BitmapId::kDelayIcon;
         canvas.DrawBitmapPart(events[i].first, {0, 0, delay ? 14 : 10, 14}, 154, 85 + 18 * i);
         canvas.DrawLabel(events[i].second, 172, 84 + 18 * i, 16, kWhite);
     }

@@ -45,8 +45,8 @@ QImage PendingList(const SkinContext&, int w, int h) {
 } // namespace
 
 void AddSyncPainters(std::vector<PainterEntry>& painters) {
-    painters.push_back({SkinFolder::Main, "pending-pill.png", PendingPill});
-    painters.push_back({SkinFolder::Main, "pending-list.png", PendingList});
+    painters.push_back({SkinFolder::kMain, "pending-pill.png", PendingPill});
+    painters.push_back({SkinFolder::kMain, "pending-list.png", PendingList});
 }
 
 } // namespace skin

@@ -57,13 +57,13 @@ bool WriteSkin(const QString& skinDir) {
     bool ok = true;
     // The main background first: images that sit on it carry its pixels.
     for (const hx::SkinImageEntry& item : hx::kSkinImages) {
-        if (item.folder == hx::SkinFolder::Main && item.name == "main.png") {
+        if (item.folder == hx::SkinFolder::kMain && item.name == "main.png") {
             context.mainBackground = skin::PaintMainBackground(item.width, item.height);
         }
     }
     for (const hx::SkinImageEntry& item : hx::kSkinImages) {
         QImage image;
-        if (item.folder == hx::SkinFolder::Main && item.name == "main.png") {
+        if (item.folder == hx::SkinFolder::kMain && item.name == "main.png") {
             image = context.mainBackground;
         } else {
             const skin::PainterEntry* painter = nullptr;

@@ -59,7 +59,7 @@ std::vector<HidInterfaceInfo> HidapiBackend::Enumerate() {
     return found;
 }
 
-// hidraw has no overlapped mode: a read with a time-out is what the listener needs, and each
+// hidraw has no overlapped mode: a read with a time-out is what the listener thread needs, and each
 // handle is its own file, so both kinds open alike.
 Result<std::unique_ptr<HidHandle>> HidapiBackend::Open(const std::string& path,
                                                        bool /*overlapped*/) {

@@ -10,13 +10,13 @@ HotplugEvent HotplugEventFromAction(std::string_view action) {
     return HotplugEvent::kNone;
 }
 
-void Deliver(HotplugEvent event, DeviceListener& listener) {
+void Deliver(HotplugEvent event, HotplugHandler& handler) {
     switch (event) {
     case HotplugEvent::kArrival:
-        listener.OnArrival();
+        handler.OnArrival();
         break;
     case HotplugEvent::kRemoval:
-        listener.OnRemoval();
+        handler.OnRemoval();
         break;
     case HotplugEvent::kNone:
         break;

@@ -12,7 +12,7 @@ enum class HotplugEvent { kNone, kArrival, kRemoval };
 // binding and attribute changes ("bind", "unbind", "change", "move", ...) mean nothing.
 HotplugEvent HotplugEventFromAction(std::string_view action);
 
-// Tells the listener about `event`, if it is one.
-void Deliver(HotplugEvent event, DeviceListener& listener);
+// Tells the handler about `event`, if it is one.
+void Deliver(HotplugEvent event, HotplugHandler& handler);
 
 } // namespace hx::hid

@@ -29,7 +29,7 @@ Error UdevError(const char* call, int result) {
 
 } // namespace
 
-Result<std::unique_ptr<UdevWatcher>> UdevWatcher::Create(DeviceListener& listener) {
+Result<std::unique_ptr<UdevWatcher>> UdevWatcher::Create(HotplugHandler& handler) {
     std::unique_ptr<udev, UdevUnref> context(udev_new());
     if (!context)
         return UdevError("udev_new", 0);
@@ -51,12 +51,12 @@ Result<std::unique_ptr<UdevWatcher>> UdevWatcher::Create(DeviceListener& listene
     if (flags < 0 || fcntl(fd, F_SETFL, flags | O_NONBLOCK) < 0)
         return UdevError("fcntl", 0);
     return std::unique_ptr<UdevWatcher>(
-        new UdevWatcher(listener, std::move(context), std::move(monitor)));
+        new UdevWatcher(handler, std::move(context), std::move(monitor)));
 }
 
-UdevWatcher::UdevWatcher(DeviceListener& listener, std::unique_ptr<udev, UdevUnref> context,
+UdevWatcher::UdevWatcher(HotplugHandler& handler, std::unique_ptr<udev, UdevUnref> context,
                          std::unique_ptr<udev_monitor, MonitorUnref> monitor)
-    : listener_(listener), context_(std::move(context)), monitor_(std::move(monitor)) {}
+    : handler_(handler), context_(std::move(context)), monitor_(std::move(monitor)) {}
 
 int UdevWatcher::fd() const {
     return udev_monitor_get_fd(monitor_.get());
@@ -72,7 +72,7 @@ void UdevWatcher::ProcessPendingEvents() {
         if (!device)
             return;
         const char* action = udev_device_get_action(device.get());
-        Deliver(HotplugEventFromAction(action != nullptr ? action : ""), listener_);
+        Deliver(HotplugEventFromAction(action != nullptr ? action : ""), handler_);
     }
 }
 

@@ -15,8 +15,8 @@ namespace hx::hid {
 // no privileges and starts receiving when created.
 class UdevWatcher final : public DeviceWatcher {
 public:
-    // `listener` must outlive the watcher.
-    static Result<std::unique_ptr<UdevWatcher>> Create(DeviceListener& listener);
+    // `handler` must outlive the watcher.
+    static Result<std::unique_ptr<UdevWatcher>> Create(HotplugHandler& handler);
 
     int fd() const override;
     // Delivers every event already received and returns without waiting.
@@ -30,10 +30,10 @@ private:
         void operator()(udev_monitor* m) const;
     };
 
-    UdevWatcher(DeviceListener& listener, std::unique_ptr<udev, UdevUnref> context,
+    UdevWatcher(HotplugHandler& handler, std::unique_ptr<udev, UdevUnref> context,
                 std::unique_ptr<udev_monitor, MonitorUnref> monitor);
 
-    DeviceListener& listener_;
+    HotplugHandler& handler_;
     std::unique_ptr<udev, UdevUnref> context_;
     std::unique_ptr<udev_monitor, MonitorUnref> monitor_;
 };

@@ -56,9 +56,9 @@ void DrawSlider(Canvas& canvas, int id, const SliderPlacement& slider) {
     }
     const int width = slider.right - slider.left;
     const int height = slider.bottom - slider.top;
-    canvas.DrawBitmapPart(BitmapId::SliderFilledChannel, {0, 0, thumb.x, height}, slider.left,
+    canvas.DrawBitmapPart(BitmapId::kSliderFilledChannel, {0, 0, thumb.x, height}, slider.left,
                           slider.top);
-    canvas.DrawBitmapPart(BitmapId::SliderEmptyChannel, {thumb.x, 0, width - thumb.x, height},
+    canvas.DrawBitmapPart(BitmapId::kSliderEmptyChannel, {thumb.x, 0, width - thumb.x, height},
                           slider.left + thumb.x, slider.top);
     canvas.DrawSkinImagePart("Thumb.png", {0, 0, kThumbImageWidth, kThumbImageHeight},
                              slider.left + thumb.x, slider.top + thumb.y + 1);

@@ -20,7 +20,7 @@
 namespace hx {
 namespace {
 
-constexpr int kListBackgroundBitmap = static_cast<int>(BitmapId::ListBackground);
+constexpr int kListBackgroundBitmap = static_cast<int>(BitmapId::kListBackground);
 static_assert(kListBackgroundBitmap == 145);
 
 Colour FromQColor(const QColor& c) {
@@ -223,7 +223,7 @@ void CTransparentListBox::CaptureBackground() {
                        QWidget::DrawWindowBackground);
     } else {
         QtCanvas canvas(backgroundBitmap, skins, fonts, {});
-        canvas.DrawBitmapPart(BitmapId::ListBackground,
+        canvas.DrawBitmapPart(BitmapId::kListBackground,
                               {kListBackgroundX, kListBackgroundY, client.width(), client.height()},
                               0, 0);
     }

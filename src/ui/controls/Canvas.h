@@ -12,15 +12,15 @@ inline constexpr Colour kOutlineColour = 0xFFFFFF;
 
 // The bitmaps compiled into the program, by their resource numbers.
 enum class BitmapId : int {
-    PressIcon = 131, // also the tree's background picture
-    TreeCollapsedGlyph = 133,
-    TreeExpandedGlyph = 134,
-    DelayIcon = 137,
-    ReleaseIcon = 138,
-    SliderEmptyChannel = 139,
-    SliderFilledChannel = 140,
-    ListBackground = 145,
-    ApplicationIcon = 155,
+    kPressIcon = 131, // also the tree's background picture
+    kTreeCollapsedGlyph = 133,
+    kTreeExpandedGlyph = 134,
+    kDelayIcon = 137,
+    kReleaseIcon = 138,
+    kSliderEmptyChannel = 139,
+    kSliderFilledChannel = 140,
+    kListBackground = 145,
+    kApplicationIcon = 155,
 };
 
 // A block of a source image: its top-left corner and size.

@@ -29,11 +29,11 @@ ListLineLook LookOfLine(int editMode, std::string_view text) {
         return look;
     }
     if (Strip(look.text, "dn")) {
-        look.icon = BitmapId::PressIcon;
+        look.icon = BitmapId::kPressIcon;
     } else if (Strip(look.text, "up")) {
-        look.icon = BitmapId::ReleaseIcon;
+        look.icon = BitmapId::kReleaseIcon;
     } else if (look.text.find("ms") != std::string::npos) {
-        look.icon = BitmapId::DelayIcon;
+        look.icon = BitmapId::kDelayIcon;
     }
     return look;
 }
@@ -52,7 +52,7 @@ void DrawListLine(ControlCanvas& canvas, const ListTextStyle& style, int editMod
                                      : style.textColour;
     canvas.DrawText(look.text, rect, colour);
     if (look.icon) {
-        const int size = *look.icon == BitmapId::DelayIcon ? 14 : 10;
+        const int size = *look.icon == BitmapId::kDelayIcon ? 14 : 10;
         canvas.DrawBitmapPart(*look.icon, {0, 0, size, 14}, rect.right - kListIconInset, rect.top);
     }
 }

@@ -74,7 +74,7 @@ QImage SkinCache::Bitmap(BitmapId id) {
     auto it = bitmaps_.find(number);
     if (it == bitmaps_.end()) {
         QImage image(BitmapPath(number));
-        if (!image.isNull() && id != BitmapId::ApplicationIcon) {
+        if (!image.isNull() && id != BitmapId::kApplicationIcon) {
             image = image.convertToFormat(QImage::Format_RGB32);
         }
         it = bitmaps_.emplace(number, std::move(image)).first;
@@ -86,7 +86,7 @@ QIcon ApplicationIcon() {
     InitSkinBitmapResources();
     QIcon icon;
     for (int size : kApplicationIconSizes) {
-        icon.addFile(size == 256 ? BitmapPath(static_cast<int>(BitmapId::ApplicationIcon))
+        icon.addFile(size == 256 ? BitmapPath(static_cast<int>(BitmapId::kApplicationIcon))
                                  : QStringLiteral(":/bitmaps/155-%1.png").arg(size));
     }
     return icon;

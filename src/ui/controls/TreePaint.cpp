@@ -14,14 +14,14 @@ void PaintBackground(ControlCanvas& canvas, const TreeLook& look, const TreeFram
     }
     if (look.backgroundMode == kTreeBitmap && look.bitmapsLoaded) {
         if (!look.tileBackground) {
-            canvas.DrawBitmapStretched(BitmapId::PressIcon, whole);
+            canvas.DrawBitmapStretched(BitmapId::kPressIcon, whole);
             return;
         }
         // Both bounds inclusive, so the last row and column may stick out past the area.
         const SourceRect tile{0, 0, kTreeBackgroundWidth, kTreeBackgroundHeight};
         for (int row = 0; row <= a.height / kTreeBackgroundHeight; ++row) {
             for (int column = 0; column <= a.width / kTreeBackgroundWidth; ++column) {
-                canvas.DrawBitmapPart(BitmapId::PressIcon, tile,
+                canvas.DrawBitmapPart(BitmapId::kPressIcon, tile,
                                       a.originX + column * kTreeBackgroundWidth,
                                       a.originY + row * kTreeBackgroundHeight);
             }
@@ -91,7 +91,7 @@ void PaintTree(ControlCanvas& canvas, const TreeLook& look, const TreeFrame& fra
         }
         if (row.hasChildren && look.bitmapsLoaded) {
             const BitmapId glyph =
-                row.expanded ? BitmapId::TreeExpandedGlyph : BitmapId::TreeCollapsedGlyph;
+                row.expanded ? BitmapId::kTreeExpandedGlyph : BitmapId::kTreeCollapsedGlyph;
             const PixelRect g = TreeGlyphRect(*row.textRect);
             canvas.DrawBitmapPart(glyph, {0, 0, kTreeGlyphSize, kTreeGlyphSize}, g.left, g.top);
         }

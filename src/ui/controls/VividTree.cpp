@@ -43,9 +43,9 @@ VividTree::VividTree(QWidget* parent) : QTreeWidget(parent) {
 }
 
 void VividTree::SetBackgroundStyle(int mode) {
-    look_.bitmapsLoaded = !skins_.Bitmap(BitmapId::PressIcon).isNull() &&
-                          !skins_.Bitmap(BitmapId::TreeCollapsedGlyph).isNull() &&
-                          !skins_.Bitmap(BitmapId::TreeExpandedGlyph).isNull();
+    look_.bitmapsLoaded = !skins_.Bitmap(BitmapId::kPressIcon).isNull() &&
+                          !skins_.Bitmap(BitmapId::kTreeCollapsedGlyph).isNull() &&
+                          !skins_.Bitmap(BitmapId::kTreeExpandedGlyph).isNull();
     look_.backgroundMode = mode;
     viewport()->update();
 }

@@ -89,7 +89,7 @@ CMacroRecordDlg::CMacroRecordDlg(AppState& state, UiServices& ui, KeyHook& hook,
                                  QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), state_(state), ui_(ui),
       hook_(std::make_unique<Hook>(hook, this)),
-      manager_(std::make_unique<MacroManager>(ui, *hook_, clock)),
+      controller_(std::make_unique<MacroManagerController>(ui, *hook_, clock)),
       skinFolder_(state.folders.resources / "png" / "english" / "MacroManagement") {
     setWindowTitle(QString::fromUtf8(kTitleText.data(), static_cast<int>(kTitleText.size())));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -114,21 +114,21 @@ CMacroRecordDlg::CMacroRecordDlg(AppState& state, UiServices& ui, KeyHook& hook,
     repeatEdit_->setEnabled(false);
 
     connect(macroList_, &QListWidget::itemSelectionChanged, this,
-            [this] { Apply(manager_->MacroLineChosen(SelectedRow(*macroList_))); });
+            [this] { Apply(controller_->MacroLineChosen(SelectedRow(*macroList_))); });
     connect(eventList_, &QListWidget::itemSelectionChanged, this,
-            [this] { Apply(manager_->EventLineChosen(SelectedRow(*eventList_))); });
+            [this] { Apply(controller_->EventLineChosen(SelectedRow(*eventList_))); });
     connect(repeatEdit_, &QLineEdit::textEdited, this,
-            [this](const QString& text) { Apply(manager_->RepeatEdited(FromQString(text))); });
+            [this](const QString& text) { Apply(controller_->RepeatEdited(FromQString(text))); });
 }
 
 CMacroRecordDlg::~CMacroRecordDlg() {
-    manager_->Close();
+    controller_->Close();
 }
 
 void CMacroRecordDlg::Open() {
     macroList_->EndItemEdit(false);
     eventList_->EndItemEdit(false);
-    Apply(manager_->Started(state_.macroLibrary));
+    Apply(controller_->Started(state_.macroLibrary));
 }
 
 void CMacroRecordDlg::Apply(const MacroManagerEffects& effects) {
@@ -144,23 +144,23 @@ void CMacroRecordDlg::Apply(const MacroManagerEffects& effects) {
 }
 
 void CMacroRecordDlg::done(int result) {
-    manager_->Close();
+    controller_->Close();
     QDialog::done(result);
 }
 
 void CMacroRecordDlg::Sync() {
-    ShowLines(*macroList_, manager_->MacroLines(), manager_->SelectedMacro());
-    ShowLines(*eventList_, manager_->EventLines(), manager_->SelectedEventLine());
-    const QString repeat = ToQString(manager_->RepeatText());
+    ShowLines(*macroList_, controller_->MacroLines(), controller_->SelectedMacro());
+    ShowLines(*eventList_, controller_->EventLines(), controller_->SelectedEventLine());
+    const QString repeat = ToQString(controller_->RepeatText());
     if (repeatEdit_->text() != repeat) {
         const QSignalBlocker quiet(repeatEdit_);
         repeatEdit_->setText(repeat);
     }
-    repeatEdit_->setEnabled(manager_->RepeatEnabled());
+    repeatEdit_->setEnabled(controller_->RepeatEnabled());
 }
 
 MacroPaintFlags CMacroRecordDlg::Flags() const {
-    return {manager_->RecordingOn(), manager_->DelayMode(), manager_->RepeatEnabled()};
+    return {controller_->RecordingOn(), controller_->DelayMode(), controller_->RepeatEnabled()};
 }
 
 void CMacroRecordDlg::FullPaint() {
@@ -219,7 +219,7 @@ void CMacroRecordDlg::mouseReleaseEvent(QMouseEvent* e) {
     // A click beside an open in-place editor keeps what was typed, as leaving it does.
     macroList_->EndItemEdit(true);
     eventList_->EndItemEdit(true);
-    Apply(manager_->RegionClicked(region, state_));
+    Apply(controller_->RegionClicked(region, state_));
 }
 
 bool CMacroRecordDlg::eventFilter(QObject* watched, QEvent* e) {
@@ -237,7 +237,7 @@ void CMacroRecordDlg::ShowEventMenu(const QPoint& globalPos) {
     const auto chosen = ui_.ShowCommandMenu(MacroEventMenu(), globalPos.x(), globalPos.y());
     if (!chosen)
         return;
-    Apply(manager_->MenuChosen(*chosen));
+    Apply(controller_->MenuChosen(*chosen));
 }
 
 bool CMacroRecordDlg::event(QEvent* e) {
@@ -245,17 +245,18 @@ bool CMacroRecordDlg::event(QEvent* e) {
     case WM_HOOK_KEY: {
         const auto* m = static_cast<WindowMessageEvent*>(e);
         if (m->wParam() >= 0 && m->wParam() <= 0xFF)
-            Apply(manager_->HookReport(static_cast<std::uint8_t>(m->wParam()),
-                                       (m->lParam() & kHookReleaseBit) != 0));
+            Apply(controller_->HookReport(static_cast<std::uint8_t>(m->wParam()),
+                                          (m->lParam() & kHookReleaseBit) != 0));
         return true;
     }
     case WM_LISTBOX_EDIT_START:
-        Apply(manager_->EditStarted());
+        Apply(controller_->EditStarted());
         return true;
     case WM_LISTBOX_ITEM_EDITED: {
         // Only the event list sends it: a delay line was committed.
         const auto* m = static_cast<WindowMessageEvent*>(e);
-        Apply(manager_->DelayEdited(static_cast<int>(m->wParam()), static_cast<int>(m->lParam())));
+        Apply(
+            controller_->DelayEdited(static_cast<int>(m->wParam()), static_cast<int>(m->lParam())));
         return true;
     }
     case WM_LISTBOX_ITEM_CHANGED: {
@@ -264,7 +265,7 @@ bool CMacroRecordDlg::event(QEvent* e) {
         std::vector<std::u16string> shown;
         for (int i = 0; i < macroList_->count(); ++i)
             shown.push_back(FromQString(macroList_->item(i)->text()));
-        Apply(manager_->MacroLinesEdited(shown));
+        Apply(controller_->MacroLinesEdited(shown));
         return true;
     }
     default:

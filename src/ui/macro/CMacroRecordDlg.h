@@ -2,7 +2,7 @@
 
 #include "common/Clock.h"
 #include "model/AppState.h"
-#include "ui/macro/MacroManager.h"
+#include "ui/macro/MacroManagerController.h"
 #include "ui/macro/MacroManagerLayout.h"
 #include "platform/KeyHook.h"
 #include "platform/UiServices.h"
@@ -24,9 +24,9 @@ class CTransparentListBox;
 
 // The macro manager: a frameless skinned dialog with the macro list, the event list of the
 // selected macro, the record button, the delay and repeat boxes, New, Delete, OK and Cancel. The
-// MacroManager decides everything; this window forwards clicks, keys from the hook, in-place
-// edits and context-menu commands, does what the returned effects say, and draws its lines and
-// flags.
+// MacroManagerController decides everything; this window forwards clicks, keys from the hook,
+// in-place edits and context-menu commands, does what the returned effects say, and draws its lines
+// and flags.
 class CMacroRecordDlg final : public QDialog {
     Q_OBJECT
 
@@ -40,7 +40,7 @@ public:
 
     // What the window shows now (the lists and the edit are child widgets on top).
     const QImage& Screen() const { return screen_; }
-    MacroManager& manager() { return *manager_; }
+    MacroManagerController& controller() { return *controller_; }
     CTransparentListBox* macroList() const { return macroList_; }
     CTransparentListBox* eventList() const { return eventList_; }
     QLineEdit* repeatEdit() const { return repeatEdit_; }
@@ -70,7 +70,7 @@ private:
     AppState& state_;
     UiServices& ui_;
     std::unique_ptr<Hook> hook_;
-    std::unique_ptr<MacroManager> manager_;
+    std::unique_ptr<MacroManagerController> controller_;
     std::filesystem::path skinFolder_;
     SkinCache skins_;
     LabelFonts fonts_;

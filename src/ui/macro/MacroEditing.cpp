@@ -1,5 +1,5 @@
 // Editing the selected macro's events: keys from the hook, mouse-button events, delays, deleting.
-#include "ui/macro/MacroManager.h"
+#include "ui/macro/MacroManagerController.h"
 
 #include "model/KeyCatalogue.h"
 #include "ui/macro/MacroTexts.h"
@@ -16,12 +16,12 @@ constexpr std::uint16_t kInsertedDelay = 50;
 
 } // namespace
 
-bool MacroManager::IsDelayLine(int line) const {
+bool MacroManagerController::IsDelayLine(int line) const {
     return line >= 0 && static_cast<std::size_t>(line) < lineRefs_.size() &&
            lineRefs_[static_cast<std::size_t>(line)].delayLine;
 }
 
-bool MacroManager::InsertEventAt(int line, std::uint8_t flag, std::uint8_t vk) {
+bool MacroManagerController::InsertEventAt(int line, std::uint8_t flag, std::uint8_t vk) {
     const std::size_t position = EventLineWalk(work_.device, static_cast<std::size_t>(line));
     if (!InsertEventBytes(work_, position, flag, vk, DeviceCodeOf(vk)))
         return false;
@@ -32,7 +32,7 @@ bool MacroManager::InsertEventAt(int line, std::uint8_t flag, std::uint8_t vk) {
     return true;
 }
 
-void MacroManager::BeginInsertKeys(bool after) {
+void MacroManagerController::BeginInsertKeys(bool after) {
     const int s = selectedEvent_;
     if (s < 0)
         return;
@@ -49,7 +49,7 @@ void MacroManager::BeginInsertKeys(bool after) {
     }
 }
 
-void MacroManager::InsertKeyFromHook(std::uint8_t vk, bool release) {
+void MacroManagerController::InsertKeyFromHook(std::uint8_t vk, bool release) {
     // A key the keyboard has no code for cannot be played; its 0 would also end the list.
     if (DeviceCodeOf(vk) == 0)
         return;
@@ -79,7 +79,7 @@ void MacroManager::InsertKeyFromHook(std::uint8_t vk, bool release) {
     }
 }
 
-void MacroManager::InsertMouse(std::uint8_t keyByte, int action) {
+void MacroManagerController::InsertMouse(std::uint8_t keyByte, int action) {
     const int s = selectedEvent_;
     if (selectedMacro_ < 0 || s < 0)
         return;
@@ -103,7 +103,7 @@ void MacroManager::InsertMouse(std::uint8_t keyByte, int action) {
     StoreWorkingMacro();
 }
 
-void MacroManager::InsertDelay() {
+void MacroManagerController::InsertDelay() {
     const int s = selectedEvent_;
     if (s < 0 || s == static_cast<int>(eventLines_.size()) - 1)
         return;
@@ -118,7 +118,7 @@ void MacroManager::InsertDelay() {
     ReloadAfterEdit();
 }
 
-void MacroManager::DeleteLine() {
+void MacroManagerController::DeleteLine() {
     const int s = selectedEvent_;
     if (selectedMacro_ < 0 || s < 0 || static_cast<std::size_t>(s) >= lineRefs_.size())
         return;
@@ -130,7 +130,7 @@ void MacroManager::DeleteLine() {
     ReloadAfterEdit();
 }
 
-void MacroManager::ReloadAfterEdit() {
+void MacroManagerController::ReloadAfterEdit() {
     EndInsertKeyMode();
     StoreWorkingMacro();
     selectedEvent_ = -1;
@@ -138,7 +138,7 @@ void MacroManager::ReloadAfterEdit() {
         LoadMacroEvents(selectedMacro_);
 }
 
-void MacroManager::EditDelay(int line, int value) {
+void MacroManagerController::EditDelay(int line, int value) {
     if (!IsDelayLine(line)) {
         // Nothing to change; the lines are shown again as they are.
         RefreshEventLines();
@@ -154,7 +154,7 @@ void MacroManager::EditDelay(int line, int value) {
     selectedEvent_ = line < static_cast<int>(eventLines_.size()) ? line : -1;
 }
 
-void MacroManager::RunMenuCommand(int id) {
+void MacroManagerController::RunMenuCommand(int id) {
     switch (id) {
     case kCmdInsertBefore:
         BeginInsertKeys(false);

@@ -1,5 +1,5 @@
 // The macro manager's window events: each runs its commands and says what the window redraws.
-#include "ui/macro/MacroManager.h"
+#include "ui/macro/MacroManagerController.h"
 
 #include "ui/macro/MacroManagerLayout.h"
 
@@ -14,14 +14,14 @@ MacroManagerEffects Lines(std::vector<int> regions = {}) {
 
 } // namespace
 
-MacroManagerEffects MacroManager::Started(const MacroLibrary& library) {
+MacroManagerEffects MacroManagerController::Started(const MacroLibrary& library) {
     Open(library);
     MacroManagerEffects effects = Lines();
     effects.wholeWindow = true;
     return effects;
 }
 
-MacroManagerEffects MacroManager::RegionClicked(int region, AppState& state) {
+MacroManagerEffects MacroManagerController::RegionClicked(int region, AppState& state) {
     switch (region) {
     case kMacroRegionRecord:
         RecordButton();
@@ -48,7 +48,7 @@ MacroManagerEffects MacroManager::RegionClicked(int region, AppState& state) {
     }
 }
 
-MacroManagerEffects MacroManager::MacroLineChosen(int line) {
+MacroManagerEffects MacroManagerController::MacroLineChosen(int line) {
     // A line taken out while an edit finishes leaves no selection for a moment; the user cannot
     // clear this list's selection, so that is no change.
     if (line < 0 || line == selectedMacro_)
@@ -57,23 +57,24 @@ MacroManagerEffects MacroManager::MacroLineChosen(int line) {
     return Lines({kMacroRegionDelayBox, kMacroRegionRepeatBox});
 }
 
-MacroManagerEffects MacroManager::EventLineChosen(int line) {
+MacroManagerEffects MacroManagerController::EventLineChosen(int line) {
     if (line >= 0)
         SelectEventLine(line);
     return {};
 }
 
-MacroManagerEffects MacroManager::RepeatEdited(std::u16string_view text) {
+MacroManagerEffects MacroManagerController::RepeatEdited(std::u16string_view text) {
     SetRepeatText(text);
     return Lines();
 }
 
-MacroManagerEffects MacroManager::MenuChosen(int id) {
+MacroManagerEffects MacroManagerController::MenuChosen(int id) {
     RunMenuCommand(id);
     return Lines();
 }
 
-MacroManagerEffects MacroManager::MacroLinesEdited(const std::vector<std::u16string>& shown) {
+MacroManagerEffects
+MacroManagerController::MacroLinesEdited(const std::vector<std::u16string>& shown) {
     // Copied: a rename changes the lines.
     const std::vector<std::u16string> lines = macroLines_;
     for (std::size_t i = 0; i < std::min(shown.size(), lines.size()); ++i) {
@@ -83,19 +84,19 @@ MacroManagerEffects MacroManager::MacroLinesEdited(const std::vector<std::u16str
     return Lines();
 }
 
-MacroManagerEffects MacroManager::HookReport(std::uint8_t vk, bool release) {
+MacroManagerEffects MacroManagerController::HookReport(std::uint8_t vk, bool release) {
     const bool wasRecording = recordingOn_;
     HookKey(vk, release);
     // A full macro ends recording: the button shows it at once.
     return recordingOn_ != wasRecording ? Lines({kMacroRegionRecord}) : Lines();
 }
 
-MacroManagerEffects MacroManager::EditStarted() {
+MacroManagerEffects MacroManagerController::EditStarted() {
     EditStart();
     return Lines();
 }
 
-MacroManagerEffects MacroManager::DelayEdited(int line, int value) {
+MacroManagerEffects MacroManagerController::DelayEdited(int line, int value) {
     EditDelay(line, value);
     return Lines();
 }

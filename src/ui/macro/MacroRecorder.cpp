@@ -1,5 +1,5 @@
 // The recorder: hooked key strokes appended to the selected macro with their delays.
-#include "ui/macro/MacroManager.h"
+#include "ui/macro/MacroManagerController.h"
 
 #include "model/KeyCatalogue.h"
 #include "ui/macro/MacroTexts.h"
@@ -9,7 +9,7 @@
 
 namespace hx {
 
-void MacroManager::HookKey(std::uint8_t vk, bool release) {
+void MacroManagerController::HookKey(std::uint8_t vk, bool release) {
     if (insertKeyMode_)
         InsertKeyFromHook(vk, release);
     else if (hookInstalled_ && recordingOn_)
@@ -17,7 +17,7 @@ void MacroManager::HookKey(std::uint8_t vk, bool release) {
     StoreWorkingMacro();
 }
 
-void MacroManager::RecordKey(std::uint8_t vk, bool release) {
+void MacroManagerController::RecordKey(std::uint8_t vk, bool release) {
     // A key the keyboard has no code for cannot be played; its 0 would also end the list.
     if (DeviceCodeOf(vk) == 0)
         return;
@@ -44,7 +44,7 @@ void MacroManager::RecordKey(std::uint8_t vk, bool release) {
         recordHeld_.push_back(vk);
 }
 
-void MacroManager::StopRecording() {
+void MacroManagerController::StopRecording() {
     // Each still-held key is let go at once, as far as the list has room: a macro that ends with
     // a key down leaves that key held on the computer it plays on.
     if (!recordHeld_.empty()) {
@@ -59,12 +59,12 @@ void MacroManager::StopRecording() {
     RemoveHook();
 }
 
-void MacroManager::StopRecordingFull() {
+void MacroManagerController::StopRecordingFull() {
     StopRecording();
     ui_.ShowMessage(std::string(kMacroFullText), std::string(kMacroCaption), MessageButtons::kOk);
 }
 
-std::uint16_t MacroManager::MeasureDelay(bool release, const std::u16string& line) {
+std::uint16_t MacroManagerController::MeasureDelay(bool release, const std::u16string& line) {
     Clock::Duration interval{};
     if (release || (!eventLines_.empty() && line != lastEventText_)) {
         const Clock::Duration now = clock_.Now();
@@ -78,7 +78,7 @@ std::uint16_t MacroManager::MeasureDelay(bool release, const std::u16string& lin
     return ClampDelay(static_cast<std::uint64_t>(std::max<decltype(ms)>(ms, 0)));
 }
 
-bool MacroManager::InsertMacroToList(std::uint8_t vk, std::uint16_t delay, bool release) {
+bool MacroManagerController::InsertMacroToList(std::uint8_t vk, std::uint16_t delay, bool release) {
     // The first event of a recording, and every event outside delay mode, has no delay.
     const bool first = eventLines_.empty();
     const MacroEvent event{release, !delayMode_ || first ? eventlist::kNoDelay : delay, vk};

@@ -40,8 +40,8 @@ class MainWindowController {
 public:
     MainWindowController(AppState& state, DeviceLink& link, UiServices& ui, Shell& shell);
 
-    MainWindowState& window() { return window_; }
-    const MainWindowState& window() const { return window_; }
+    MainWindowState& windowState() { return window_; }
+    const MainWindowState& windowState() const { return window_; }
     // The assignment state the key-assignment dialog works on; it keeps the last chosen function
     // between openings.
     AssignmentResult& assignment() { return assignment_; }

@@ -17,7 +17,7 @@ namespace hx {
 
 CConfigureDlg::CConfigureDlg(AppState& state, UiServices& ui, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      skinFolder_(state.folders.resources / "png" / "english" / "Config"), manager_(state, ui) {
+      skinFolder_(state.folders.resources / "png" / "english" / "Config"), controller_(state, ui) {
     setWindowTitle(QString::fromUtf8(kProfileTitle.data(), static_cast<int>(kProfileTitle.size())));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -43,7 +43,7 @@ void CConfigureDlg::PlaceBeside(const QRect& mainWindowRect) {
     move(mainWindowRect.topLeft() + QPoint(kProfileDialogOffset, kProfileDialogOffset));
 }
 
-void CConfigureDlg::Apply(const ProfileEffects& effects) {
+void CConfigureDlg::Apply(const ProfileManagerEffects& effects) {
     if (effects.relist)
         FillList(effects.select);
     if (effects.end)
@@ -53,7 +53,7 @@ void CConfigureDlg::Apply(const ProfileEffects& effects) {
 void CConfigureDlg::FillList(int select) {
     list_->EndItemEdit(false);
     list_->clear();
-    for (const ProfileEntry& entry : manager_.profiles())
+    for (const ProfileEntry& entry : controller_.profiles())
         list_->AddItem(QString::fromStdString(entry.name));
     if (select >= 0 && select < list_->count())
         list_->setCurrentRow(select);
@@ -85,14 +85,14 @@ void CConfigureDlg::paintEvent(QPaintEvent*) {
 
 void CConfigureDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    Apply(manager_.Open());
+    Apply(controller_.Open());
 }
 
 void CConfigureDlg::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton)
         return;
     const QPoint p = e->position().toPoint();
-    Apply(manager_.LeftButtonUp(p.x(), p.y(), SelectedRow()));
+    Apply(controller_.LeftButtonUp(p.x(), p.y(), SelectedRow()));
 }
 
 bool CConfigureDlg::eventFilter(QObject* watched, QEvent* e) {
@@ -100,7 +100,7 @@ bool CConfigureDlg::eventFilter(QObject* watched, QEvent* e) {
         const auto* mouse = static_cast<QMouseEvent*>(e);
         if (mouse->button() == Qt::RightButton) {
             const QPoint at = mouse->globalPosition().toPoint();
-            Apply(manager_.ListRightButtonUp(at.x(), at.y(), SelectedRow()));
+            Apply(controller_.ListRightButtonUp(at.x(), at.y(), SelectedRow()));
             return true;
         }
     }
@@ -116,7 +116,7 @@ bool CConfigureDlg::event(QEvent* e) {
         const QListWidgetItem* item =
             line >= 0 && line < list_->count() ? list_->item(line) : nullptr;
         if (item)
-            Apply(manager_.Rename(static_cast<int>(m->wParam()), item->text().toStdString()));
+            Apply(controller_.Rename(static_cast<int>(m->wParam()), item->text().toStdString()));
         else
             FillList(-1);
         return true;
@@ -143,7 +143,7 @@ bool RunProfileManager(AppState& state, UiServices& ui, QWidget* parent,
     CConfigureDlg dialog(state, ui, parent);
     dialog.PlaceBeside(mainWindowRect);
     dialog.exec();
-    return dialog.manager().loaded();
+    return dialog.controller().loaded();
 }
 
 } // namespace hx

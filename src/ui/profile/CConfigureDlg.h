@@ -2,7 +2,7 @@
 
 #include "model/AppState.h"
 #include "platform/UiServices.h"
-#include "ui/profile/ProfileManager.h"
+#include "ui/profile/ProfileManagerController.h"
 #include "ui/controls/LabelFonts.h"
 #include "ui/controls/SkinCache.h"
 
@@ -18,8 +18,8 @@ class CTransparentListBox;
 
 // The profile manager: a frameless skinned dialog with the list of profiles, the New and Delete
 // buttons, a close button and a context menu over the list. Its behaviour is the
-// ProfileManager's: this window forwards its events with the list's selection, does what the
-// returned effects say, and draws.
+// ProfileManagerController's: this window forwards its events with the list's selection, does what
+// the returned effects say, and draws.
 class CConfigureDlg final : public QDialog {
     Q_OBJECT
 
@@ -33,7 +33,7 @@ public:
     // The composed picture of the window without its list.
     QImage Compose();
     CTransparentListBox* list() const { return list_; }
-    ProfileManager& manager() { return manager_; }
+    ProfileManagerController& controller() { return controller_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -44,14 +44,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void Apply(const ProfileEffects& effects);
+    void Apply(const ProfileManagerEffects& effects);
     void FillList(int select);
     int SelectedRow() const;
 
     std::filesystem::path skinFolder_;
     SkinCache skins_;
     LabelFonts fonts_;
-    ProfileManager manager_;
+    ProfileManagerController controller_;
     CTransparentListBox* list_ = nullptr;
 };
 

@@ -10,7 +10,7 @@
 namespace hx::hid {
 namespace {
 
-struct CountingListener final : DeviceListener {
+struct CountingHandler final : HotplugHandler {
     void OnArrival() override { ++arrivals; }
     void OnRemoval() override { ++removals; }
     int arrivals = 0;
@@ -26,24 +26,24 @@ TEST(HotplugActionTest, OnlyAddAndRemoveCount) {
                  {"unbind", 0, 0},  {"change", 0, 0}, {"move", 0, 0},
                  {"offline", 0, 0}, {"", 0, 0},       {"ADD", 0, 0}};
     for (const auto& c : cases) {
-        CountingListener listener;
-        Deliver(HotplugEventFromAction(c.action), listener);
-        EXPECT_EQ(listener.arrivals, c.arrivals) << c.action;
-        EXPECT_EQ(listener.removals, c.removals) << c.action;
+        CountingHandler handler;
+        Deliver(HotplugEventFromAction(c.action), handler);
+        EXPECT_EQ(handler.arrivals, c.arrivals) << c.action;
+        EXPECT_EQ(handler.removals, c.removals) << c.action;
     }
 }
 
 // Without root or a udev daemon: the monitor starts, and with nothing received processing
 // returns at once and tells nobody.
 TEST(UdevWatcherTest, StartsAndProcessesNothingPending) {
-    CountingListener listener;
-    auto watcher = UdevWatcher::Create(listener);
+    CountingHandler handler;
+    auto watcher = UdevWatcher::Create(handler);
     ASSERT_TRUE(watcher.ok()) << watcher.error().message;
     const int fd = (*watcher)->fd();
     ASSERT_GE(fd, 0);
     EXPECT_TRUE(fcntl(fd, F_GETFL) & O_NONBLOCK);
     (*watcher)->ProcessPendingEvents();
-    EXPECT_EQ(listener.arrivals + listener.removals, 0);
+    EXPECT_EQ(handler.arrivals + handler.removals, 0);
 }
 
 } // namespace

@@ -236,7 +236,7 @@ TEST_F(CTransparentListBoxTest, PaintsLinesOverItsBackground) {
                                    std::to_string(2 * h) + " #FFFF00");
 
     // Below the lines the list background bitmap shows, from (7, 22) on.
-    const QImage background = SkinCache().Bitmap(BitmapId::ListBackground);
+    const QImage background = SkinCache().Bitmap(BitmapId::kListBackground);
     ASSERT_FALSE(background.isNull());
     const QImage shown = list->viewport()->grab().toImage();
     const QPoint p(30, client.height() - 20);

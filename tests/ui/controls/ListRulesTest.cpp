@@ -79,11 +79,11 @@ TEST(ListPaintTest, EventLinesTradeTheirWordForAnIcon) {
         std::optional<BitmapId> icon;
     };
     const Case cases[] = {
-        {kEditDelays, "A dn", "A ", BitmapId::PressIcon},
-        {kEditDelays, "Space up", "Space ", BitmapId::ReleaseIcon},
+        {kEditDelays, "A dn", "A ", BitmapId::kPressIcon},
+        {kEditDelays, "Space up", "Space ", BitmapId::kReleaseIcon},
         // "dn" wins over "up", and every occurrence goes.
-        {kEditDelays, "updn dn", "up ", BitmapId::PressIcon},
-        {kEditDelays, "120 ms", "120 ms", BitmapId::DelayIcon},
+        {kEditDelays, "updn dn", "up ", BitmapId::kPressIcon},
+        {kEditDelays, "120 ms", "120 ms", BitmapId::kDelayIcon},
         {kEditDelays, "Macro", "Macro", std::nullopt},
         {kEditPlainText, "A dn", "A dn", std::nullopt},
     };

@@ -126,14 +126,14 @@ TEST_F(QtCanvasTest, MissingImagesAndEmptyBlocksDrawNothing) {
     Paint([](Canvas& c) {
         c.DrawSkinImage("nothing.png", 0, 0);
         c.DrawSkinImagePart("nothing.png", {0, 0, 5, 5}, 0, 0);
-        c.DrawBitmapPart(BitmapId::SliderFilledChannel, {0, 0, 0, 17}, 0, 0);
-        c.DrawBitmapPart(BitmapId::SliderFilledChannel, {0, 0, -3, 17}, 0, 0);
+        c.DrawBitmapPart(BitmapId::kSliderFilledChannel, {0, 0, 0, 17}, 0, 0);
+        c.DrawBitmapPart(BitmapId::kSliderFilledChannel, {0, 0, -3, 17}, 0, 0);
     });
     EXPECT_TRUE(Painted().empty());
 }
 
 TEST_F(QtCanvasTest, BitmapPartsComeFromTheCompiledInChannels) {
-    Paint([](Canvas& c) { c.DrawBitmapPart(BitmapId::SliderEmptyChannel, {0, 0, 30, 17}, 5, 2); });
+    Paint([](Canvas& c) { c.DrawBitmapPart(BitmapId::kSliderEmptyChannel, {0, 0, 30, 17}, 5, 2); });
     const auto painted = Painted();
     ASSERT_FALSE(painted.empty());
     for (const auto& [x, y] : painted) {

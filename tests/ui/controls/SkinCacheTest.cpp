@@ -93,14 +93,14 @@ TEST(SkinCache, TransparentPixelsKeepTheColourTheDecoderLeftAndBecomeOpaque) {
 
 TEST(SkinCache, CompiledInBitmapsHaveTheirSizes) {
     SkinCache cache;
-    EXPECT_EQ(cache.Bitmap(BitmapId::SliderFilledChannel).size(), QSize(220, 17));
-    EXPECT_EQ(cache.Bitmap(BitmapId::SliderEmptyChannel).size(), QSize(220, 17));
-    EXPECT_EQ(cache.Bitmap(BitmapId::ListBackground).size(), QSize(127, 305));
-    EXPECT_EQ(cache.Bitmap(BitmapId::PressIcon).size(), QSize(10, 14));
-    EXPECT_EQ(cache.Bitmap(BitmapId::ReleaseIcon).size(), QSize(10, 14));
-    EXPECT_EQ(cache.Bitmap(BitmapId::DelayIcon).size(), QSize(14, 14));
-    EXPECT_EQ(cache.Bitmap(BitmapId::TreeCollapsedGlyph).size(), QSize(9, 9));
-    EXPECT_EQ(cache.Bitmap(BitmapId::TreeExpandedGlyph).size(), QSize(9, 9));
+    EXPECT_EQ(cache.Bitmap(BitmapId::kSliderFilledChannel).size(), QSize(220, 17));
+    EXPECT_EQ(cache.Bitmap(BitmapId::kSliderEmptyChannel).size(), QSize(220, 17));
+    EXPECT_EQ(cache.Bitmap(BitmapId::kListBackground).size(), QSize(127, 305));
+    EXPECT_EQ(cache.Bitmap(BitmapId::kPressIcon).size(), QSize(10, 14));
+    EXPECT_EQ(cache.Bitmap(BitmapId::kReleaseIcon).size(), QSize(10, 14));
+    EXPECT_EQ(cache.Bitmap(BitmapId::kDelayIcon).size(), QSize(14, 14));
+    EXPECT_EQ(cache.Bitmap(BitmapId::kTreeCollapsedGlyph).size(), QSize(9, 9));
+    EXPECT_EQ(cache.Bitmap(BitmapId::kTreeExpandedGlyph).size(), QSize(9, 9));
     EXPECT_FALSE(ApplicationIcon().isNull());
     EXPECT_GE(ApplicationIcon().availableSizes().size(), 5);
 }

@@ -40,7 +40,7 @@ TEST(SkinFiles, EveryNamedImageExistsAtItsSizeAndDecodes) {
 }
 
 TEST(SkinFiles, NamesTheDialogsSpellInLowerCaseFindTheSameFiles) {
-    const std::filesystem::path custom = FolderOf(SkinFolder::Custom);
+    const std::filesystem::path custom = FolderOf(SkinFolder::kCustom);
     EXPECT_EQ(FindSkinFile(custom, "disable.png"), FindSkinFile(custom, "Disable.png"));
     EXPECT_EQ(FindSkinFile(custom, "enable.png"), FindSkinFile(custom, "Enable.png"));
     EXPECT_TRUE(FindSkinFile(custom, "disable.png").has_value());
@@ -65,21 +65,21 @@ constexpr Placement kMainPlacements[] = {
 };
 
 TEST(SkinFiles, MainBackgroundHoldsEveryHotSpotAndEveryImagePlacedOnIt) {
-    const QImage main = LoadSkin(SkinFolder::Main, "main.png");
+    const QImage main = LoadSkin(SkinFolder::kMain, "main.png");
     ASSERT_FALSE(main.isNull());
     // Rightmost hot spot: the close button's right edge 994; lowest: the buttons' bottom 635.
     EXPECT_GT(main.width(), 994);
     EXPECT_GT(main.height(), 635);
     for (const Placement& p : kMainPlacements) {
-        const QImage image = LoadSkin(SkinFolder::Main, p.name);
+        const QImage image = LoadSkin(SkinFolder::kMain, p.name);
         ASSERT_FALSE(image.isNull()) << p.name;
         EXPECT_TRUE(main.rect().contains(QRect(p.x, p.y, image.width(), image.height()))) << p.name;
     }
 }
 
 TEST(SkinFiles, ChannelsSpanTheThumbAndTheRateSectionHoldsItsTrackbar) {
-    const QImage thumb = LoadSkin(SkinFolder::Main, "Thumb.png");
-    const QImage rate = LoadSkin(SkinFolder::Main, "reportrate_Open.png");
+    const QImage thumb = LoadSkin(SkinFolder::kMain, "Thumb.png");
+    const QImage rate = LoadSkin(SkinFolder::kMain, "reportrate_Open.png");
     // The trackbar sits at (28, R + 23) in a section drawn at (19, R).
     EXPECT_GE(rate.width(), 28 - 19 + 220);
     EXPECT_GE(rate.height(), 23 + 17);
@@ -90,8 +90,8 @@ TEST(SkinFiles, ChannelsSpanTheThumbAndTheRateSectionHoldsItsTrackbar) {
 class KeyboardPictures : public ::testing::Test {
 protected:
     void SetUp() override {
-        rest = LoadSkin(SkinFolder::Main, "kb_BK.png").convertToFormat(QImage::Format_RGB32);
-        lit = LoadSkin(SkinFolder::Main, "kb_hl.png").convertToFormat(QImage::Format_RGB32);
+        rest = LoadSkin(SkinFolder::kMain, "kb_BK.png").convertToFormat(QImage::Format_RGB32);
+        lit = LoadSkin(SkinFolder::kMain, "kb_hl.png").convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(rest.isNull());
         ASSERT_EQ(rest.size(), lit.size());
     }

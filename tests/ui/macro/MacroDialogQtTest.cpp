@@ -91,7 +91,7 @@ TEST_F(MacroDialogQtTest, OpensFromTheSkinWithTheLibrary) {
     // Choosing the other macro by clicking its line.
     QTest::mouseClick(dialog->macroList()->viewport(), Qt::LeftButton, {},
                       LineCentre(*dialog->macroList(), 1));
-    EXPECT_EQ(dialog->manager().SelectedMacro(), 1);
+    EXPECT_EQ(dialog->controller().SelectedMacro(), 1);
     EXPECT_TRUE(Texts(*dialog->eventList()).empty());
     EXPECT_EQ(dialog->repeatEdit()->text(), "5");
     EXPECT_TRUE(dialog->repeatEdit()->isEnabled());
@@ -231,7 +231,7 @@ TEST_F(MacroDialogQtTest, EnterCommitsADelayEditAndLeavesTheDialogOpen) {
 
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(Texts(events), (Lines{"A  dn", "300 ms", "A  up"}));
-    const auto stored = DecodeEvents(dialog->manager().EditLibrary()[0].DeviceEvents());
+    const auto stored = DecodeEvents(dialog->controller().EditLibrary()[0].DeviceEvents());
     ASSERT_EQ(stored.size(), 2u);
     EXPECT_EQ(stored[1], (MacroEvent{true, 300, 0x04}));
 }
@@ -244,7 +244,7 @@ TEST_F(MacroDialogQtTest, EditingALineStopsRecording) {
     ASSERT_TRUE(hook.installed());
     QTest::mouseDClick(names.viewport(), Qt::LeftButton, {}, LineCentre(names, 0));
     EXPECT_FALSE(hook.installed());
-    EXPECT_FALSE(dialog->manager().RecordingOn());
+    EXPECT_FALSE(dialog->controller().RecordingOn());
 }
 
 TEST_F(MacroDialogQtTest, ARenameStillOpenWhenOkIsClickedIsKept) {

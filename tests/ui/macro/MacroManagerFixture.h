@@ -3,7 +3,7 @@
 #include "common/Clock.h"
 #include "common/Utf16.h"
 #include "model/KeyCatalogue.h"
-#include "ui/macro/MacroManager.h"
+#include "ui/macro/MacroManagerController.h"
 #include "support/FakeServices.h"
 #include "support/Hex.h"
 
@@ -90,7 +90,8 @@ protected:
     RecordingHook hook;
     ManualClock clock;
     std::unique_ptr<MacroLibrary> library = std::make_unique<MacroLibrary>();
-    std::unique_ptr<MacroManager> manager = std::make_unique<MacroManager>(ui, hook, clock);
+    std::unique_ptr<MacroManagerController> manager =
+        std::make_unique<MacroManagerController>(ui, hook, clock);
 };
 
 using Lines = std::vector<std::string>;

@@ -158,13 +158,13 @@ TEST_F(MacroRecordingQtTest, KeysBeingRecordedReachTheRecorderOnly) {
         Tap(*dialog, key);
     QTest::mouseClick(dialog.get(), Qt::LeftButton, {}, kRecord);
     EXPECT_EQ(names.currentRow(), 0);
-    EXPECT_EQ(dialog->manager().SelectedMacro(), 0);
+    EXPECT_EQ(dialog->controller().SelectedMacro(), 0);
     EXPECT_EQ(Texts(*dialog->eventList()),
               (Lines{"M  dn", "M  up", "Down  dn", "Down  up", "End  dn", "End  up", "PgDn  dn",
                      "PgDn  up", "Home  dn", "Home  up"}));
     // The other macros are as they were.
-    EXPECT_EQ(dialog->manager().EditLibrary()[1], state.macroLibrary[1]);
-    EXPECT_EQ(dialog->manager().EditLibrary()[2], state.macroLibrary[2]);
+    EXPECT_EQ(dialog->controller().EditLibrary()[1], state.macroLibrary[1]);
+    EXPECT_EQ(dialog->controller().EditLibrary()[2], state.macroLibrary[2]);
 
     // Digits typed while recording stay out of the repeat edit that has the focus.
     QTest::mouseClick(dialog.get(), Qt::LeftButton, {}, kRepeatBox);
@@ -175,7 +175,7 @@ TEST_F(MacroRecordingQtTest, KeysBeingRecordedReachTheRecorderOnly) {
     Tap(*dialog, Qt::Key_2);
     QTest::mouseClick(dialog.get(), Qt::LeftButton, {}, kRecord);
     EXPECT_EQ(dialog->repeatEdit()->text(), "1");
-    EXPECT_EQ(dialog->manager().EditLibrary()[0].RepeatCount(), 1);
+    EXPECT_EQ(dialog->controller().EditLibrary()[0].RepeatCount(), 1);
     EXPECT_EQ(Texts(*dialog->eventList()), (Lines{"1  dn", "1  up", "2  dn", "2  up"}));
 
     // Not recording: the keys are the controls' again.

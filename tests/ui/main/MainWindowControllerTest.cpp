@@ -103,7 +103,9 @@ protected:
     void MoveTo(int x, int y, bool leftButtonDown) {
         host.Apply(controller.OnMouseMove(x, y, leftButtonDown));
     }
-    HotRect Region(int code) { return RegionOf(code, ComputePanelLayout(controller.window())); }
+    HotRect Region(int code) {
+        return RegionOf(code, ComputePanelLayout(controller.windowState()));
+    }
 
     test::TempDir dir;
     test::LinkedKeyboard k;
@@ -227,7 +229,8 @@ TEST_F(MainWindowControllerTest, ResetAsksFirstAndOnOkLeavesFactoryState) {
     ui.answers = {MessageAnswer::kOk};
     ClickAt(Region(kHitReset));
     EXPECT_EQ(k.state->keys[9].at(keyrecord::kAssignType), 0);
-    EXPECT_TRUE(controller.window().lightingCollapsed && controller.window().rateCollapsed);
+    EXPECT_TRUE(controller.windowState().lightingCollapsed &&
+                controller.windowState().rateCollapsed);
     EXPECT_EQ(k.state->imageSnapshot, k.state->image);
     EXPECT_EQ(k.conversation.Lines()[0], test::SetLine({0x13, 0xFF}));
 }
@@ -288,12 +291,12 @@ TEST_F(MainWindowControllerTest, PaintOrderAndHelpWindow) {
     EXPECT_TRUE(test::Has(canvas, "label \"Диспетчер макросів\" 21 347 15 #FFFFFF"));
 
     ClickAt(Region(kHitHelp));
-    EXPECT_TRUE(controller.window().helpVisible);
+    EXPECT_TRUE(controller.windowState().helpVisible);
     canvas.calls.clear();
     controller.Paint(canvas, sliders);
     EXPECT_EQ(canvas.calls.back(), "label \"Ver: 1.0\" 850 75 15 #FFFFFF");
     ClickAt(Region(kHitSave)); // goes to the help window, which only closes
-    EXPECT_FALSE(controller.window().helpVisible);
+    EXPECT_FALSE(controller.windowState().helpVisible);
     EXPECT_TRUE(host.calls.empty());
 }
 
@@ -352,7 +355,7 @@ TEST_F(MainWindowControllerTest, SpeedFromTheSliderSendsOneClosingReport) {
 
 TEST_F(MainWindowControllerTest, ColourSwatchEditedThroughThePanel) {
     ClickAt(Region(kHitEffectBox));
-    ASSERT_TRUE(controller.window().effectListOpen);
+    ASSERT_TRUE(controller.windowState().effectListOpen);
     ClickAt(100, 173 + 20 * 1 + 5);       // "Режим дихания", mode 2
     ClickAt(Region(kHitColourCell0 + 1)); // select cell 2
     ui.colours = {0x00FF00};
@@ -383,7 +386,7 @@ TEST_F(MainWindowControllerTest, WindowsLockFromTheRadios) {
 TEST_F(MainWindowControllerTest, DiyKeyColourReachesTheKeyboardInOneTableStream) {
     ClickAt(Region(kHitEffectBox));
     ClickAt(100, 173 + 20 * 12 + 5); // DIY2, table 1
-    ASSERT_TRUE(controller.window().perKeyColourMode);
+    ASSERT_TRUE(controller.windowState().perKeyColourMode);
     const KeyRect& q = kKeyRects[42];
     ui.colours = {0x102030};
     ClickAt(307 + q.left + 4, 211 + q.top + 4);

@@ -110,7 +110,7 @@ TEST_F(PaintOnlyReadsTest, NoWindowChangesAnythingByPainting) {
     for (const Look& look : looks) {
         k.state->image.at(image::kLightingSettings, image::kLightingMode) = look.mode;
         k.state->imageSnapshot = k.state->image;
-        MainWindowState& window = main.controller().window();
+        MainWindowState& window = main.controller().windowState();
         window = {};
         look.set(window);
         const auto before = std::make_unique<AppState>(*k.state); // large: kept off the stack
@@ -118,7 +118,8 @@ TEST_F(PaintOnlyReadsTest, NoWindowChangesAnythingByPainting) {
         PaintRepeatedly(main);
         (void)main.Compose();
         ExpectSame(*k.state, *before, std::string("main window, ") + look.name);
-        EXPECT_TRUE(main.controller().window() == flags) << look.name << ": window flags changed";
+        EXPECT_TRUE(main.controller().windowState() == flags)
+            << look.name << ": window flags changed";
     }
 
     const auto before = std::make_unique<AppState>(*k.state);

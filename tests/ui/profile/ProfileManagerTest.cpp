@@ -1,4 +1,4 @@
-#include "ui/profile/ProfileManager.h"
+#include "ui/profile/ProfileManagerController.h"
 
 #include "profile/ProfileTexts.h"
 #include "support/FakeServices.h"
@@ -14,9 +14,9 @@ using test::ReadAll;
 
 class ProfileManagerTest : public test::ProfileFixture {
 protected:
-    ProfileManager& Manager() {
+    ProfileManagerController& Manager() {
         if (!manager) {
-            manager = std::make_unique<ProfileManager>(*state, ui);
+            manager = std::make_unique<ProfileManagerController>(*state, ui);
             manager->Refresh();
         }
         return *manager;
@@ -29,7 +29,7 @@ protected:
     }
 
     test::ScriptedUi ui;
-    std::unique_ptr<ProfileManager> manager;
+    std::unique_ptr<ProfileManagerController> manager;
 };
 
 TEST_F(ProfileManagerTest, CommandsWithoutASelectionSayWhatIsMissing) {
@@ -50,19 +50,19 @@ TEST_F(ProfileManagerTest, CommandsWithoutASelectionSayWhatIsMissing) {
 
 TEST_F(ProfileManagerTest, ButtonsAndTheListsMenuAnswerWithEffects) {
     PutProfile("A");
-    EXPECT_EQ(Manager().Open(), (ProfileEffects{.relist = true, .select = -1}));
-    EXPECT_EQ(Manager().LeftButtonUp(255, 15, 0), (ProfileEffects{.end = true}));
-    EXPECT_EQ(Manager().LeftButtonUp(100, 300, 0), ProfileEffects{});
+    EXPECT_EQ(Manager().Open(), (ProfileManagerEffects{.relist = true, .select = -1}));
+    EXPECT_EQ(Manager().LeftButtonUp(255, 15, 0), (ProfileManagerEffects{.end = true}));
+    EXPECT_EQ(Manager().LeftButtonUp(100, 300, 0), ProfileManagerEffects{});
 
-    const ProfileEffects made = Manager().LeftButtonUp(40, 600, -1); // New
+    const ProfileManagerEffects made = Manager().LeftButtonUp(40, 600, -1); // New
     EXPECT_TRUE(made.relist);
     ASSERT_EQ(made.select, 1);
     EXPECT_EQ(Manager().profiles()[1].name, "Конфігурація_1");
 
     ui.menuChoices = {std::nullopt, 4}; // dismissed; then Delete, its question unanswered
-    EXPECT_EQ(Manager().ListRightButtonUp(10, 20, 1), ProfileEffects{});
+    EXPECT_EQ(Manager().ListRightButtonUp(10, 20, 1), ProfileManagerEffects{});
     EXPECT_EQ(Manager().ListRightButtonUp(10, 20, 1),
-              (ProfileEffects{.relist = true, .select = 1}));
+              (ProfileManagerEffects{.relist = true, .select = 1}));
     ASSERT_EQ(ui.menus.size(), 2u);
     EXPECT_EQ(ui.menus[0].x, 10);
     EXPECT_EQ(ui.menus[0].y, 20);

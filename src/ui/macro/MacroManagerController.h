@@ -41,9 +41,9 @@ struct MacroManagerEffects {
 // the macro list and the event list as lines with their selections, the repeat edit's text, the
 // recorder and the editing commands. The window shows these lines and forwards the user's
 // actions here; nothing reaches the program's library before Ok().
-class MacroManager {
+class MacroManagerController {
 public:
-    MacroManager(UiServices& ui, MacroHookControl& hook, const Clock& clock);
+    MacroManagerController(UiServices& ui, MacroHookControl& hook, const Clock& clock);
 
     // The window's events; each answers what the window does next.
     // The window is shown: a session on a copy of `library`.

@@ -1,4 +1,4 @@
-#include "ui/profile/ProfileManager.h"
+#include "ui/profile/ProfileManagerController.h"
 
 #include "profile/ProfileNames.h"
 #include "profile/ProfileOperations.h"
@@ -9,10 +9,10 @@
 
 namespace hx {
 
-ProfileManager::ProfileManager(AppState& state, UiServices& ui)
+ProfileManagerController::ProfileManagerController(AppState& state, UiServices& ui)
     : state_(state), ui_(ui), folder_(ProfileFolderOf(state.folders)) {}
 
-void ProfileManager::Refresh() {
+void ProfileManagerController::Refresh() {
     auto scanned = ScanProfiles(folder_);
     if (!scanned) {
         profiles_.clear();
@@ -22,29 +22,29 @@ void ProfileManager::Refresh() {
     profiles_ = std::move(*scanned);
 }
 
-int ProfileManager::RefreshAndFind(const std::string& name) {
+int ProfileManagerController::RefreshAndFind(const std::string& name) {
     Refresh();
     const auto it = std::find_if(profiles_.begin(), profiles_.end(),
                                  [&](const ProfileEntry& e) { return e.name == name; });
     return it == profiles_.end() ? -1 : static_cast<int>(it - profiles_.begin());
 }
 
-const ProfileEntry* ProfileManager::Selected(int selected) const {
+const ProfileEntry* ProfileManagerController::Selected(int selected) const {
     if (selected < 0 || selected >= static_cast<int>(profiles_.size()))
         return nullptr;
     return &profiles_[static_cast<std::size_t>(selected)];
 }
 
-void ProfileManager::Tell(std::string_view text) {
+void ProfileManagerController::Tell(std::string_view text) {
     ui_.ShowMessage(std::string(text), std::string(kProfileCaption), MessageButtons::kOk);
 }
 
-void ProfileManager::TellIfFailed(const Status& status) {
+void ProfileManagerController::TellIfFailed(const Status& status) {
     if (!status)
         Tell(status.error().message);
 }
 
-FileDialogRequest ProfileManager::DialogRequest(FileDialogMode mode) const {
+FileDialogRequest ProfileManagerController::DialogRequest(FileDialogMode mode) const {
     FileDialogRequest r;
     r.mode = mode;
     r.folder = state_.folders.data;
@@ -55,12 +55,12 @@ FileDialogRequest ProfileManager::DialogRequest(FileDialogMode mode) const {
     return r;
 }
 
-ProfileEffects ProfileManager::Open() {
+ProfileManagerEffects ProfileManagerController::Open() {
     Refresh();
     return {.relist = true, .select = -1};
 }
 
-ProfileEffects ProfileManager::LeftButtonUp(int x, int y, int selected) {
+ProfileManagerEffects ProfileManagerController::LeftButtonUp(int x, int y, int selected) {
     switch (ProfileDialogHitTest(x, y)) {
     case ProfileClick::kClose:
         return {.end = true};
@@ -74,7 +74,7 @@ ProfileEffects ProfileManager::LeftButtonUp(int x, int y, int selected) {
     return {};
 }
 
-ProfileEffects ProfileManager::ListRightButtonUp(int x, int y, int selected) {
+ProfileManagerEffects ProfileManagerController::ListRightButtonUp(int x, int y, int selected) {
     std::vector<std::string> items;
     for (const ProfileMenuItem& item : kProfileMenu)
         items.emplace_back(item.text);
@@ -84,15 +84,15 @@ ProfileEffects ProfileManager::ListRightButtonUp(int x, int y, int selected) {
     return Run(kProfileMenu[*chosen].command, selected);
 }
 
-ProfileEffects ProfileManager::Run(ProfileCommand command, int selected) {
+ProfileManagerEffects ProfileManagerController::Run(ProfileCommand command, int selected) {
     return {.relist = true, .select = Command(command, selected)};
 }
 
-ProfileEffects ProfileManager::Rename(int index, std::string_view typed) {
+ProfileManagerEffects ProfileManagerController::Rename(int index, std::string_view typed) {
     return {.relist = true, .select = RenameProfile(index, typed)};
 }
 
-int ProfileManager::Command(ProfileCommand command, int selected) {
+int ProfileManagerController::Command(ProfileCommand command, int selected) {
     switch (command) {
     case ProfileCommand::kNew:
         return New();
@@ -108,7 +108,7 @@ int ProfileManager::Command(ProfileCommand command, int selected) {
     return -1;
 }
 
-int ProfileManager::New() {
+int ProfileManagerController::New() {
     auto created = CreateProfile(folder_, profiles_);
     if (!created) {
         Tell(created.error().message);
@@ -118,7 +118,7 @@ int ProfileManager::New() {
     return RefreshAndFind(*created);
 }
 
-int ProfileManager::Copy(int selected) {
+int ProfileManagerController::Copy(int selected) {
     const ProfileEntry* source = Selected(selected);
     if (!source) {
         Tell(kSelectToCopyText);
@@ -136,7 +136,7 @@ int ProfileManager::Copy(int selected) {
     return RefreshAndFind(*copied);
 }
 
-int ProfileManager::Save(int selected) {
+int ProfileManagerController::Save(int selected) {
     const ProfileEntry* target = Selected(selected);
     if (!target) {
         Tell(kSelectToSaveText);
@@ -151,7 +151,7 @@ int ProfileManager::Save(int selected) {
     return RefreshAndFind(entry.name);
 }
 
-int ProfileManager::Open(int selected) {
+int ProfileManagerController::Open(int selected) {
     const ProfileEntry* target = Selected(selected);
     if (!target) {
         Tell(kSelectToOpenText);
@@ -167,7 +167,7 @@ int ProfileManager::Open(int selected) {
     return RefreshAndFind(entry.name);
 }
 
-int ProfileManager::Delete(int selected) {
+int ProfileManagerController::Delete(int selected) {
     if (profiles_.size() == 1) {
         Tell(kKeepOneProfileText);
         return selected;
@@ -187,7 +187,7 @@ int ProfileManager::Delete(int selected) {
     return RefreshAndFind(entry.name);
 }
 
-int ProfileManager::RenameProfile(int index, std::string_view typed) {
+int ProfileManagerController::RenameProfile(int index, std::string_view typed) {
     if (index < 0 || index >= static_cast<int>(profiles_.size())) {
         Refresh();
         return -1;

@@ -13,22 +13,22 @@
 namespace hx {
 
 // What the window has to do after the profile manager's logic handled an event.
-struct ProfileEffects {
+struct ProfileManagerEffects {
     // Show profiles() in the list again and select line `select` (-1: none).
     bool relist = false;
     int select = -1;
     // Close the dialog with OK.
     bool end = false;
-    friend bool operator==(const ProfileEffects&, const ProfileEffects&) = default;
+    friend bool operator==(const ProfileManagerEffects&, const ProfileManagerEffects&) = default;
 };
 
 // The profile manager without its window: its buttons, its context menu and every command, with
 // their questions and messages. The window forwards its events with the list's selection
 // (`selected`, -1 none) and does what the returned effects say. Every command ends with a
 // rescan, so the list always shows the folder.
-class ProfileManager {
+class ProfileManagerController {
 public:
-    ProfileManager(AppState& state, UiServices& ui);
+    ProfileManagerController(AppState& state, UiServices& ui);
 
     const std::filesystem::path& folder() const { return folder_; }
     const std::vector<ProfileEntry>& profiles() const { return profiles_; }
@@ -36,17 +36,17 @@ public:
     bool loaded() const { return loaded_; }
 
     // The dialog is shown: the folder is scanned afresh.
-    ProfileEffects Open();
+    ProfileManagerEffects Open();
     // A left-button release at (x, y) in the dialog: the close, New and Delete buttons.
-    ProfileEffects LeftButtonUp(int x, int y, int selected);
+    ProfileManagerEffects LeftButtonUp(int x, int y, int selected);
     // A right-button release over the list, at the screen point (x, y): the context menu there,
     // and the command chosen from it.
-    ProfileEffects ListRightButtonUp(int x, int y, int selected);
+    ProfileManagerEffects ListRightButtonUp(int x, int y, int selected);
     // Runs a command on the profile at list position `selected`; the profile made or acted on is
     // selected afterwards.
-    ProfileEffects Run(ProfileCommand command, int selected);
+    ProfileManagerEffects Run(ProfileCommand command, int selected);
     // The list's editor committed `typed` for the profile at list position `index`.
-    ProfileEffects Rename(int index, std::string_view typed);
+    ProfileManagerEffects Rename(int index, std::string_view typed);
 
     // Rescans the folder; one that cannot be read is reported and lists nothing.
     void Refresh();

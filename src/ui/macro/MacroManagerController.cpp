@@ -1,4 +1,4 @@
-#include "ui/macro/MacroManager.h"
+#include "ui/macro/MacroManagerController.h"
 
 #include "ui/macro/MacroTexts.h"
 
@@ -18,10 +18,11 @@ std::u16string DecimalText(unsigned value) {
 
 } // namespace
 
-MacroManager::MacroManager(UiServices& ui, MacroHookControl& hook, const Clock& clock)
+MacroManagerController::MacroManagerController(UiServices& ui, MacroHookControl& hook,
+                                               const Clock& clock)
     : ui_(ui), hook_(hook), clock_(clock) {}
 
-void MacroManager::Open(const MacroLibrary& library) {
+void MacroManagerController::Open(const MacroLibrary& library) {
     editLibrary_ = library;
     CompactMacroLibrary(editLibrary_);
     lastEventText_.clear();
@@ -57,11 +58,11 @@ void MacroManager::Open(const MacroLibrary& library) {
         SetRepeatTextByProgram(DecimalText(firstRepeat));
 }
 
-void MacroManager::Close() {
+void MacroManagerController::Close() {
     RemoveHook();
 }
 
-void MacroManager::Ok(AppState& state) {
+void MacroManagerController::Ok(AppState& state) {
     RemoveHook();
     if (repeatEnabled_ && selectedMacro_ >= 0)
         editLibrary_[static_cast<std::size_t>(selectedMacro_)].SetRepeatCount(RepeatNumber());
@@ -69,7 +70,7 @@ void MacroManager::Ok(AppState& state) {
     FollowMacroNumbers(state, Renumbering());
 }
 
-MacroRenumbering MacroManager::Renumbering() const {
+MacroRenumbering MacroManagerController::Renumbering() const {
     MacroRenumbering renumbering = UnchangedMacroNumbers();
     for (const int origin : openedWith_) {
         if (static_cast<std::size_t>(origin) >= renumbering.size())
@@ -82,7 +83,7 @@ MacroRenumbering MacroManager::Renumbering() const {
     return renumbering;
 }
 
-void MacroManager::SelectMacro(int line) {
+void MacroManagerController::SelectMacro(int line) {
     if (line < 0 || static_cast<std::size_t>(line) >= macroLines_.size())
         return;
     // A pending key insertion belongs to the macro that was shown.
@@ -104,7 +105,7 @@ void MacroManager::SelectMacro(int line) {
     LoadMacroEvents(line);
 }
 
-void MacroManager::NewMacro() {
+void MacroManagerController::NewMacro() {
     if (macroLines_.size() >= macrolib::kMaxMacros)
         return;
     const std::u16string name = NextMacroName(macroLines_);
@@ -126,7 +127,7 @@ void MacroManager::NewMacro() {
     repeatEnabled_ = false;
 }
 
-void MacroManager::DeleteMacro() {
+void MacroManagerController::DeleteMacro() {
     if (ui_.ShowMessage(std::string(kConfirmDeleteText), std::string(kMacroCaption),
                         MessageButtons::kOkCancel) != MessageAnswer::kOk)
         return;
@@ -153,7 +154,7 @@ void MacroManager::DeleteMacro() {
     recordingOn_ = false;
 }
 
-void MacroManager::RenameMacro(int line, std::u16string_view text) {
+void MacroManagerController::RenameMacro(int line, std::u16string_view text) {
     if (line < 0 || static_cast<std::size_t>(line) >= macroLines_.size())
         return;
     // An empty name would mark the record unused and break the library's order.
@@ -165,7 +166,7 @@ void MacroManager::RenameMacro(int line, std::u16string_view text) {
     editLibrary_[static_cast<std::size_t>(line)].SetName(name);
 }
 
-void MacroManager::RecordButton() {
+void MacroManagerController::RecordButton() {
     if (selectedMacro_ < 0) {
         ui_.ShowMessage(std::string(kSelectToRecordText), std::string(kMacroCaption),
                         MessageButtons::kOk);
@@ -190,17 +191,17 @@ void MacroManager::RecordButton() {
     std::ranges::fill(record.KeyEvents(), std::uint8_t{0});
 }
 
-void MacroManager::ToggleDelayMode() {
+void MacroManagerController::ToggleDelayMode() {
     delayMode_ = !delayMode_;
 }
 
-void MacroManager::ToggleRepeat() {
+void MacroManagerController::ToggleRepeat() {
     repeatEnabled_ = !repeatEnabled_;
     if (!repeatEnabled_)
         SetRepeatTextByProgram(u"1");
 }
 
-void MacroManager::SetRepeatText(std::u16string_view text) {
+void MacroManagerController::SetRepeatText(std::u16string_view text) {
     std::u16string digits;
     for (char16_t c : text) {
         if (c >= u'0' && c <= u'9' && digits.size() < kRepeatDigits)
@@ -209,13 +210,13 @@ void MacroManager::SetRepeatText(std::u16string_view text) {
     SetRepeatTextByProgram(std::move(digits));
 }
 
-void MacroManager::SetRepeatTextByProgram(std::u16string text) {
+void MacroManagerController::SetRepeatTextByProgram(std::u16string text) {
     repeatText_ = std::move(text);
     if (selectedMacro_ >= 0)
         editLibrary_[static_cast<std::size_t>(selectedMacro_)].SetRepeatCount(RepeatNumber());
 }
 
-std::uint16_t MacroManager::RepeatNumber() const {
+std::uint16_t MacroManagerController::RepeatNumber() const {
     unsigned value = 0;
     for (char16_t c : repeatText_) {
         if (c < u'0' || c > u'9')
@@ -227,16 +228,16 @@ std::uint16_t MacroManager::RepeatNumber() const {
     return static_cast<std::uint16_t>(value);
 }
 
-void MacroManager::SelectEventLine(int line) {
+void MacroManagerController::SelectEventLine(int line) {
     selectedEvent_ = line >= 0 && static_cast<std::size_t>(line) < eventLines_.size() ? line : -1;
 }
 
-void MacroManager::EditStart() {
+void MacroManagerController::EditStart() {
     RemoveHook();
     recordingOn_ = false;
 }
 
-void MacroManager::LoadMacroEvents(int macro) {
+void MacroManagerController::LoadMacroEvents(int macro) {
     const MacroRecord& record = editLibrary_[static_cast<std::size_t>(macro)];
     std::ranges::copy(record.DeviceEvents(), work_.device.begin());
     std::ranges::copy(record.KeyEvents(), work_.key.begin());
@@ -249,7 +250,7 @@ void MacroManager::LoadMacroEvents(int macro) {
     RefreshEventLines();
 }
 
-void MacroManager::StoreWorkingMacro() {
+void MacroManagerController::StoreWorkingMacro() {
     if (selectedMacro_ < 0 || static_cast<std::size_t>(selectedMacro_) >= macroLines_.size())
         return;
     MacroRecord& record = editLibrary_[static_cast<std::size_t>(selectedMacro_)];
@@ -260,7 +261,7 @@ void MacroManager::StoreWorkingMacro() {
     std::ranges::copy(work_.key, record.KeyEvents().begin());
 }
 
-void MacroManager::RefreshEventLines() {
+void MacroManagerController::RefreshEventLines() {
     eventLines_ = hx::EventLines(work_.device, work_.key);
     lineRefs_ = EventLineRefs(work_.device);
     appendPos_ = work_.End();
@@ -268,12 +269,12 @@ void MacroManager::RefreshEventLines() {
         selectedEvent_ = -1;
 }
 
-void MacroManager::InstallHookIfNeeded() {
+void MacroManagerController::InstallHookIfNeeded() {
     if (!hookInstalled_)
         hookInstalled_ = hook_.Install();
 }
 
-void MacroManager::RemoveHook() {
+void MacroManagerController::RemoveHook() {
     // Without the hook no key can end an insertion, so none stays pending.
     insertKeyMode_ = false;
     if (!hookInstalled_)
@@ -282,7 +283,7 @@ void MacroManager::RemoveHook() {
     hookInstalled_ = false;
 }
 
-void MacroManager::EndInsertKeyMode() {
+void MacroManagerController::EndInsertKeyMode() {
     insertKeyMode_ = false;
     if (!recordingOn_)
         RemoveHook();
