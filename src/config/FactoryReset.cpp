@@ -34,8 +34,7 @@ Status FactoryReset(DeviceLink::Session& s) {
 ResetOutcome ResetKeyboardAndState(DeviceLink& link, AppState& state) {
     ResetOutcome outcome;
     if (!link.DeviceOpen()) {
-        outcome.connected = false;
-        outcome.device = Error{"the keyboard is not connected"};
+        outcome.device = Error{"the keyboard is not connected", ErrorKind::kNotConnected};
         return outcome;
     }
     // The read-back fills a copy: a read that stops part way must not reach the image.
@@ -51,13 +50,14 @@ ResetOutcome ResetKeyboardAndState(DeviceLink& link, AppState& state) {
             DeviceImage again = factory;
             outcome.device = session.ReadStream(StreamRecord::kKeyBitmap, 0, again);
             if (outcome.device && !again.SameField(factory, image::kKeyEnableBitmap))
-                outcome.device = Error{"READ_KEY_BITMAP: two reads gave different bitmaps"};
+                outcome.device = Error{"READ_KEY_BITMAP: two reads gave different bitmaps",
+                                       ErrorKind::kBadInput};
         }
     }
     if (!outcome.device) {
         if (outcome.resetSent)
-            state.keyboardRead = Error{"the factory settings could not be read back: " +
-                                       outcome.device.error().message};
+            state.keyboardRead =
+                WithContext(outcome.device.error(), "the factory settings could not be read back");
         return outcome;
     }
     state.image = factory;

@@ -127,7 +127,8 @@ TEST_F(FactoryResetTest, NotConnectedChangesNothing) {
     k.link.CloseHandles();
     const KeyTable before = k.state->keys;
     const ResetOutcome r = ResetKeyboardAndState(k.link, *k.state);
-    EXPECT_FALSE(r.connected);
+    ASSERT_FALSE(r.device);
+    EXPECT_EQ(r.device.error().kind, ErrorKind::kNotConnected);
     EXPECT_EQ(k.state->keys, before);
     EXPECT_TRUE(k.conversation.Lines().empty());
 }
