@@ -11,7 +11,8 @@ namespace {
 // The keyboard rewrites its memory after a reset; commands sent sooner are lost.
 constexpr std::chrono::milliseconds kSettle{300};
 
-// `resetSent` turns true once RESET_TO_FACTORY itself went out.
+// RESET_TO_FACTORY, then game mode on twice, each followed by its settling pause. No
+// acknowledgement is awaited. `resetSent` turns true once RESET_TO_FACTORY itself went out.
 Status SendResetSteps(DeviceLink::Session& s, bool& resetSent) {
     const FeatureReport steps[] = {BuildValueReport(RESET_TO_FACTORY, kResetToFactoryParam),
                                    GameModeOnReport(), GameModeOnReport()};
@@ -25,11 +26,6 @@ Status SendResetSteps(DeviceLink::Session& s, bool& resetSent) {
 }
 
 } // namespace
-
-Status FactoryReset(DeviceLink::Session& s) {
-    bool resetSent = false;
-    return SendResetSteps(s, resetSent);
-}
 
 ResetOutcome ResetKeyboardAndState(DeviceLink& link, AppState& state) {
     ResetOutcome outcome;

@@ -5,10 +5,6 @@
 
 namespace hx {
 
-// RESET_TO_FACTORY, then game mode on twice, each followed by its settling pause. No
-// acknowledgement is awaited.
-Status FactoryReset(DeviceLink::Session& session);
-
 struct ResetOutcome {
     // The keyboard's part; on failure the local state is untouched. kNotConnected when there
     // was no keyboard to reset.
