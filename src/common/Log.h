@@ -27,7 +27,8 @@ void Log(LogLevel level, std::string_view message);
 void LogIgnored(std::string_view doing, const Error& error);
 
 // Sends every log line to `sink` for as long as it lives (tests capture the log this way); the
-// previous sink returns when it ends. Scopes nest; they must end in the reverse order.
+// previous sink returns when it ends. Scopes nest; they must end in the reverse order. The sink
+// runs under the log's lock, so it must not log itself.
 class ScopedLogSink {
 public:
     explicit ScopedLogSink(LogSink sink);
