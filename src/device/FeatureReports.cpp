@@ -99,7 +99,8 @@ Status DecodeReply(std::uint8_t command, std::size_t index, const FeatureReport&
     }
     case GET_EFFECT_COLOUR: {
         if (index >= image::kEffectColourCount)
-            return Error{"effect colour entry " + std::to_string(index) + " does not exist"};
+            return Error{"effect colour entry " + std::to_string(index) + " does not exist",
+                         ErrorKind::kBadInput};
         // Red, green and blue take every byte value.
         auto entry = image.span(image::EffectColour(index));
         entry[0] = reply[4];
