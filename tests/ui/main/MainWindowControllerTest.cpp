@@ -9,6 +9,7 @@
 #include "support/TempDir.h"
 #include "ui/frame/KeyRects.h"
 #include "ui/frame/MainLayout.h"
+#include "model/PerKeyColours.h"
 #include "ui/main/KeyboardPicture.h"
 #include "ui/main/MainWindowController.h"
 #include "ui/sync/PendingPaint.h"

@@ -1,0 +1,18 @@
+#include "ui/main/KeyColourClick.h"
+
+#include "model/KeyLayout.h"
+#include "model/PerKeyColours.h"
+
+namespace hx {
+
+void PerKeyColourClick(std::size_t key, AppState& state, UiServices& ui) {
+    const std::uint8_t mode = state.image.at(image::kLightingSettings, image::kLightingMode);
+    if (!IsPerKeyMode(mode) || key >= kKeyCount)
+        return;
+    const auto chosen = ui.ChooseColour(0x000000);
+    if (!chosen)
+        return;
+    SetPerKeyColour(state.image, mode, key, *chosen);
+}
+
+} // namespace hx

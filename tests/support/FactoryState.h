@@ -1,0 +1,26 @@
+#pragma once
+
+#include "model/AppState.h"
+#include "model/DefaultRemapTable.h"
+#include "model/KeyLayout.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace hx::test {
+
+// A state whose remap table and bitmap are the factory ones: nothing customised.
+inline std::unique_ptr<AppState> FactoryState() {
+    auto s = std::make_unique<AppState>();
+    for (std::size_t k = 0; k < kKeyCount; ++k) {
+        const RemapBytes& e = DefaultRemapOf(k);
+        for (std::size_t i = 0; i < 4; ++i)
+            s->image.at(image::kKeyRemapTable, 4 * kKeyLayout[k].remapEntry() + i) = e[i];
+        s->keys[k].at(keyrecord::kDefaultVk) = kKeyLayout[k].defaultVk;
+    }
+    auto bitmap = s->image.span(image::kKeyEnableBitmap);
+    std::fill(bitmap.begin(), bitmap.end(), std::uint8_t{0xFF});
+    return s;
+}
+
+} // namespace hx::test

@@ -1,0 +1,33 @@
+#include "model/KeyLayout.h"
+#include "model/PerKeyColours.h"
+#include "support/FactoryState.h"
+#include "support/FakeServices.h"
+#include "ui/main/KeyColourClick.h"
+
+#include <gtest/gtest.h>
+
+namespace hx {
+namespace {
+
+TEST(KeyColourClick, WritesTheEntryOnlyOnOkAndInDiyModes) {
+    auto s = test::FactoryState();
+    test::ScriptedUi ui;
+    const ByteField entry{image::ColourTable(4).offset + kKeyLayout[7].matrixOffset(), 4};
+
+    s->image.at(image::kLightingSettings, image::kLightingMode) = 56; // outside 51..55
+    ui.colours = {0x123456};
+    PerKeyColourClick(7, *s, ui);
+    EXPECT_TRUE(ui.colourDialogInitial.empty());
+
+    s->image.at(image::kLightingSettings, image::kLightingMode) = 55;
+    ui.colours = {std::nullopt, 0xABCDEF};
+    PerKeyColourClick(7, *s, ui);
+    EXPECT_EQ(s->image.at(entry, 1), 0);
+    PerKeyColourClick(7, *s, ui);
+    EXPECT_EQ(ui.colourDialogInitial, (std::vector<std::uint32_t>{0, 0}));
+    EXPECT_EQ(PerKeyColour(s->image, 55, 7), 0xABCDEFu);
+    EXPECT_EQ(s->image.at(entry, 0), 0);
+}
+
+} // namespace
+} // namespace hx
