@@ -1,5 +1,7 @@
 #include "app/ProgramFolders.h"
 
+#include "ui/controls/SkinManifest.h"
+
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -63,7 +65,7 @@ bool HoldsData(const fs::path& dir) {
 Result<Folders> ResolveFolders(const FolderInputs& in) {
     Folders folders;
     std::error_code ec;
-    folders.resources = fs::is_directory(in.executableDir / "png" / "english", ec)
+    folders.resources = fs::is_directory(SkinFolderPath(in.executableDir, SkinFolder::Main), ec)
                             ? in.executableDir
                             : in.installedShareDir;
     if (in.dataDirOption) {

@@ -2,6 +2,7 @@
 
 #include "keymap/DefaultRemapTable.h"
 #include "keymap/KeyLayout.h"
+#include "keymap/RemapEntry.h"
 #include "ui/main/KeyRects.h"
 
 namespace hx {
@@ -98,9 +99,7 @@ void PerKeyColourClick(std::size_t key, AppState& state, UiServices& ui) {
 void RecomputeCustomised(AppState& state) {
     for (std::size_t k = 0; k < kKeyCount; ++k) {
         const KeyPosition& pos = kKeyLayout[k];
-        const auto e = state.image.span(
-            {image::kKeyRemapTable.offset + image::kRemapEntrySize * pos.remapEntry(),
-             image::kRemapEntrySize});
+        const RemapBytes e = ReadRemapEntry(state.image, k);
         const KeyRecord& r = state.keys[k];
         bool customised = e[0] == REMAP_MACRO;
         if (!customised) {
