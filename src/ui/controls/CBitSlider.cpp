@@ -2,6 +2,7 @@
 
 #include "ui/controls/BitSliderStyle.h"
 #include "ui/controls/WindowMessageEvent.h"
+#include "ui/controls/WindowMessages.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #include "ui/panel/EffectList.h"
 
-#include "ui/controls/BitSliderModel.h"
 #include "ui/panel/EffectTable.h"
+#include "ui/panel/MainSliders.h"
 #include "ui/panel/ModeRules.h"
 #include "ui/panel/PanelFields.h"
 

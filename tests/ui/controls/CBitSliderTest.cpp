@@ -1,6 +1,8 @@
 #include "ui/controls/CBitSlider.h"
 
 #include "ui/controls/WindowMessageEvent.h"
+#include "ui/controls/WindowMessages.h"
+#include "ui/panel/MainSliders.h"
 
 #include "support/RecordingCanvas.h"
 
