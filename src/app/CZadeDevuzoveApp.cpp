@@ -6,6 +6,7 @@
 #include "cli/CommandRunner.h"
 #include "cli/ReportJson.h"
 #include "common/Clock.h"
+#include "common/Log.h"
 #include "config/Drift.h"
 #include "config/LocalFiles.h"
 #include "device/DeviceConnection.h"
@@ -31,13 +32,11 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
-#include <iostream>
-
 namespace hx {
 namespace {
 
 void Warn(const std::string& message) {
-    std::cerr << "hxtr720: " << message << '\n';
+    Log(LogLevel::kWarning, message);
 }
 
 void Report(const Result<LoadOutcome>& outcome) {

@@ -61,7 +61,8 @@ Result<QStringList> SpellOptionalValues(const QStringList& arguments) {
             if (row.takes != Takes::kOptionalValue)
                 continue;
             if (arg == bare + '=')
-                return Error{"option " + bare.toStdString() + " needs a non-empty value after '='"};
+                return Error{"option " + bare.toStdString() + " needs a non-empty value after '='",
+                             ErrorKind::kBadInput};
             if (arg == bare)
                 out = bare + '=';
         }
@@ -79,10 +80,11 @@ Result<Options> ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     Describe(parser);
     if (!parser.parse(*spelled))
-        return Error{parser.errorText().toStdString() + " (try --help)"};
+        return Error{parser.errorText().toStdString() + " (try --help)", ErrorKind::kBadInput};
     if (!parser.positionalArguments().isEmpty())
         return Error{"unexpected argument '" + parser.positionalArguments().front().toStdString() +
-                     "' (try --help)"};
+                         "' (try --help)",
+                     ErrorKind::kBadInput};
 
     Options options;
     for (const OptionSpec& row : OptionTable()) {
@@ -97,7 +99,8 @@ Result<Options> ParseCommandLine(const QStringList& arguments) {
         for (const QString& given : parser.values(name)) {
             std::string value = given.toStdString();
             if (row.takes == Takes::kValue && value.empty())
-                return Error{"option --" + std::string(row.name) + " needs a non-empty value"};
+                return Error{"option --" + std::string(row.name) + " needs a non-empty value",
+                             ErrorKind::kBadInput};
             row.apply(options, std::move(value));
         }
     }

@@ -5,6 +5,7 @@
 #include "app/SingleInstance.h"
 #include "cli/ReportJson.h"
 #include "cli/StandaloneRun.h"
+#include "common/Log.h"
 #include "device/Pacer.h"
 
 #include <QCoreApplication>
@@ -23,7 +24,7 @@ constexpr std::chrono::seconds kAnswerLimit{120};
 constexpr std::chrono::seconds kTurnLimit{120};
 
 void Warn(const std::string& message) {
-    std::cerr << "hxtr720: " << message << '\n';
+    Log(LogLevel::kWarning, message);
 }
 
 std::string PermissionHelpFor(const Error& e) {
@@ -59,9 +60,10 @@ int Print(const SingleInstance::Reply& reply) {
 int PrintReply(const cli::CommandReply& reply) {
     std::cout << reply.out << std::flush;
     std::istringstream lines(reply.err);
+    // The command's own answer, not a diagnostic: it goes to standard error whatever the log does.
     for (std::string line; std::getline(lines, line);)
         if (!line.empty())
-            Warn(line);
+            std::cerr << "hxtr720: " << line << '\n';
     return static_cast<int>(reply.code);
 }
 

@@ -15,7 +15,7 @@ class NoBackend final : public HidBackend {
 public:
     std::vector<HidInterfaceInfo> Enumerate() override { return {}; }
     Result<std::unique_ptr<HidHandle>> Open(const std::string& path, bool) override {
-        return Error{"cannot open " + path + ": no HID access"};
+        return Error{"cannot open " + path + ": no HID access", ErrorKind::kNotConnected};
     }
 };
 

@@ -18,7 +18,7 @@ constexpr std::array<const char*, 4> kDataEntries{"keymap.bin", "MacroDefine.bin
                                                   "virtual-keyboard.bin"};
 
 Error FolderError(const fs::path& dir, const std::string& why) {
-    return Error{"cannot use data folder " + dir.string() + ": " + why};
+    return Error{"cannot use data folder " + dir.string() + ": " + why, ErrorKind::kFile};
 }
 
 Result<fs::path> DefaultDataDir(const FolderInputs& in) {
@@ -30,7 +30,8 @@ Result<fs::path> DefaultDataDir(const FolderInputs& in) {
         return fs::path(*in.xdgDataHome) / "hxtr720";
     if (in.home && !in.home->empty())
         return fs::path(*in.home) / ".local" / "share" / "hxtr720";
-    return Error{"no data folder: neither XDG_DATA_HOME nor HOME is set (use --data-dir)"};
+    return Error{"no data folder: neither XDG_DATA_HOME nor HOME is set (use --data-dir)",
+                 ErrorKind::kBadInput};
 }
 
 // Creates `dir` with its parents and makes sure it is a folder this user may use.
@@ -102,7 +103,8 @@ Result<std::optional<std::string>> MoveOldData(const fs::path& oldDir, const fs:
             fs::copy(from, to, fs::copy_options::recursive, ec);
             if (ec)
                 return Error{"cannot move " + from.string() + " to " + to.string() + ": " +
-                             ec.message()};
+                                 ec.message(),
+                             ErrorKind::kFile};
             copied = true;
         }
         moved += (moved.empty() ? "" : ", ") + std::string(entry);
@@ -116,23 +118,25 @@ Status CheckFileLocation(const fs::path& file) {
     std::error_code ec;
     const fs::file_status status = fs::status(file, ec);
     if (ec && ec != std::errc::no_such_file_or_directory)
-        return Error{"cannot use " + file.string() + ": " + ec.message()};
+        return Error{"cannot use " + file.string() + ": " + ec.message(), ErrorKind::kFile};
     if (fs::exists(status)) {
         if (!fs::is_regular_file(status))
-            return Error{"cannot use " + file.string() + ": not a plain file"};
+            return Error{"cannot use " + file.string() + ": not a plain file", ErrorKind::kFile};
         if (::access(file.c_str(), R_OK | W_OK) != 0)
-            return Error{"cannot use " + file.string() + ": " + std::strerror(errno)};
+            return Error{"cannot use " + file.string() + ": " + std::strerror(errno),
+                         ErrorKind::kFile};
         return Status::Ok();
     }
     const fs::path parent = file.has_parent_path() ? file.parent_path() : fs::path(".");
     const fs::file_status folder = fs::status(parent, ec);
     if (ec)
-        return Error{"cannot create " + file.string() + ": " + ec.message()};
+        return Error{"cannot create " + file.string() + ": " + ec.message(), ErrorKind::kFile};
     if (!fs::is_directory(folder))
-        return Error{"cannot create " + file.string() + ": " + parent.string() +
-                     " is not a folder"};
+        return Error{"cannot create " + file.string() + ": " + parent.string() + " is not a folder",
+                     ErrorKind::kFile};
     if (::access(parent.c_str(), W_OK | X_OK) != 0)
-        return Error{"cannot create " + file.string() + ": " + std::strerror(errno)};
+        return Error{"cannot create " + file.string() + ": " + std::strerror(errno),
+                     ErrorKind::kFile};
     return Status::Ok();
 }
 

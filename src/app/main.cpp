@@ -4,6 +4,7 @@
 #include "app/Options.h"
 #include "app/ProgramFolders.h"
 #include "app/SingleInstance.h"
+#include "common/Log.h"
 
 #include <QApplication>
 
@@ -119,9 +120,9 @@ int main(int argc, char** argv) {
     if (!options->dataDir && folders->data != exeDir) {
         auto moved = hx::MoveOldData(exeDir, folders->data);
         if (!moved)
-            std::cerr << "hxtr720: " << moved.error().message << '\n';
+            hx::Log(hx::LogLevel::kWarning, moved.error().message);
         else if (*moved)
-            std::cerr << "hxtr720: " << **moved << '\n';
+            hx::Log(hx::LogLevel::kInfo, **moved);
     }
 
     hx::CZadeDevuzoveApp program_(*options, *folders);

@@ -19,18 +19,19 @@ Result<std::optional<Command>> CommandFrom(const CommandFlags& f) {
                         int(f.saveProfile.has_value()) + int(!f.set.empty()) + int(f.factoryReset);
     if (actions == 0) {
         if (f.json)
-            return Error{"--json goes with --show"};
+            return Error{"--json goes with --show", ErrorKind::kBadInput};
         if (f.yes)
-            return Error{"--yes goes with --factory-reset"};
+            return Error{"--yes goes with --factory-reset", ErrorKind::kBadInput};
         return std::optional<Command>();
     }
     if (actions > 1)
         return Error{"give one command at a time (--list, --show, --load-profile, "
-                     "--save-profile, --set or --factory-reset)"};
+                     "--save-profile, --set or --factory-reset)",
+                     ErrorKind::kBadInput};
     if (f.json && !f.show)
-        return Error{"--json goes with --show"};
+        return Error{"--json goes with --show", ErrorKind::kBadInput};
     if (f.yes && !f.factoryReset)
-        return Error{"--yes goes with --factory-reset"};
+        return Error{"--yes goes with --factory-reset", ErrorKind::kBadInput};
     Command c;
     c.json = f.json;
     if (f.list) {
@@ -52,13 +53,15 @@ Result<std::optional<Command>> CommandFrom(const CommandFlags& f) {
     } else {
         if (!f.yes)
             return Error{"--factory-reset erases every setting, key assignment and macro on the "
-                         "keyboard; add --yes to confirm"};
+                         "keyboard; add --yes to confirm",
+                         ErrorKind::kBadInput};
         c.action = Action::kFactoryReset;
     }
     if ((c.action == Action::kLoadProfile || c.action == Action::kSaveProfile) &&
         (c.argument.empty() || HasNul(c.argument)))
         return Error{std::string("--") + std::string(kActionNames[std::size_t(c.action)]) +
-                     " needs a profile name"};
+                         " needs a profile name",
+                     ErrorKind::kBadInput};
     return std::optional<Command>(std::move(c));
 }
 

@@ -50,7 +50,7 @@ Result<StartupRead> ReadKeyboard(DeviceLink& link) {
         read.status = ReadEverything(session, read.image, read.firmware);
     }
     if (!read.status)
-        return Error{"cannot read the keyboard: " + read.status.error().message};
+        return WithContext(read.status.error(), "cannot read the keyboard");
     return read;
 }
 
@@ -312,7 +312,7 @@ CommandReply Reset(RunContext& c) {
     if (!c.link.DeviceOpen())
         return NoKeyboard();
     const ResetOutcome outcome = ResetKeyboardAndState(c.link, c.state);
-    if (!outcome.connected)
+    if (!outcome.device && outcome.device.error().kind == ErrorKind::kNotConnected)
         return NoKeyboard();
     if (!outcome.device)
         return Failed("factory reset failed: " + outcome.device.error().message);

@@ -170,12 +170,15 @@ Status ApplyOne(const FieldSetting& s, DeviceImage& image) {
         const bool multi = s.value == kMultiColourChoice;
         if (rules.cells == ColourCells::kNone)
             return Error{"effect " + EffectLabel(mode) +
-                         " has no colour choice (its colours are "
-                         "the per-key table's)"};
+                             " has no colour choice (its colours are "
+                             "the per-key table's)",
+                         ErrorKind::kBadInput};
         if (rules.cells == ColourCells::kGreyEighth && !multi)
-            return Error{"effect " + EffectLabel(mode) + " only takes colour=multi"};
+            return Error{"effect " + EffectLabel(mode) + " only takes colour=multi",
+                         ErrorKind::kBadInput};
         if (multi && !rules.eighthCell)
-            return Error{"effect " + EffectLabel(mode) + " has no multi-colour choice"};
+            return Error{"effect " + EffectLabel(mode) + " has no multi-colour choice",
+                         ErrorKind::kBadInput};
         if (s.hasRgb) {
             const ByteField f = image::EffectColour(s.value - 1u);
             image.at(f, 0) = static_cast<std::uint8_t>(s.rgb >> 16);
@@ -192,7 +195,8 @@ Status ApplyOne(const FieldSetting& s, DeviceImage& image) {
             for (std::size_t d = 1; d < kDirectionNames.size(); ++d)
                 if (std::find(allowed.begin(), allowed.end(), d) != allowed.end())
                     names += (names.empty() ? "" : " or ") + std::string(kDirectionNames[d]);
-            return Error{"effect " + EffectLabel(mode) + " takes direction " + names};
+            return Error{"effect " + EffectLabel(mode) + " takes direction " + names,
+                         ErrorKind::kBadInput};
         }
         Lighting(image, image::kLightingDirection) = s.value;
         return Status::Ok();
@@ -210,7 +214,8 @@ Status ApplyOne(const FieldSetting& s, DeviceImage& image) {
         return Status::Ok();
     case Field::kWinLock:
         if (s.value == 1 && image.at(image::kGameMode) != 1)
-            return Error{"win-lock=on needs game mode on (add --set game-mode=on)"};
+            return Error{"win-lock=on needs game mode on (add --set game-mode=on)",
+                         ErrorKind::kBadInput};
         image.at(image::kWinLock) = s.value;
         return Status::Ok();
     case Field::kResponseTime:
@@ -243,20 +248,23 @@ std::string_view FieldName(Field field) {
 Result<FieldSetting> ParseSetting(std::string_view text) {
     const std::size_t eq = text.find('=');
     if (eq == std::string_view::npos)
-        return Error{"--set needs FIELD=VALUE, not '" + std::string(text) + "'"};
+        return Error{"--set needs FIELD=VALUE, not '" + std::string(text) + "'",
+                     ErrorKind::kBadInput};
     const std::string_view name = text.substr(0, eq);
     const FieldInfo* info = FindField(name);
     if (!info) {
         std::string names;
         for (const FieldInfo& f : kFields)
             names += (names.empty() ? "" : ", ") + std::string(f.name);
-        return Error{"unknown setting '" + std::string(name) + "' (settings: " + names + ")"};
+        return Error{"unknown setting '" + std::string(name) + "' (settings: " + names + ")",
+                     ErrorKind::kBadInput};
     }
     const std::string_view value = text.substr(eq + 1);
     if (auto parsed = ParseValue(info->field, value))
         return *parsed;
     return Error{"bad value '" + std::string(value) + "' for " + std::string(info->name) +
-                 ": expected " + std::string(info->values)};
+                     ": expected " + std::string(info->values),
+                 ErrorKind::kBadInput};
 }
 
 std::string SettingText(const FieldSetting& s) {
@@ -295,7 +303,7 @@ Result<std::vector<FieldSetting>> ParseSettings(std::span<const std::string> tex
             return s.error();
         if (std::any_of(settings.begin(), settings.end(),
                         [&](const FieldSetting& t) { return t.field == s->field; }))
-            return Error{std::string(FieldName(s->field)) + " is set twice"};
+            return Error{std::string(FieldName(s->field)) + " is set twice", ErrorKind::kBadInput};
         settings.push_back(*s);
     }
     return settings;

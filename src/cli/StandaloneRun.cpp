@@ -1,8 +1,8 @@
 #include "cli/StandaloneRun.h"
 
+#include "common/Log.h"
 #include "config/LocalFiles.h"
 #include "device/ConnectionEvents.h"
-#include "device/DeviceDiscovery.h"
 #include "device/DeviceLink.h"
 #include "device/Listener.h"
 
@@ -19,12 +19,12 @@ public:
 };
 
 // Why the keyboard could not be opened, as an exit code a script can act on.
-CommandReply OpenFailure(const StandaloneSetup& setup, std::string_view filter,
-                         const Status& opened) {
-    if (!FindDevicePath(setup.backend, filter))
+CommandReply OpenFailure(const StandaloneSetup& setup, const Status& opened) {
+    if (opened.error().kind == ErrorKind::kNotConnected)
         return {ExitCode::kNoKeyboard, {}, "no keyboard found"};
     if (opened.error().kind == ErrorKind::kNotPermitted)
-        return {ExitCode::kNotPermitted, {},
+        return {ExitCode::kNotPermitted,
+                {},
                 setup.permissionHelp ? setup.permissionHelp(opened.error())
                                      : opened.error().message};
     return {ExitCode::kFailed, {}, "cannot open the keyboard: " + opened.error().message};
@@ -48,7 +48,10 @@ CommandReply RunStandalone(const Command& command, StandaloneSetup& setup) {
                        setup.permissionHelp};
 
     if (command.action == Action::kList) {
-        link.OpenDeviceHandle().ok(); // for the firmware version; --list says why it failed
+        // For the firmware version only: --list tries every interface itself and says why one
+        // does not open.
+        if (Status opened = link.OpenDeviceHandle(); !opened)
+            LogIgnored("opening the keyboard for its firmware version", opened.error());
         CommandReply reply = RunCommand(command, context);
         link.CloseHandles();
         return reply;
@@ -62,14 +65,14 @@ CommandReply RunStandalone(const Command& command, StandaloneSetup& setup) {
     state->TakeKeySnapshot();
 
     if (Status opened = link.OpenDeviceHandle(); !opened) {
-        CommandReply reply = OpenFailure(setup, kDeviceInterfaceFilter, opened);
+        CommandReply reply = OpenFailure(setup, opened);
         reply.err = notices + reply.err;
         return reply;
     }
     // Confirmations arrive on the other interface; without it no write could be confirmed.
     if (Status opened = link.OpenNotifyHandle(); !opened) {
         link.CloseHandles();
-        CommandReply reply = OpenFailure(setup, kNotifyInterfaceFilter, opened);
+        CommandReply reply = OpenFailure(setup, opened);
         reply.err = notices + reply.err;
         return reply;
     }

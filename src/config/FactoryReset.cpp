@@ -11,7 +11,8 @@ namespace {
 // The keyboard rewrites its memory after a reset; commands sent sooner are lost.
 constexpr std::chrono::milliseconds kSettle{300};
 
-// `resetSent` turns true once RESET_TO_FACTORY itself went out.
+// RESET_TO_FACTORY, then game mode on twice, each followed by its settling pause. No
+// acknowledgement is awaited. `resetSent` turns true once RESET_TO_FACTORY itself went out.
 Status SendResetSteps(DeviceLink::Session& s, bool& resetSent) {
     const FeatureReport steps[] = {BuildValueReport(RESET_TO_FACTORY, kResetToFactoryParam),
                                    GameModeOnReport(), GameModeOnReport()};
@@ -26,16 +27,10 @@ Status SendResetSteps(DeviceLink::Session& s, bool& resetSent) {
 
 } // namespace
 
-Status FactoryReset(DeviceLink::Session& s) {
-    bool resetSent = false;
-    return SendResetSteps(s, resetSent);
-}
-
 ResetOutcome ResetKeyboardAndState(DeviceLink& link, AppState& state) {
     ResetOutcome outcome;
     if (!link.DeviceOpen()) {
-        outcome.connected = false;
-        outcome.device = Error{"the keyboard is not connected"};
+        outcome.device = Error{"the keyboard is not connected", ErrorKind::kNotConnected};
         return outcome;
     }
     // The read-back fills a copy: a read that stops part way must not reach the image.
@@ -51,13 +46,14 @@ ResetOutcome ResetKeyboardAndState(DeviceLink& link, AppState& state) {
             DeviceImage again = factory;
             outcome.device = session.ReadStream(StreamRecord::kKeyBitmap, 0, again);
             if (outcome.device && !again.SameField(factory, image::kKeyEnableBitmap))
-                outcome.device = Error{"READ_KEY_BITMAP: two reads gave different bitmaps"};
+                outcome.device = Error{"READ_KEY_BITMAP: two reads gave different bitmaps",
+                                       ErrorKind::kBadInput};
         }
     }
     if (!outcome.device) {
         if (outcome.resetSent)
-            state.keyboardRead = Error{"the factory settings could not be read back: " +
-                                       outcome.device.error().message};
+            state.keyboardRead =
+                WithContext(outcome.device.error(), "the factory settings could not be read back");
         return outcome;
     }
     state.image = factory;

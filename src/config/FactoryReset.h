@@ -5,14 +5,11 @@
 
 namespace hx {
 
-// RESET_TO_FACTORY, then game mode on twice, each followed by its settling pause. No
-// acknowledgement is awaited.
-Status FactoryReset(DeviceLink::Session& session);
-
 struct ResetOutcome {
-    Status device;     // the keyboard's part; on failure the local state is untouched
+    // The keyboard's part; on failure the local state is untouched. kNotConnected when there
+    // was no keyboard to reset.
+    Status device;
     Status keymapFile; // keymap.bin; when it failed the snapshots were left alone
-    bool connected = true;
     // RESET_TO_FACTORY went out: the keyboard holds its factory settings even when `device`
     // failed later, in the settling commands or the read-back.
     bool resetSent = false;

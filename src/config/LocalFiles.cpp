@@ -1,5 +1,6 @@
 #include "config/LocalFiles.h"
 
+#include "common/Log.h"
 #include "keymap/KeyLayout.h"
 #include "platform/FileIo.h"
 
@@ -103,8 +104,13 @@ Status SaveMacroLibrary(const AppState& state) {
 ExpectedVersion ReadVersionFile(const std::filesystem::path& resourceDir) {
     constexpr std::size_t kMajorAt = 5;
     constexpr std::size_t kMinorAt = 7;
+    // Without a readable version file no update is offered; the program runs on.
     auto file = ReadFileUpTo(resourceDir / kVersionFileName, kVersionFileSize);
-    if (!file || file->bytes.size() <= kMinorAt)
+    if (!file) {
+        LogIgnored("reading the updater's version file", file.error());
+        return {};
+    }
+    if (file->bytes.size() <= kMinorAt)
         return {};
     const auto digit = [](std::uint8_t c) { return c >= '0' && c <= '9'; };
     const std::uint8_t major = file->bytes[kMajorAt];

@@ -1,6 +1,8 @@
 #include "config/VerifyApply.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace hx {
 namespace {
@@ -80,13 +82,6 @@ void CopyField(const DeviceImage& from, DeviceImage& to, ByteField field) {
 }
 
 } // namespace
-
-std::vector<std::string> WrittenPartNames(const ChangeFlags& flags) {
-    std::vector<std::string> names;
-    for (const Part& p : WrittenParts(flags))
-        names.push_back(p.name);
-    return names;
-}
 
 ApplyResult ApplyAndVerify(DeviceLink& link, AppState& state) {
     StampWinLockBit(state.image);

@@ -1,5 +1,6 @@
 #include "device/DeviceConnection.h"
 
+#include "common/Log.h"
 #include "device/ReadAll.h"
 
 #include <algorithm>
@@ -37,7 +38,11 @@ DeviceConnection::~DeviceConnection() {
 bool DeviceConnection::Connect() {
     lastOpen_ = link_.OpenDeviceHandle();
     const bool device = lastOpen_.ok();
-    const bool notify = link_.OpenNotifyHandle().ok();
+    // Without the notify interface there is no listener until the keyboard arrives again.
+    const Status notifyOpen = link_.OpenNotifyHandle();
+    const bool notify = notifyOpen.ok();
+    if (!notify)
+        LogIgnored("opening the keyboard's notify interface", notifyOpen.error());
     if (device)
         StartStartupRead();
     if (notify)
@@ -76,11 +81,16 @@ int DeviceConnection::OnArrival() {
         lastArrivalRead_ = MergeStartupRead(read, state_);
         ++notices;
     }
-    if (!link_.NotifyOpen() && link_.OpenNotifyHandle()) {
-        listener_.Start();
-        // One notice says a failed read; a second would only repeat it.
-        if (lastArrivalRead_ || notices == 0)
-            ++notices;
+    if (!link_.NotifyOpen()) {
+        // Any USB arrival comes here; a device that is not the keyboard opens nothing.
+        if (Status opened = link_.OpenNotifyHandle(); !opened) {
+            LogIgnored("opening the keyboard's notify interface on arrival", opened.error());
+        } else {
+            listener_.Start();
+            // One notice says a failed read; a second would only repeat it.
+            if (lastArrivalRead_ || notices == 0)
+                ++notices;
+        }
     }
     if (link_.NotifyOpen() && !listener_.Running())
         listener_.Start();

@@ -1,5 +1,6 @@
 #include "device/DeviceLink.h"
 
+#include "common/Log.h"
 #include "device/DeviceDiscovery.h"
 #include "device/HidTrace.h"
 #include "device/ReplyChecks.h"
@@ -22,17 +23,19 @@ std::string NameOf(std::uint8_t command) {
     return text;
 }
 
-Error StepError(std::uint8_t command, const std::string& what) {
-    return Error{NameOf(command) + ": " + what};
+// The error with the command it stopped, its kind kept.
+Error StepError(std::uint8_t command, Error error) {
+    return WithContext(std::move(error), NameOf(command));
 }
 
-Error ChunkError(std::uint8_t command, std::size_t chunk, const std::string& what) {
-    return Error{NameOf(command) + " chunk " + std::to_string(chunk) + ": " + what};
+Error ChunkError(std::uint8_t command, std::size_t chunk, Error error) {
+    return WithContext(std::move(error), NameOf(command) + " chunk " + std::to_string(chunk));
 }
 
-const char* Describe(ReadOutcome o) {
-    return o == ReadOutcome::kTimeout ? "no report from the keyboard (timed out)"
-                                      : "the keyboard did not answer (read failed)";
+Error Describe(ReadOutcome o) {
+    if (o == ReadOutcome::kTimeout)
+        return Error{"no report from the keyboard (timed out)", ErrorKind::kTimedOut};
+    return Error{"the keyboard did not answer (read failed)"};
 }
 
 CommandParams StreamParams(const StreamSpec& s, std::size_t index, bool write) {
@@ -61,7 +64,8 @@ Result<std::shared_ptr<HidHandle>> DeviceLink::OpenFiltered(std::string_view fil
                                                             bool overlapped) {
     const auto path = FindDevicePath(backend_, filter);
     if (!path)
-        return Error{"no keyboard interface matching \"" + std::string(filter) + "\""};
+        return Error{"no keyboard interface matching \"" + std::string(filter) + "\"",
+                     ErrorKind::kNotConnected};
     auto handle = backend_.Open(*path, overlapped);
     if (!handle)
         return handle.error();
@@ -114,8 +118,10 @@ void DeviceLink::CloseHandles() {
 void DeviceLink::ReopenHandles() {
     CloseHandles();
     // Either may fail when the keyboard is gone for good; the arrival handler opens them then.
-    if (OpenDeviceHandle())
-        OpenNotifyHandle().ok();
+    if (Status device = OpenDeviceHandle(); !device)
+        LogIgnored("reopening the keyboard's command interface", device.error());
+    else if (Status notify = OpenNotifyHandle(); !notify)
+        LogIgnored("reopening the keyboard's notify interface", notify.error());
 }
 
 bool DeviceLink::KeyboardPresent() {
@@ -152,13 +158,11 @@ void DeviceLink::ClearAck() {
                          [this] { return acksReceived_ >= acksOwed_; });
     acksOwed_ = acksReceived_;
     stepStart_ = acksReceived_;
-    ackReceived_ = false;
 }
 
 void DeviceLink::SignalAck() {
     {
         std::lock_guard lock(ackMutex_);
-        ackReceived_ = true;
         ++acksReceived_;
     }
     ackChanged_.notify_all();
@@ -192,9 +196,9 @@ Status DeviceLink::Session::TransferFailed(Error error) {
 Status DeviceLink::Session::SendAndPause(const FeatureReport& report) {
     const std::uint8_t command = report[report::kCommandByte];
     if (!handle_)
-        return StepError(command, "the keyboard is not connected");
+        return StepError(command, Error{"the keyboard is not connected", ErrorKind::kNotConnected});
     if (Status sent = handle_->SetFeature(report); !sent)
-        return TransferFailed(StepError(command, sent.error().message));
+        return TransferFailed(StepError(command, sent.error()));
     if (IsConfirmedCommand(command))
         ExpectConfirmation();
     if (const CommandSpec* spec = FindCommand(command))
@@ -209,7 +213,7 @@ Status DeviceLink::Session::Send(const FeatureReport& report) {
 Status DeviceLink::Session::FetchReply(std::uint8_t command, FeatureReport& reply) {
     reply.fill(0);
     if (Status got = handle_->GetFeature(reply); !got)
-        return TransferFailed(StepError(command, got.error().message));
+        return TransferFailed(StepError(command, got.error()));
     if (const CommandSpec* spec = FindCommand(command))
         PauseFor(spec->afterGet);
     return Status::Ok();
@@ -226,7 +230,7 @@ Status DeviceLink::Session::Read(std::uint8_t command, DeviceImage& image,
     if (Status got = FetchReply(command, reply); !got)
         return got;
     if (Status decoded = DecodeReply(command, index, reply, image, firmware); !decoded)
-        return StepError(command, decoded.error().message);
+        return StepError(command, decoded.error());
     return Status::Ok();
 }
 
@@ -244,7 +248,7 @@ Status DeviceLink::Session::WriteStream(StreamRecord record, std::size_t index,
         const std::size_t n = std::min(kChunkSize, bytes.size() - from);
         std::memcpy(report.data() + 1, bytes.data() + from, n);
         if (Status written = handle_->Write(report); !written)
-            return TransferFailed(ChunkError(s.writeCommand, chunk, written.error().message));
+            return TransferFailed(ChunkError(s.writeCommand, chunk, written.error()));
         if (chunk + 1 == s.chunks)
             ExpectConfirmation();
         PauseFor(chunk + 1 < s.chunks ? s.betweenWrites : s.afterLastWrite);
@@ -278,7 +282,7 @@ Status DeviceLink::Session::ReadStream(StreamRecord record, std::size_t index, D
         PauseFor(s.afterEachRead);
     }
     if (Status valid = CheckStreamRecord(record, bytes); !valid)
-        return StepError(s.readCommand, valid.error().message);
+        return StepError(s.readCommand, valid.error());
     const auto field = image.span(RecordField(s, index));
     std::copy(bytes.begin(), bytes.end(), field.begin());
     if (record == StreamRecord::kKeyBitmap)

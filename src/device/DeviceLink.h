@@ -30,7 +30,7 @@ struct LinkTimeouts {
     std::chrono::milliseconds lateConfirmations{50};
 };
 
-// The keyboard's two handles, the one-sequence-at-a-time rule and the acknowledgement flag.
+// The keyboard's two handles, the one-sequence-at-a-time rule and the acknowledgement count.
 class DeviceLink {
 public:
     class Session;
@@ -62,7 +62,6 @@ public:
     // that none of them is taken for this step's.
     void ClearAck();
     void SignalAck();
-    bool AckReceived() const { return ackReceived_.load(); }
     // True when a confirmation came after the last ClearAck, within the time-out.
     bool WaitForAck();
 
@@ -86,7 +85,6 @@ private:
 
     std::mutex ackMutex_;
     std::condition_variable ackChanged_;
-    std::atomic<bool> ackReceived_{false};
     std::uint64_t acksOwed_ = 0;     // confirmations the keyboard owes for writes sent
     std::uint64_t acksReceived_ = 0; // confirmations the listener has seen
     std::uint64_t stepStart_ = 0;    // acksReceived_ when the current step began
@@ -109,7 +107,6 @@ public:
     Status ReadStream(StreamRecord record, std::size_t index, DeviceImage& image);
 
     void Pause(std::chrono::milliseconds d) { link_->pacer_.Pause(d); }
-    bool Connected() const { return handle_ != nullptr; }
 
 private:
     friend class DeviceLink;

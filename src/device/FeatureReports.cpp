@@ -111,7 +111,8 @@ Status DecodeReply(std::uint8_t command, std::size_t index, const FeatureReport&
     }
     case GET_EFFECT_COLOUR: {
         if (index >= image::kEffectColourCount)
-            return Error{"effect colour entry " + std::to_string(index) + " does not exist"};
+            return Error{"effect colour entry " + std::to_string(index) + " does not exist",
+                         ErrorKind::kBadInput};
         // Red, green and blue take every byte value.
         const auto rgb = reply.begin() + kEffectColourRedByte;
         std::copy(rgb, rgb + image::kEffectColourSize,

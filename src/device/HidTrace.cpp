@@ -60,7 +60,8 @@ Result<std::unique_ptr<HidTrace>> HidTrace::OpenFile(const std::filesystem::path
     auto file = std::make_unique<std::ofstream>(path, std::ios::out | std::ios::trunc);
     if (!*file)
         return Error{"cannot open trace file " + path.string() + ": " +
-                     (errno ? std::strerror(errno) : "unknown error")};
+                         (errno ? std::strerror(errno) : "unknown error"),
+                     ErrorKind::kFile};
     return std::make_unique<HidTrace>(std::move(file), clock);
 }
 

@@ -1,5 +1,7 @@
 #include "device/Listener.h"
 
+#include "common/Log.h"
+
 namespace hx {
 
 Listener::Listener(DeviceLink& link, ConnectionEvents& events) : link_(link), events_(events) {}
@@ -33,9 +35,15 @@ void Listener::Handle(const NotifyReport& report) {
 }
 
 void Listener::Run() {
+    bool failing = false; // said once per run of failed reads, not at every poll
     while (!link_.stopListener().load()) {
         NotifyReport report{kNotifyReportId, 0, 0, 0};
-        switch (link_.ReadNotify(report)) {
+        const ReadOutcome outcome = link_.ReadNotify(report);
+        if (outcome == ReadOutcome::kFailed && !failing)
+            Log(LogLevel::kDebug, "reading the keyboard's notify interface failed (ignored until "
+                                  "the keyboard is handled as removed)");
+        failing = outcome == ReadOutcome::kFailed;
+        switch (outcome) {
         case ReadOutcome::kReport:
             Handle(report);
             break;

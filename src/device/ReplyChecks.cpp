@@ -21,11 +21,13 @@ Status CheckRemapTable(std::span<const std::uint8_t> table) {
         const std::uint8_t kind = entry[kRemapKindByte];
         if (std::find(kRemapKinds.begin(), kRemapKinds.end(), kind) == kRemapKinds.end())
             return Error{"remap entry " + std::to_string(e) + " has unknown kind " +
-                         std::to_string(kind)};
+                             std::to_string(kind),
+                         ErrorKind::kBadInput};
         if (kind == REMAP_MACRO && entry[kRemapSlotByte] >= image::kMacroSlotCount)
             return Error{"remap entry " + std::to_string(e) + " names macro slot " +
-                         std::to_string(entry[kRemapSlotByte]) + ", beyond the last slot " +
-                         std::to_string(image::kMacroSlotCount - 1)};
+                             std::to_string(entry[kRemapSlotByte]) + ", beyond the last slot " +
+                             std::to_string(image::kMacroSlotCount - 1),
+                         ErrorKind::kBadInput};
     }
     return Status::Ok();
 }
@@ -35,7 +37,8 @@ Status CheckMacroSlot(std::span<const std::uint8_t> slot) {
         static_cast<unsigned>(slot[kSlotRepeatHigh] << 8 | slot[kSlotRepeatLow]);
     if (repeat > kMaxSlotRepeat)
         return Error{"macro slot repeat count " + std::to_string(repeat) + " out of range 0.." +
-                     std::to_string(kMaxSlotRepeat)};
+                         std::to_string(kMaxSlotRepeat),
+                     ErrorKind::kBadInput};
     return Status::Ok();
 }
 
@@ -45,7 +48,8 @@ Status CheckColourTable(std::span<const std::uint8_t> table) {
     for (std::size_t e = 0; e < table.size() / image::kColourEntrySize; ++e)
         if (const std::uint8_t lead = table[e * image::kColourEntrySize]; lead != 0)
             return Error{"colour entry " + std::to_string(e) + " begins with " +
-                         std::to_string(lead) + " where 0 belongs"};
+                             std::to_string(lead) + " where 0 belongs",
+                         ErrorKind::kBadInput};
     return Status::Ok();
 }
 
@@ -55,7 +59,8 @@ Status CheckRange(const FieldRange& range, std::uint8_t value) {
     if (value >= range.low && value <= range.high)
         return Status::Ok();
     return Error{std::string(range.name) + " " + std::to_string(value) + " out of range " +
-                 std::to_string(range.low) + ".." + std::to_string(range.high)};
+                     std::to_string(range.low) + ".." + std::to_string(range.high),
+                 ErrorKind::kBadInput};
 }
 
 Status CheckStreamRecord(StreamRecord record, std::span<const std::uint8_t> bytes) {

@@ -12,7 +12,7 @@ namespace hx {
 namespace {
 
 Error SystemError(const std::string& what, const std::filesystem::path& path, int code) {
-    return Error{what + " " + path.string() + ": " + std::strerror(code)};
+    return Error{what + " " + path.string() + ": " + std::strerror(code), ErrorKind::kFile};
 }
 
 // Closes the descriptor and removes the temporary file unless the rename happened.
@@ -121,7 +121,8 @@ Status CreateFileAtomically(const std::filesystem::path& path,
 Status RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
     if (const int code = MoveWithoutReplacing(from.c_str(), to.c_str()); code != 0)
         return Error{"cannot rename " + from.string() + " to " + to.string() + ": " +
-                     std::strerror(code)};
+                         std::strerror(code),
+                     ErrorKind::kFile};
     return Status::Ok();
 }
 
@@ -170,7 +171,8 @@ Status CopyFileAtomically(const std::filesystem::path& from, const std::filesyst
     std::filesystem::copy_file(from, temp.path(), std::filesystem::copy_options::overwrite_existing,
                                ec);
     if (ec)
-        return Error{"cannot copy " + from.string() + " to " + to.string() + ": " + ec.message()};
+        return Error{"cannot copy " + from.string() + " to " + to.string() + ": " + ec.message(),
+                     ErrorKind::kFile};
     if (::rename(temp.path().c_str(), to.c_str()) != 0)
         return SystemError("cannot replace", to, errno);
     temp.Commit();

@@ -14,7 +14,7 @@ Status QtShell::OpenPath(const std::filesystem::path& file,
                          const std::filesystem::path& workingDir) {
     const QFileInfo info(PathToQString(file));
     if (!info.exists())
-        return Error{"cannot open " + file.string() + ": it does not exist"};
+        return Error{"cannot open " + file.string() + ": it does not exist", ErrorKind::kFile};
     if (info.isFile() && info.isExecutable())
         return StartProgram(file, workingDir);
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath())))

@@ -18,11 +18,12 @@ Result<ProfileFile> ReadProfileFile(const std::filesystem::path& path) {
     if (!file)
         return file.error();
     if (!file->exists)
-        return Error{path.string() + " does not exist."};
+        return Error{path.string() + " does not exist.", ErrorKind::kFile};
     const std::size_t size = file->bytes.size();
     if (size != file->size || (size != kProfileFileSize && size != kImageOnlyProfileSize))
         return Error{path.string() + " is not a profile: it holds " + std::to_string(file->size) +
-                     " bytes instead of " + std::to_string(kProfileFileSize) + "."};
+                         " bytes instead of " + std::to_string(kProfileFileSize) + ".",
+                     ErrorKind::kBadInput};
     return ProfileFile{std::move(file->bytes)};
 }
 

@@ -23,7 +23,8 @@ Result<std::vector<ProfileEntry>> ScanProfiles(const std::filesystem::path& fold
     if (folderStatus.type() == fs::file_type::not_found)
         return found;
     if (!fs::is_directory(folderStatus))
-        return Error{"The profile folder " + folder.string() + " is not a folder."};
+        return Error{"The profile folder " + folder.string() + " is not a folder.",
+                     ErrorKind::kFile};
     fs::directory_iterator it(folder, ec);
     for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
         const std::string file = it->path().filename().string();
@@ -37,7 +38,8 @@ Result<std::vector<ProfileEntry>> ScanProfiles(const std::filesystem::path& fold
         found.push_back({file.substr(0, file.size() - kProfileExtension.size()), it->path()});
     }
     if (ec)
-        return Error{"Cannot read the profile folder " + folder.string() + ": " + ec.message()};
+        return Error{"Cannot read the profile folder " + folder.string() + ": " + ec.message(),
+                     ErrorKind::kFile};
     // Directory order is arbitrary here; name order keeps the list and its first six stable.
     std::sort(found.begin(), found.end(),
               [](const ProfileEntry& a, const ProfileEntry& b) { return a.name < b.name; });

@@ -1,10 +1,10 @@
 #include "profile/ProfileManager.h"
 
+#include "common/Log.h"
 #include "profile/ProfileNames.h"
 #include "profile/ProfileOperations.h"
 
 #include <algorithm>
-#include <iostream>
 #include <string>
 
 namespace hx {
@@ -201,8 +201,8 @@ int ProfileManager::RenameProfile(int index, std::string_view typed) {
     if (!*target)
         return RefreshAndFind(entry.name);
     if (Status moved = MoveProfile(folder_, entry, **target); !moved) {
-        // The manager's own short answer; the reason goes to the terminal.
-        std::cerr << "hxtr720: " << moved.error().message << '\n';
+        // The manager's own short answer; the reason goes to the log.
+        Log(LogLevel::kError, WithContext(moved.error(), "renaming a profile").message);
         ui_.ShowMessage(std::string(kRenameFailedText), "", MessageButtons::kOk);
         return RefreshAndFind(entry.name);
     }

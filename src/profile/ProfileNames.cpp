@@ -96,7 +96,8 @@ Result<std::string> NextCopyName(std::string_view source, const NameTaken& taken
         std::string name = CopyProfileName(source, n);
         if (Status valid = ValidateProfileName(name); !valid)
             return Error{"The copy of \"" + std::string(source) +
-                         "\" cannot be named: " + valid.error().message};
+                             "\" cannot be named: " + valid.error().message,
+                         ErrorKind::kBadInput};
         if (!taken(name))
             return name;
     }
@@ -112,22 +113,23 @@ std::string NormaliseTypedName(std::string_view typed) {
 
 Status ValidateProfileName(std::string_view name) {
     if (Trim(name).empty())
-        return Error{"A profile needs a name."};
+        return Error{"A profile needs a name.", ErrorKind::kBadInput};
     if (name.find_first_of("/\\") != std::string_view::npos)
-        return Error{"A profile name cannot contain \"/\" or \"\\\"."};
+        return Error{"A profile name cannot contain \"/\" or \"\\\".", ErrorKind::kBadInput};
     if (name.front() == '.')
-        return Error{"A profile name cannot begin with a dot."};
+        return Error{"A profile name cannot begin with a dot.", ErrorKind::kBadInput};
     for (char c : name) {
         const auto u = static_cast<unsigned char>(c);
         if (u < 0x20 || u == 0x7F)
-            return Error{"A profile name cannot contain control characters."};
+            return Error{"A profile name cannot contain control characters.", ErrorKind::kBadInput};
     }
     const std::optional<std::size_t> chars = CountCodePoints(name);
     if (!chars)
-        return Error{"A profile name must be valid UTF-8 text."};
+        return Error{"A profile name must be valid UTF-8 text.", ErrorKind::kBadInput};
     if (*chars > kMaxProfileNameChars || name.size() > kMaxProfileNameBytes)
         return Error{"A profile name can have at most " + std::to_string(kMaxProfileNameChars) +
-                     " characters."};
+                         " characters.",
+                     ErrorKind::kBadInput};
     return Status::Ok();
 }
 

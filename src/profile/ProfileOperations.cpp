@@ -16,14 +16,16 @@ namespace {
 Status CheckInsideFolder(const std::filesystem::path& folder, const ProfileEntry& entry) {
     if (ValidateProfileName(entry.name) && entry.path == ProfilePath(folder, entry.name))
         return Status::Ok();
-    return Error{entry.path.string() + " is not a profile of " + folder.string() + "."};
+    return Error{entry.path.string() + " is not a profile of " + folder.string() + ".",
+                 ErrorKind::kBadInput};
 }
 
 Status MakeFolder(const std::filesystem::path& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec)
-        return Error{"Cannot create the profile folder " + folder.string() + ": " + ec.message()};
+        return Error{"Cannot create the profile folder " + folder.string() + ": " + ec.message(),
+                     ErrorKind::kFile};
     return Status::Ok();
 }
 
@@ -37,7 +39,7 @@ NameTaken TakenIn(const std::filesystem::path& folder, const std::vector<Profile
 Result<std::string> CreateProfile(const std::filesystem::path& folder,
                                   const std::vector<ProfileEntry>& list) {
     if (list.size() >= kMaxProfiles)
-        return Error{std::string(kTooManyProfilesText)};
+        return Error{std::string(kTooManyProfilesText), ErrorKind::kBadInput};
     auto name = NextProfileName(TakenIn(folder, list));
     if (!name)
         return name.error();
@@ -53,7 +55,7 @@ Result<std::string> CreateProfile(const std::filesystem::path& folder,
 Result<std::string> CopyProfile(const std::filesystem::path& folder,
                                 const std::vector<ProfileEntry>& list, const ProfileEntry& source) {
     if (list.size() >= kMaxProfiles)
-        return Error{std::string(kTooManyProfilesText)};
+        return Error{std::string(kTooManyProfilesText), ErrorKind::kBadInput};
     if (Status inside = CheckInsideFolder(folder, source); !inside)
         return inside.error();
     auto file = ReadProfileFile(source.path);
@@ -81,7 +83,8 @@ Status ExportProfile(const std::filesystem::path& target, const AppState& state)
         std::filesystem::is_regular_file(status) ? std::filesystem::file_size(target, ec) : 0;
     if (ec || !std::filesystem::is_regular_file(status) ||
         (size != kProfileFileSize && size != kImageOnlyProfileSize))
-        return Error{target.string() + " is not a profile file; it was left unchanged."};
+        return Error{target.string() + " is not a profile file; it was left unchanged.",
+                     ErrorKind::kBadInput};
     return WriteFileAtomically(target, {BlockBytes(state.image), BlockBytes(state.keys)});
 }
 
@@ -92,8 +95,9 @@ Result<ProfileBlocks> ReadProfileBlocks(const std::filesystem::path& chosen,
         return file.error();
     if (file->ImageIsEmpty())
         return Error{chosen.string() +
-                     " holds no configuration yet (a new profile is empty until something is "
-                     "saved into it); nothing was loaded."};
+                         " holds no configuration yet (a new profile is empty until something is "
+                         "saved into it); nothing was loaded.",
+                     ErrorKind::kBadInput};
     ProfileBlocks blocks{DeviceImage{}, std::make_unique<KeyTable>(current)};
     std::copy_n(file->Image().begin(), image::kSize, blocks.image.bytes.begin());
     if (file->HasKeyTable()) {
@@ -125,10 +129,12 @@ Status DeleteProfile(const std::filesystem::path& folder, const ProfileEntry& ta
         return inside;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(target.path, ec)))
-        return Error{target.path.string() + " is not a plain file; it was left alone."};
+        return Error{target.path.string() + " is not a plain file; it was left alone.",
+                     ErrorKind::kFile};
     if (!std::filesystem::remove(target.path, ec) || ec)
         return Error{"Cannot delete " + target.path.string() + ": " +
-                     (ec ? ec.message() : std::string("it is gone"))};
+                         (ec ? ec.message() : std::string("it is gone")),
+                     ErrorKind::kFile};
     return Status::Ok();
 }
 
@@ -148,7 +154,8 @@ Result<std::optional<std::filesystem::path>> RenameTarget(const std::filesystem:
         return valid.error();
     if (ProfileNameTaken(folder, list, name))
         return Error{"\"" + name + std::string(kProfileExtension) +
-                     "\" is already in the profile folder; nothing was renamed."};
+                         "\" is already in the profile folder; nothing was renamed.",
+                     ErrorKind::kBadInput};
     return std::optional<std::filesystem::path>(ProfilePath(folder, name));
 }
 
@@ -158,7 +165,8 @@ Status MoveProfile(const std::filesystem::path& folder, const ProfileEntry& entr
         return inside;
     if (target.parent_path() != folder || target.extension() != kProfileExtension ||
         !ValidateProfileName(target.stem().string()))
-        return Error{target.string() + " is not a profile of " + folder.string() + "."};
+        return Error{target.string() + " is not a profile of " + folder.string() + ".",
+                     ErrorKind::kBadInput};
     return RenameWithoutReplacing(entry.path, target);
 }
 

@@ -1,9 +1,9 @@
 #include "sim/DeviceCore.h"
 
+#include "common/Log.h"
 #include "sim/StateFile.h"
 
 #include <algorithm>
-#include <iostream>
 #include <utility>
 
 namespace hx::sim {
@@ -16,7 +16,7 @@ constexpr std::size_t kNotifyQueueLimit = 64;
 constexpr std::chrono::milliseconds kLongestWait = std::chrono::hours(24);
 
 Error Unplugged() {
-    return Error{"virtual keyboard: the device was unplugged"};
+    return Error{"virtual keyboard: the device was unplugged", ErrorKind::kNotConnected};
 }
 
 Error TransferError() {
@@ -120,7 +120,7 @@ void DeviceCore::PersistIfWritten(std::unique_lock<std::mutex>& lock, std::size_
     const std::filesystem::path file = persistFile_;
     lock.unlock();
     if (Status saved = SaveMemory(file, memory); !saved)
-        std::cerr << "virtual keyboard: " << saved.error().message << '\n';
+        Log(LogLevel::kError, "virtual keyboard: " + saved.error().message);
 }
 
 Status DeviceCore::GetFeature(Session s, FeatureReport& report) {

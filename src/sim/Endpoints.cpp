@@ -80,7 +80,7 @@ public:
                 return session.error();
             return std::unique_ptr<HidHandle>(std::make_unique<SimHandle>(core_, *session, iface));
         }
-        return Error{"virtual keyboard: no interface " + path};
+        return Error{"virtual keyboard: no interface " + path, ErrorKind::kNotConnected};
     }
 
 private:

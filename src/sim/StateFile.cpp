@@ -37,8 +37,9 @@ std::array<std::uint8_t, kHeaderSize> Header(const KeyboardMemory& m) {
     return h;
 }
 
-Error Refused(const std::filesystem::path& file, const std::string& why) {
-    return Error{"virtual keyboard state " + file.string() + " " + why};
+Error Refused(const std::filesystem::path& file, const std::string& why,
+              ErrorKind kind = ErrorKind::kBadInput) {
+    return Error{"virtual keyboard state " + file.string() + " " + why, kind};
 }
 
 } // namespace
@@ -67,7 +68,7 @@ Result<KeyboardMemory> LoadMemory(const std::filesystem::path& file) {
     if (!read)
         return read.error();
     if (!read->exists)
-        return Refused(file, "does not exist");
+        return Refused(file, "does not exist", ErrorKind::kFile);
     const std::vector<std::uint8_t>& bytes = read->bytes;
     if (!StartsWithMagic(bytes))
         return Refused(file, "is not a virtual keyboard state file");
@@ -96,11 +97,11 @@ Result<OpenedState> OpenStateFile(const std::filesystem::path& file) {
     std::error_code ec;
     const auto status = std::filesystem::symlink_status(file, ec);
     if (ec && ec != std::errc::no_such_file_or_directory)
-        return Refused(file, "cannot be examined: " + ec.message());
+        return Refused(file, "cannot be examined: " + ec.message(), ErrorKind::kFile);
     if (!std::filesystem::exists(status))
         return OpenedState{FactoryMemory(), {}};
     if (!std::filesystem::is_regular_file(std::filesystem::status(file, ec)))
-        return Refused(file, "is not a regular file; it is left as it is");
+        return Refused(file, "is not a regular file; it is left as it is", ErrorKind::kFile);
 
     // An empty file holds nothing to lose, as when the path was made with mktemp.
     if (std::filesystem::file_size(file, ec) == 0 && !ec)
@@ -112,14 +113,19 @@ Result<OpenedState> OpenStateFile(const std::filesystem::path& file) {
     auto head = ReadFileUpTo(file, kMagic.size());
     if (!head)
         return head.error();
-    if (!StartsWithMagic(head->bytes))
-        return Error{loaded.error().message + "; it is left as it is"};
+    Error refused = loaded.error();
+    if (!StartsWithMagic(head->bytes)) {
+        refused.message += "; it is left as it is";
+        return refused;
+    }
 
     std::filesystem::path bad = file;
     bad += ".bad";
-    if (Status kept = CopyFileAtomically(file, bad); !kept)
-        return Error{loaded.error().message + "; it could not be kept as " + bad.string() + " (" +
-                     kept.error().message + "), so it is left as it is"};
+    if (Status kept = CopyFileAtomically(file, bad); !kept) {
+        refused.message += "; it could not be kept as " + bad.string() + " (" +
+                           kept.error().message + "), so it is left as it is";
+        return refused;
+    }
     return OpenedState{FactoryMemory(), loaded.error().message + "; kept as " + bad.string() +
                                             ", starting from factory settings"};
 }

@@ -31,13 +31,14 @@ protected:
     test::LinkedKeyboard k;
 };
 
-TEST_F(FactoryResetTest, CommandsAndSettlingPauses) {
-    auto session = k.link.Begin();
-    ASSERT_TRUE(FactoryReset(session));
-    EXPECT_EQ(k.conversation.Lines(),
-              (std::vector<std::string>{SetLine({0x13, 0xFF}), "PAUSE 300", "PAUSE 300",
-                                        SetLine({0x09, 1}), "PAUSE 20", "PAUSE 300",
-                                        SetLine({0x09, 1}), "PAUSE 20", "PAUSE 300"}));
+TEST_F(FactoryResetTest, CommandsAndSettlingPausesComeBeforeTheReadBack) {
+    ASSERT_TRUE(ResetKeyboardAndState(k.link, *k.state).device);
+    const std::vector<std::string> reset = {SetLine({0x13, 0xFF}), "PAUSE 300", "PAUSE 300",
+                                            SetLine({0x09, 1}),    "PAUSE 20",  "PAUSE 300",
+                                            SetLine({0x09, 1}),    "PAUSE 20",  "PAUSE 300"};
+    const std::vector<std::string> lines = k.conversation.Lines();
+    ASSERT_GT(lines.size(), reset.size());
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + reset.size()), reset);
 }
 
 TEST_F(FactoryResetTest, LeavesFactoryStateEverywhere) {
@@ -127,7 +128,8 @@ TEST_F(FactoryResetTest, NotConnectedChangesNothing) {
     k.link.CloseHandles();
     const KeyTable before = k.state->keys;
     const ResetOutcome r = ResetKeyboardAndState(k.link, *k.state);
-    EXPECT_FALSE(r.connected);
+    ASSERT_FALSE(r.device);
+    EXPECT_EQ(r.device.error().kind, ErrorKind::kNotConnected);
     EXPECT_EQ(k.state->keys, before);
     EXPECT_TRUE(k.conversation.Lines().empty());
 }

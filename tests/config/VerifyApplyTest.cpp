@@ -44,8 +44,7 @@ TEST_F(VerifyApplyTest, KeptWritesAreReadBackOnceAndLeaveNothingPending) {
     EXPECT_EQ(r.status, ApplyStatus::kApplied) << r.detail;
     EXPECT_EQ(k.state->image, k.state->imageSnapshot);
     EXPECT_TRUE(k.state->image.SameField(Held(), image::kKeyEnableBitmap));
-    EXPECT_EQ(WrittenPartNames(ComputeChangeFlags(Held(), k.state->imageSnapshot)),
-              std::vector<std::string>{})
+    EXPECT_FALSE(ComputeChangeFlags(Held(), k.state->imageSnapshot).Any())
         << "the snapshot must equal what the keyboard holds";
     // Stage 1, the bitmap and the slot were written; the lighting, bitmap and slot read back.
     EXPECT_EQ(Count("SET 00 88"), 1u) << "one GET_LIGHTING";

@@ -1,3 +1,4 @@
+#include "common/Log.h"
 #include "device/DeviceConnection.h"
 #include "keymap/KeyLayout.h"
 #include "support/LinkedKeyboard.h"
@@ -156,7 +157,18 @@ TEST(Connection, UnplugAndReplug) {
     EXPECT_FALSE(k.link.DeviceOpen());
     EXPECT_FALSE(k.link.NotifyOpen());
     EXPECT_FALSE(connection.listener().Running());
-    EXPECT_EQ(connection.OnArrival(), 0) << "nothing to reopen while unplugged";
+    {
+        // Another device's arrival is no error, but the log says what could not be opened.
+        std::vector<std::string> ignored;
+        ScopedLogSink capture([&ignored](LogLevel level, std::string_view text) {
+            if (level == LogLevel::kDebug)
+                ignored.emplace_back(text);
+        });
+        EXPECT_EQ(connection.OnArrival(), 0) << "nothing to reopen while unplugged";
+        EXPECT_EQ(ignored, std::vector<std::string>{
+                               "opening the keyboard's notify interface on arrival failed "
+                               "(ignored): no keyboard interface matching \"ol04\""});
+    }
 
     sim::KeyboardMemory m = k.keyboard.Memory();
     m.image.at(image::kResponseTime) = 8;

@@ -133,17 +133,26 @@ TEST(FullRead, SequencesFromTwoThreadsNeverInterleave) {
     EXPECT_TRUE(k.keyboard.Violations().empty()) << k.keyboard.Violations()[0].what;
 }
 
-TEST(FullRead, FailuresNameTheStepAndNeverHang) {
+// The kind is what callers act on: a keyboard gone is "no keyboard", the rest is a failure.
+TEST(FullRead, FailuresNameTheStepCarryTheirKindAndNeverHang) {
     struct Case {
         const char* name;
         void (*breakIt)(sim::VirtualKeyboard&);
         const char* mentions;
+        ErrorKind kind;
     };
     const Case cases[] = {
         {"stalled input reports",
          [](sim::VirtualKeyboard& kb) { kb.SetFaults({.stallReads = true}); },
-         "READ_REMAP_TABLE chunk 0"},
-        {"unplugged", [](sim::VirtualKeyboard& kb) { kb.Unplug(); }, "SET_GAME_MODE"},
+         "READ_REMAP_TABLE chunk 0", ErrorKind::kTimedOut},
+        {"unplugged", [](sim::VirtualKeyboard& kb) { kb.Unplug(); }, "SET_GAME_MODE",
+         ErrorKind::kNotConnected},
+        {"failed transfers",
+         [](sim::VirtualKeyboard& kb) { kb.SetFaults({.failTransfers = true}); }, "SET_GAME_MODE",
+         ErrorKind::kFailed},
+        {"corrupt replies",
+         [](sim::VirtualKeyboard& kb) { kb.SetFaults({.corruptReplies = true}); }, "GET_LIGHTING",
+         ErrorKind::kBadInput},
     };
     for (const Case& c : cases) {
         test::LinkedKeyboard k;
@@ -155,6 +164,7 @@ TEST(FullRead, FailuresNameTheStepAndNeverHang) {
         ASSERT_FALSE(s) << c.name;
         EXPECT_NE(s.error().message.find(c.mentions), std::string::npos)
             << c.name << ": " << s.error().message;
+        EXPECT_EQ(s.error().kind, c.kind) << c.name << ": " << s.error().message;
     }
 }
 
@@ -162,8 +172,11 @@ TEST(FullRead, NotConnectedSendsNothing) {
     test::LinkedKeyboard k;
     DeviceImage image;
     auto session = k.link.Begin();
-    EXPECT_FALSE(session.Connected());
-    EXPECT_FALSE(ReadAllSettings(session, image));
+    const Status read = ReadAllSettings(session, image);
+    ASSERT_FALSE(read);
+    // Callers tell a missing keyboard from a failed one by the kind; the words name the step.
+    EXPECT_EQ(read.error().kind, ErrorKind::kNotConnected);
+    EXPECT_EQ(read.error().message, "SET_GAME_MODE: the keyboard is not connected");
     EXPECT_TRUE(k.conversation.Lines().empty());
 }
 

@@ -69,10 +69,15 @@ Result<std::unique_ptr<HidHandle>> HidapiBackend::Open(const std::string& path,
     if (device == nullptr) {
         // hidapi keeps open(2)'s errno; the node's own permission bits settle it otherwise.
         const int openErrno = errno;
-        const bool refused = openErrno == EACCES || openErrno == EPERM ||
-                             (::access(path.c_str(), R_OK | W_OK) != 0 && errno == EACCES);
+        const int accessErrno = ::access(path.c_str(), R_OK | W_OK) == 0 ? 0 : errno;
+        const bool refused = openErrno == EACCES || openErrno == EPERM || accessErrno == EACCES;
+        // A node that vanished between the listing and the open: the keyboard went away.
+        const bool gone = openErrno == ENOENT || openErrno == ENODEV || openErrno == ENXIO ||
+                          (openErrno == 0 && accessErrno == ENOENT);
         return Error{"cannot open " + path + ": " + HidapiErrorText(nullptr),
-                     refused ? ErrorKind::kNotPermitted : ErrorKind::kFailed};
+                     refused ? ErrorKind::kNotPermitted
+                     : gone  ? ErrorKind::kNotConnected
+                             : ErrorKind::kFailed};
     }
     return std::unique_ptr<HidHandle>(std::make_unique<HidapiHandle>(library_, device, numbering));
 }

@@ -187,9 +187,7 @@ void CTransparentListBox::EndItemEdit(bool commit) {
     const QString text = QString::fromStdString(plan.newText);
     const int now = isSortingEnabled() ? AddItem(text) : InsertItem(line, text);
     setCurrentRow(now);
-    if (notifyStyle) {
-        SendToParent(WM_LISTBOX_ITEM_CHANGED, now, reinterpret_cast<std::intptr_t>(&old));
-    }
+    SendToParent(WM_LISTBOX_ITEM_CHANGED, now, reinterpret_cast<std::intptr_t>(&old));
     if (editMode == kEditParentBacked) {
         SendToParent(WM_LISTBOX_ITEM_EDITED, editStartIndex, now);
     }
@@ -230,15 +228,6 @@ void CTransparentListBox::CaptureBackground() {
     backgroundReady = true;
 }
 
-void CTransparentListBox::DrawListItem(ControlCanvas& dc, int index, PixelRect rect,
-                                       bool selected) {
-    if (index < 0 || index >= count()) {
-        return;
-    }
-    DrawListLine(dc, style, editMode, isEnabled(), item(index)->text().toStdString(), rect,
-                 selected);
-}
-
 void CTransparentListBox::PaintTo(ControlCanvas& canvas) {
     ListFrame frame;
     frame.clientWidth = viewport()->width();
@@ -247,10 +236,12 @@ void CTransparentListBox::PaintTo(ControlCanvas& canvas) {
     const QModelIndex top = indexAt(QPoint(1, 1));
     frame.topIndex = top.isValid() ? top.row() : verticalScrollBar()->value();
     frame.selectedIndex = SelectedLine();
-    canvas.DrawBackdropPart({0, 0, frame.clientWidth, frame.clientHeight}, 0, 0);
-    for (const ListRow& row : VisibleListRows(frame, count())) {
-        DrawListItem(canvas, row.index, row.rect, row.selected);
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(count()));
+    for (int i = 0; i < count(); ++i) {
+        lines.push_back(item(i)->text().toStdString());
     }
+    PaintListLines(canvas, style, editMode, isEnabled(), frame, lines);
 }
 
 void CTransparentListBox::paintEvent(QPaintEvent*) {

@@ -42,8 +42,6 @@ public:
 
     void SetEditMode(int mode);
     int EditMode() const { return editMode; }
-    // The old control's notify style: changed lines are reported. On by default.
-    void SetNotifyStyle(bool on) { notifyStyle = on; }
 
     // Opens the editor over the selected line (after telling the parent editing starts).
     void BeginItemEdit();
@@ -54,7 +52,6 @@ public:
     CEditHelper* Editor() const { return editor; }
 
     virtual QFont GetListFont() const;
-    virtual void DrawListItem(ControlCanvas& dc, int index, PixelRect rect, bool selected);
 
     // What a paint draws now, in client coordinates.
     void PaintTo(ControlCanvas& canvas);
@@ -77,7 +74,6 @@ private:
     int m_iItemBeingEdited = -1;
     int editStartIndex = -1;
     int editMode = kEditPlainText;
-    bool notifyStyle = true;
     ListTextStyle style;
     std::optional<QFont> listFont;
     QImage backgroundBitmap;

@@ -50,18 +50,6 @@ void VividTree::SetBackgroundStyle(int mode) {
     viewport()->update();
 }
 
-void VividTree::SetGradient(Colour from, Colour to, bool horizontal) {
-    look_.gradientFrom = from;
-    look_.gradientTo = to;
-    look_.gradientHorizontal = horizontal;
-    viewport()->update();
-}
-
-void VividTree::SetTileBackground(bool tile) {
-    look_.tileBackground = tile;
-    viewport()->update();
-}
-
 void VividTree::SetShowSelectionAlways(bool on) {
     showSelectionAlways_ = on;
     viewport()->update();

@@ -25,8 +25,6 @@ public:
     // Loads the background bitmap and the two glyphs and chooses the background: kTreeBitmap,
     // kTreeGradient or kTreeSolid.
     void SetBackgroundStyle(int mode);
-    void SetGradient(Colour from, Colour to, bool horizontal);
-    void SetTileBackground(bool tile);
     // The old control's show-selection-always style: the band stays when the tree loses focus.
     void SetShowSelectionAlways(bool on);
 

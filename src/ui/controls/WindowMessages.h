@@ -3,7 +3,6 @@
 namespace hx {
 
 // The program's own window messages, kept as Qt event types under their old numbers.
-inline constexpr int WM_TRAY_CALLBACK = 0x405;
 inline constexpr int WM_NO_KEYBOARD_NOTICE = 0x406;
 inline constexpr int WM_HOOK_KEY = 0x6F3;
 inline constexpr int WM_LISTBOX_EDIT_START = 0x6F4;

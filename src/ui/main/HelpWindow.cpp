@@ -1,9 +1,8 @@
 #include "ui/main/HelpWindow.h"
 
+#include "common/Log.h"
 #include "device/FirmwareUpdate.h"
 #include "ui/main/MainLayout.h"
-
-#include <iostream>
 
 namespace hx {
 namespace {
@@ -29,7 +28,7 @@ void HelpWindowClick(int x, int y, MainWindowState& window, const AppState& stat
     switch ((y - kArea.top) / kRowHeight) {
     case 0:
         if (Status opened = shell.OpenUrl(kHomePageUrl); !opened)
-            std::cerr << "hxtr720: " << opened.error().message << '\n';
+            Log(LogLevel::kError, WithContext(opened.error(), "opening the home page").message);
         break;
     case 1:
         if (state.firmwareVersion.major() >= 1 && state.expectedVersion.major > 1)

@@ -1,5 +1,6 @@
 #include "ui/main/MainWindowController.h"
 
+#include "common/Log.h"
 #include "config/ApplyChanges.h"
 #include "config/FactoryReset.h"
 #include "config/LocalFiles.h"
@@ -18,8 +19,6 @@
 #include "ui/panel/PerformanceSections.h"
 #include "ui/panel/ResponseList.h"
 #include "ui/sync/PendingPaint.h"
-
-#include <iostream>
 
 namespace hx {
 namespace {
@@ -84,7 +83,7 @@ void MainWindowController::Paint(Canvas& canvas, PanelSliders& sliders) const {
 
 void MainWindowController::ReportFileError(const Status& saved, const char* when) {
     if (!saved)
-        std::cerr << "hxtr720: " << when << ": " << saved.error().message << '\n';
+        Log(LogLevel::kError, WithContext(saved.error(), when).message);
 }
 
 void MainWindowController::SayIfNotSaved(const Status& saved) {
@@ -158,12 +157,6 @@ void MainWindowController::Dispatch(int hit, MainWindowEffects& effects) {
         break;
     case kHitRateHeader:
         window_.rateCollapsed = !window_.rateCollapsed;
-        break;
-    case kHitKeymapChoice:
-        window_.perKeyColourMode = false;
-        break;
-    case kHitDiyChoice:
-        window_.perKeyColourMode = true;
         break;
     default:
         break;

@@ -114,10 +114,10 @@ TEST_F(HidapiBackendTest, KeyboardFoundButNotPermitted) {
     EXPECT_TRUE(connection.lastOpen());
     connection.Shutdown();
 
-    // A node that is simply gone is an ordinary failure, not a permission problem.
+    // A node that is simply gone is a keyboard not connected, not a permission problem.
     auto gone = backend->Open("/dev/nothing-here", false);
     ASSERT_FALSE(gone);
-    EXPECT_EQ(gone.error().kind, ErrorKind::kFailed);
+    EXPECT_EQ(gone.error().kind, ErrorKind::kNotConnected);
 }
 
 // A handle keeps hidapi up after the backend is gone; hid_exit follows the last hid_close.
