@@ -1,19 +1,17 @@
 #include "app/CommandLine.h"
 
+#include "platform/QtConvert.h"
+
 #include <QCommandLineParser>
 
 namespace hx {
 namespace {
 
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QStringList NamesOf(const OptionSpec& row) {
     QStringList names;
     if (!row.shortName.empty())
-        names << Q(row.shortName);
-    names << Q(row.name);
+        names << ToQString(row.shortName);
+    names << ToQString(row.name);
     return names;
 }
 
@@ -23,13 +21,13 @@ constexpr const char* kQtLeftovers[] = {"display", "geometry"};
 
 void Describe(QCommandLineParser& parser) {
     parser.setApplicationDescription(
-        Q(kProgramSummary) +
+        ToQString(kProgramSummary) +
         QStringLiteral("\nQt's own options (-platform, -display, -style, ...) work as well."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const OptionSpec& row : OptionTable()) {
-        QCommandLineOption option(NamesOf(row), Q(row.description));
+        QCommandLineOption option(NamesOf(row), ToQString(row.description));
         if (row.takes != Takes::kNothing)
-            option.setValueName(Q(row.valueName));
+            option.setValueName(ToQString(row.valueName));
         parser.addOption(option);
     }
     for (const char* name : kQtLeftovers) {
@@ -54,9 +52,10 @@ Result<QStringList> SpellOptionalValues(const QStringList& arguments) {
         for (const OptionSpec& row : OptionTable()) {
             if (literal)
                 break;
-            const QString bare = QStringLiteral("--") + Q(row.name);
-            const bool named = arg == bare || (!row.shortName.empty() &&
-                                               arg == QStringLiteral("-") + Q(row.shortName));
+            const QString bare = QStringLiteral("--") + ToQString(row.name);
+            const bool named =
+                arg == bare ||
+                (!row.shortName.empty() && arg == QStringLiteral("-") + ToQString(row.shortName));
             if (row.takes == Takes::kValue && named)
                 isValue = true;
             if (row.takes != Takes::kOptionalValue)
@@ -89,7 +88,7 @@ Result<Options> ParseCommandLine(const QStringList& arguments) {
 
     Options options;
     for (const OptionSpec& row : OptionTable()) {
-        const QString name = Q(row.name);
+        const QString name = ToQString(row.name);
         if (!parser.isSet(name))
             continue;
         if (row.takes == Takes::kNothing) {
@@ -112,7 +111,7 @@ std::string HelpText() {
     QCommandLineParser parser;
     Describe(parser);
     return parser.helpText()
-               .replace(QStringLiteral("<executable_name>"), Q(kProgramName))
+               .replace(QStringLiteral("<executable_name>"), ToQString(kProgramName))
                .toStdString() +
            CommandHelpText();
 }

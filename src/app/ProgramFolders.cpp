@@ -1,5 +1,7 @@
 #include "app/ProgramFolders.h"
 
+#include "ui/controls/SkinManifest.h"
+
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -64,7 +66,7 @@ bool HoldsData(const fs::path& dir) {
 Result<Folders> ResolveFolders(const FolderInputs& in) {
     Folders folders;
     std::error_code ec;
-    folders.resources = fs::is_directory(in.executableDir / "png" / "english", ec)
+    folders.resources = fs::is_directory(SkinFolderPath(in.executableDir, SkinFolder::kMain), ec)
                             ? in.executableDir
                             : in.installedShareDir;
     if (in.dataDirOption) {

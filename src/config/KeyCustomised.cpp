@@ -9,9 +9,7 @@ namespace hx {
 void RecomputeCustomised(AppState& state) {
     for (std::size_t k = 0; k < kKeyCount; ++k) {
         const KeyPosition& pos = kKeyLayout[k];
-        const auto e = state.image.span(
-            {image::kKeyRemapTable.offset + image::kRemapEntrySize * pos.remapEntry(),
-             image::kRemapEntrySize});
+        const RemapBytes e = ReadRemapEntry(state.image, k);
         const KeyRecord& r = state.keys[k];
         bool customised = e[0] == REMAP_MACRO;
         if (!customised) {

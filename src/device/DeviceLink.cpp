@@ -4,6 +4,7 @@
 #include "device/DeviceDiscovery.h"
 #include "device/HidTrace.h"
 #include "device/ReplyChecks.h"
+#include "device/ReportLayout.h"
 
 #include <algorithm>
 #include <array>
@@ -39,8 +40,9 @@ Error Describe(ReadOutcome o) {
 
 CommandParams StreamParams(const StreamSpec& s, std::size_t index, bool write) {
     CommandParams p{};
-    p[1] = s.indexed ? static_cast<std::uint8_t>(index) : std::uint8_t{0}; // byte 3
-    p[2] = write ? s.writeByte4 : s.readByte4;                             // byte 4
+    p[report::ParamOf(report::kIndexByte)] =
+        s.indexed ? static_cast<std::uint8_t>(index) : std::uint8_t{0};
+    p[report::ParamOf(report::kCountByte)] = write ? s.writeByte4 : s.readByte4;
     return p;
 }
 
@@ -192,7 +194,7 @@ Status DeviceLink::Session::TransferFailed(Error error) {
 }
 
 Status DeviceLink::Session::SendAndPause(const FeatureReport& report) {
-    const std::uint8_t command = report[1];
+    const std::uint8_t command = report[report::kCommandByte];
     if (!handle_)
         return StepError(command, Error{"the keyboard is not connected", ErrorKind::kNotConnected});
     if (Status sent = handle_->SetFeature(report); !sent)
@@ -221,7 +223,7 @@ Status DeviceLink::Session::Read(std::uint8_t command, DeviceImage& image,
                                  FirmwareVersion& firmware, std::size_t index) {
     CommandParams params{};
     if (command == GET_EFFECT_COLOUR)
-        params[1] = static_cast<std::uint8_t>(index); // byte 3
+        params[report::ParamOf(report::kEffectColourIndexByte)] = static_cast<std::uint8_t>(index);
     if (Status sent = SendAndPause(BuildFeatureReport(command, params)); !sent)
         return sent;
     FeatureReport reply;

@@ -2,16 +2,17 @@
 
 #include "device/Commands.h"
 #include "device/ReplyChecks.h"
+#include "device/ReportLayout.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
 namespace hx {
-namespace {
 
-constexpr std::size_t kCommandByte = 1;
-constexpr std::size_t kFirstParamByte = 2;
-constexpr std::size_t kChecksumByte = 8;
+using namespace report;
+
+namespace {
 
 std::uint8_t SumOfCommandBytes(const FeatureReport& report) {
     unsigned sum = 0;
@@ -41,40 +42,49 @@ FeatureReport BuildFeatureReport(std::uint8_t command, const CommandParams& para
 
 FeatureReport BuildLightingReport(LightingStage stage, const DeviceImage& image) {
     const auto l = [&](std::size_t i) { return image.at(image::kLightingSettings, i); };
-    const std::uint8_t brightness =
+    FeatureReport r = BuildFeatureReport(SET_LIGHTING);
+    r[kLightingStageByte] = static_cast<std::uint8_t>(stage);
+    r[kLightingModeByte] = l(image::kLightingMode);
+    r[kLightingSpeedByte] = InvertSpeed(l(image::kLightingSpeed));
+    r[kLightingBrightnessByte] =
         stage == LightingStage::kEnd ? l(image::kLightingBrightness) : std::uint8_t{0};
-    return BuildFeatureReport(SET_LIGHTING,
-                              {static_cast<std::uint8_t>(stage), l(image::kLightingMode),
-                               InvertSpeed(l(image::kLightingSpeed)), brightness,
-                               l(image::kLightingColourChoice), l(image::kLightingDirection)});
+    r[kLightingColourChoiceByte] = l(image::kLightingColourChoice);
+    r[kLightingDirectionByte] = l(image::kLightingDirection);
+    r[kChecksumByte] = FeatureChecksum(r);
+    return r;
 }
 
 FeatureReport BuildValueReport(std::uint8_t command, std::uint8_t value) {
-    return BuildFeatureReport(command, {value, 0, 0, 0, 0, 0});
+    FeatureReport r = BuildFeatureReport(command);
+    r[kValueByte] = value;
+    r[kChecksumByte] = FeatureChecksum(r);
+    return r;
 }
 
 FeatureReport BuildEffectColourReport(std::size_t index, const DeviceImage& image) {
-    const ByteField entry = image::EffectColour(index);
-    return BuildFeatureReport(SET_EFFECT_COLOUR,
-                              {0, static_cast<std::uint8_t>(index), image.at(entry, 0),
-                               image.at(entry, 1), image.at(entry, 2), 0});
+    FeatureReport r = BuildFeatureReport(SET_EFFECT_COLOUR);
+    r[kEffectColourIndexByte] = static_cast<std::uint8_t>(index);
+    const auto entry = image.span(image::EffectColour(index));
+    std::ranges::copy(entry, r.begin() + kEffectColourRedByte);
+    r[kChecksumByte] = FeatureChecksum(r);
+    return r;
 }
 
 Status DecodeReply(std::uint8_t command, std::size_t index, const FeatureReport& reply,
                    DeviceImage& image, FirmwareVersion& firmware) {
     const auto single = [&](const FieldRange& range, ByteField field) -> Status {
-        if (Status valid = CheckRange(range, reply[2]); !valid)
+        if (Status valid = CheckRange(range, reply[kValueByte]); !valid)
             return valid;
-        image.at(field) = reply[2];
+        image.at(field) = reply[kValueByte];
         return Status::Ok();
     };
     switch (command) {
     case GET_FIRMWARE_VERSION:
-        for (const auto& [range, byte] :
-             {std::pair{range::kFirmwareMajor, 2}, std::pair{range::kFirmwareMinor, 3}})
+        for (const auto& [range, byte] : {std::pair{range::kFirmwareMajor, kFirmwareMajorByte},
+                                          std::pair{range::kFirmwareMinor, kFirmwareMinorByte}})
             if (Status valid = CheckRange(range, reply[byte]); !valid)
                 return valid;
-        firmware.bytes = {reply[2], reply[3], 0, 0};
+        firmware.bytes = {reply[kFirmwareMajorByte], reply[kFirmwareMinorByte], 0, 0};
         return Status::Ok();
     case GET_REPORT_RATE:
         return single(range::kReportRate, image::kReportRate);
@@ -84,17 +94,19 @@ Status DecodeReply(std::uint8_t command, std::size_t index, const FeatureReport&
         return single(range::kGameMode, image::kGameMode);
     case GET_LIGHTING: {
         for (const auto& [range, byte] :
-             {std::pair{range::kLightingMode, 3}, std::pair{range::kLightingSpeedByte, 4},
-              std::pair{range::kLightingBrightness, 5}, std::pair{range::kLightingColourChoice, 6},
-              std::pair{range::kLightingDirection, 7}})
+             {std::pair{range::kLightingMode, kLightingModeByte},
+              std::pair{range::kLightingSpeedByte, kLightingSpeedByte},
+              std::pair{range::kLightingBrightness, kLightingBrightnessByte},
+              std::pair{range::kLightingColourChoice, kLightingColourChoiceByte},
+              std::pair{range::kLightingDirection, kLightingDirectionByte}})
             if (Status valid = CheckRange(range, reply[byte]); !valid)
                 return valid;
         auto l = image.span(image::kLightingSettings);
-        l[image::kLightingMode] = reply[3];
-        l[image::kLightingSpeed] = InvertSpeed(reply[4]);
-        l[image::kLightingBrightness] = reply[5];
-        l[image::kLightingColourChoice] = reply[6];
-        l[image::kLightingDirection] = reply[7];
+        l[image::kLightingMode] = reply[kLightingModeByte];
+        l[image::kLightingSpeed] = InvertSpeed(reply[kLightingSpeedByte]);
+        l[image::kLightingBrightness] = reply[kLightingBrightnessByte];
+        l[image::kLightingColourChoice] = reply[kLightingColourChoiceByte];
+        l[image::kLightingDirection] = reply[kLightingDirectionByte];
         return Status::Ok();
     }
     case GET_EFFECT_COLOUR: {
@@ -102,10 +114,9 @@ Status DecodeReply(std::uint8_t command, std::size_t index, const FeatureReport&
             return Error{"effect colour entry " + std::to_string(index) + " does not exist",
                          ErrorKind::kBadInput};
         // Red, green and blue take every byte value.
-        auto entry = image.span(image::EffectColour(index));
-        entry[0] = reply[4];
-        entry[1] = reply[5];
-        entry[2] = reply[6];
+        const auto rgb = reply.begin() + kEffectColourRedByte;
+        std::copy(rgb, rgb + image::kEffectColourSize,
+                  image.span(image::EffectColour(index)).begin());
         return Status::Ok();
     }
     default:

@@ -56,6 +56,11 @@ inline constexpr std::size_t kRemapEntries = 128;
 inline constexpr std::size_t kRemapEntrySize = 4;
 static_assert(kRemapEntries * kRemapEntrySize == kKeyRemapTable.size);
 
+// Remap entry `entry` (a key's entry is KeyPosition::remapEntry()).
+constexpr ByteField RemapEntry(std::size_t entry) {
+    return {kKeyRemapTable.offset + kRemapEntrySize * entry, kRemapEntrySize};
+}
+
 // DeviceMacroSlots: 32 slots of 192 bytes.
 inline constexpr std::size_t kMacroSlotCount = 32;
 inline constexpr std::size_t kMacroSlotSize = 192;

@@ -7,20 +7,18 @@
 
 namespace hx {
 
-std::size_t RemapEntryOffset(std::size_t keyIndex) {
-    return image::kKeyRemapTable.offset +
-           image::kRemapEntrySize * kKeyLayout[keyIndex].remapEntry();
+ByteField RemapEntryOf(std::size_t keyIndex) {
+    return image::RemapEntry(kKeyLayout[keyIndex].remapEntry());
 }
 
 RemapBytes ReadRemapEntry(const DeviceImage& image, std::size_t keyIndex) {
     RemapBytes entry{};
-    const std::size_t at = RemapEntryOffset(keyIndex);
-    std::copy_n(image.bytes.begin() + at, entry.size(), entry.begin());
+    std::ranges::copy(image.span(RemapEntryOf(keyIndex)), entry.begin());
     return entry;
 }
 
 void WriteRemapEntry(DeviceImage& image, std::size_t keyIndex, const RemapBytes& entry) {
-    std::ranges::copy(entry, image.bytes.begin() + RemapEntryOffset(keyIndex));
+    std::ranges::copy(entry, image.span(RemapEntryOf(keyIndex)).begin());
 }
 
 RemapBytes SingleKeyEntry(std::uint8_t deviceCode) {

@@ -16,8 +16,8 @@ namespace hx {
 //   REMAP_MACRO     1, slot, 0
 //   REMAP_NOTIFY    0, vk, 0          : the keyboard reports vk, the program opens the key's path
 
-// Byte offset of the key's entry inside DeviceImage; keyIndex must be below kKeyCount.
-std::size_t RemapEntryOffset(std::size_t keyIndex);
+// Where the key's entry lies in DeviceImage; keyIndex must be below kKeyCount.
+ByteField RemapEntryOf(std::size_t keyIndex);
 RemapBytes ReadRemapEntry(const DeviceImage& image, std::size_t keyIndex);
 void WriteRemapEntry(DeviceImage& image, std::size_t keyIndex, const RemapBytes& entry);
 

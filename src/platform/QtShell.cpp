@@ -1,5 +1,7 @@
 #include "platform/QtShell.h"
 
+#include "platform/QtConvert.h"
+
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
@@ -7,17 +9,10 @@
 #include <QUrl>
 
 namespace hx {
-namespace {
-
-QString ToQString(const std::filesystem::path& p) {
-    return QString::fromStdString(p.string());
-}
-
-} // namespace
 
 Status QtShell::OpenPath(const std::filesystem::path& file,
                          const std::filesystem::path& workingDir) {
-    const QFileInfo info(ToQString(file));
+    const QFileInfo info(PathToQString(file));
     if (!info.exists())
         return Error{"cannot open " + file.string() + ": it does not exist", ErrorKind::kFile};
     if (info.isFile() && info.isExecutable())
@@ -29,7 +24,7 @@ Status QtShell::OpenPath(const std::filesystem::path& file,
 
 Status QtShell::StartProgram(const std::filesystem::path& program,
                              const std::filesystem::path& workingDir) {
-    if (!QProcess::startDetached(ToQString(program), {}, ToQString(workingDir)))
+    if (!QProcess::startDetached(PathToQString(program), {}, PathToQString(workingDir)))
         return Error{"cannot start " + program.string()};
     return Status::Ok();
 }

@@ -1,5 +1,6 @@
 #include "platform/QtUiServices.h"
 
+#include "platform/QtConvert.h"
 #include "platform/QtNativePath.h"
 
 #include <QColorDialog>
@@ -60,8 +61,7 @@ std::optional<std::uint32_t> QtUiServices::ChooseColour(std::uint32_t initial) {
 
 std::optional<std::filesystem::path> QtUiServices::ChooseFile(const FileDialogRequest& request) {
     QFileDialog dialog(parent_, QString::fromStdString(request.title),
-                       QString::fromStdString(request.folder.string()),
-                       QString::fromStdString(request.filter));
+                       PathToQString(request.folder), QString::fromStdString(request.filter));
     if (request.mode == FileDialogMode::kFolder) {
         // The folder browser: folders only, with the box for typing a folder's name.
         dialog.setFileMode(QFileDialog::Directory);

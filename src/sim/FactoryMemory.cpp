@@ -2,6 +2,7 @@
 
 #include "model/DefaultRemapTable.h"
 #include "model/KeyLayout.h"
+#include "model/RemapEntry.h"
 
 #include <array>
 
@@ -90,13 +91,8 @@ Rgb DiyColour(std::size_t table, unsigned row, unsigned column) {
 }
 
 void PlaceFactoryRemapEntries(DeviceImage& image) {
-    auto table = image.span(image::kKeyRemapTable);
-    for (std::size_t k = 0; k < kKeyCount; ++k) {
-        const RemapBytes& entry = DefaultRemapOf(k);
-        const std::size_t at = kKeyLayout[k].remapEntry() * image::kRemapEntrySize;
-        for (std::size_t i = 0; i < entry.size(); ++i)
-            table[at + i] = entry[i];
-    }
+    for (std::size_t k = 0; k < kKeyCount; ++k)
+        WriteRemapEntry(image, k, DefaultRemapOf(k));
 }
 
 void PaintDiyTables(DeviceImage& image) {

@@ -1,21 +1,24 @@
 #include "sim/Firmware.h"
 
 #include "device/FeatureReports.h"
+#include "device/ReportLayout.h"
 #include "model/DefaultRemapTable.h"
 #include "model/KeyLayout.h"
+#include "model/RemapEntry.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <utility>
 
 namespace hx::sim {
+
+// The firmware reads the reports at the host's byte positions: the layout is one fact. What the
+// firmware does with the bytes stays its own reading (which commands exist, what a stage means,
+// what a reply echoes), and the protocol tests pin the positions with literal reports.
+using namespace report;
+
 namespace {
 
-constexpr std::size_t kCommandByte = 1;
-constexpr std::size_t kValueByte = 2;
-constexpr std::size_t kIndexByte = 3;
-constexpr std::size_t kCountByte = 4;
-constexpr std::size_t kChecksumByte = 8;
 constexpr std::uint8_t kLightingStageBegin = 1;
 constexpr std::uint8_t kNotifyKindKey = 1;
 
@@ -154,8 +157,8 @@ void Firmware::RunWriteCommand(const CommandSpec& command, const FeatureReport& 
     }
     FeatureReport r = report;
     if (faults_.alterWrites && command.code != RESET_TO_FACTORY)
-        r[command.code == SET_LIGHTING        ? 5
-          : command.code == SET_EFFECT_COLOUR ? 4
+        r[command.code == SET_LIGHTING        ? kLightingBrightnessByte
+          : command.code == SET_EFFECT_COLOUR ? kEffectColourRedByte
                                               : kValueByte] ^= 0x01;
     DeviceImage& image = memory_.image;
     switch (command.code) {
@@ -170,23 +173,24 @@ void Firmware::RunWriteCommand(const CommandSpec& command, const FeatureReport& 
         break;
     case SET_LIGHTING: {
         auto l = image.span(image::kLightingSettings);
-        l[image::kLightingMode] = r[3];
-        l[image::kLightingSpeed] = InvertSpeed(r[4]);
+        l[image::kLightingMode] = r[kLightingModeByte];
+        l[image::kLightingSpeed] = InvertSpeed(r[kLightingSpeedByte]);
         // Stage 1 carries 0 in place of the brightness; only stage 2 sets it.
-        if (r[kValueByte] != kLightingStageBegin)
-            l[image::kLightingBrightness] = r[5];
-        l[image::kLightingColourChoice] = r[6];
-        l[image::kLightingDirection] = r[7];
+        if (r[kLightingStageByte] != kLightingStageBegin)
+            l[image::kLightingBrightness] = r[kLightingBrightnessByte];
+        l[image::kLightingColourChoice] = r[kLightingColourChoiceByte];
+        l[image::kLightingDirection] = r[kLightingDirectionByte];
         break;
     }
     case SET_EFFECT_COLOUR: {
-        const std::size_t index = r[kIndexByte];
+        const std::size_t index = r[kEffectColourIndexByte];
         if (index >= image::kEffectColourCount) {
             Violate("SET_EFFECT_COLOUR entry " + std::to_string(index) + " out of range");
             break;
         }
         auto entry = image.span(image::EffectColour(index));
-        std::copy(r.begin() + 4, r.begin() + 7, entry.begin());
+        const auto rgb = r.begin() + kEffectColourRedByte;
+        std::copy(rgb, rgb + image::kEffectColourSize, entry.begin());
         break;
     }
     case RESET_TO_FACTORY:
@@ -209,8 +213,8 @@ FeatureReport Firmware::AnswerReadCommand(const FeatureReport& request) {
     const DeviceImage& image = memory_.image;
     switch (request[kCommandByte]) {
     case GET_FIRMWARE_VERSION:
-        r[2] = memory_.firmwareMajor;
-        r[3] = memory_.firmwareMinor;
+        r[kFirmwareMajorByte] = memory_.firmwareMajor;
+        r[kFirmwareMinorByte] = memory_.firmwareMinor;
         break;
     case GET_REPORT_RATE:
         r[kValueByte] = image.at(image::kReportRate);
@@ -223,21 +227,21 @@ FeatureReport Firmware::AnswerReadCommand(const FeatureReport& request) {
         break;
     case GET_LIGHTING: {
         const auto l = image.span(image::kLightingSettings);
-        r[3] = l[image::kLightingMode];
-        r[4] = InvertSpeed(l[image::kLightingSpeed]);
-        r[5] = l[image::kLightingBrightness];
-        r[6] = l[image::kLightingColourChoice];
-        r[7] = l[image::kLightingDirection];
+        r[kLightingModeByte] = l[image::kLightingMode];
+        r[kLightingSpeedByte] = InvertSpeed(l[image::kLightingSpeed]);
+        r[kLightingBrightnessByte] = l[image::kLightingBrightness];
+        r[kLightingColourChoiceByte] = l[image::kLightingColourChoice];
+        r[kLightingDirectionByte] = l[image::kLightingDirection];
         break;
     }
     case GET_EFFECT_COLOUR: {
-        const std::size_t index = request[kIndexByte];
+        const std::size_t index = request[kEffectColourIndexByte];
         if (index >= image::kEffectColourCount) {
             Violate("GET_EFFECT_COLOUR entry " + std::to_string(index) + " out of range");
             break;
         }
         const auto entry = image.span(image::EffectColour(index));
-        std::copy(entry.begin(), entry.end(), r.begin() + 4);
+        std::copy(entry.begin(), entry.end(), r.begin() + kEffectColourRedByte);
         break;
     }
     default:
@@ -306,10 +310,9 @@ void Firmware::Acknowledge() {
 void Firmware::PressKey(std::size_t keyIndex) {
     if (keyIndex >= kKeyCount)
         return;
-    const auto table = memory_.image.span(image::kKeyRemapTable);
-    const std::size_t at = kKeyLayout[keyIndex].remapEntry() * image::kRemapEntrySize;
-    if (table[at] == REMAP_NOTIFY)
-        notifies_.push_back({kNotifyReportId, kNotifyKindKey, table[at + 2], 0});
+    const RemapBytes entry = ReadRemapEntry(memory_.image, keyIndex);
+    if (entry[0] == REMAP_NOTIFY)
+        notifies_.push_back({kNotifyReportId, kNotifyKindKey, entry[2], 0});
 }
 
 std::vector<NotifyReport> Firmware::TakeNotifies() {

@@ -103,7 +103,7 @@ TEST_F(RunnerTest, LoadProfileSendsOnlyTheDifferingPartsAndStoresTheProfileAsOpe
     EXPECT_TRUE(k.keyboard.Violations().empty()) << k.keyboard.Violations()[0].what;
     const auto keymap = test::ReadAll(dir / "keymap.bin");
     ASSERT_EQ(keymap.size(), kKeymapFileSize);
-    EXPECT_EQ(keymap[RemapEntryOffset(kEscKey) + 2], 0x04);
+    EXPECT_EQ(keymap[RemapEntryOf(kEscKey).offset + 2], 0x04);
     // As the profile manager's open: the profile is stored back with the key table.
     EXPECT_EQ(test::ReadAll(dir / "Configure" / "Gaming.bin").size(), kProfileFileSize);
 }

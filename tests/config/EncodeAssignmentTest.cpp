@@ -350,9 +350,9 @@ TEST(EncodeAssignment, NoMacroLeavesTheSlots) {
 }
 
 TEST(RemapEntry, LocatedRowMajor) {
-    EXPECT_EQ(RemapEntryOffset(kEscKey), 792u + 4 * 105);
-    EXPECT_EQ(RemapEntryOffset(kLeftWinKey), 792u + 4 * 1);
-    EXPECT_EQ(RemapEntryOffset(kKeypadEnterKey), 792u + 4 * 20);
+    EXPECT_EQ(RemapEntryOf(kEscKey).offset, 792u + 4 * 105);
+    EXPECT_EQ(RemapEntryOf(kLeftWinKey).offset, 792u + 4 * 1);
+    EXPECT_EQ(RemapEntryOf(kKeypadEnterKey).offset, 792u + 4 * 20);
 }
 
 class CommitKeyAssignmentTest : public ::testing::Test {

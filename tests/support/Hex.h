@@ -21,4 +21,11 @@ inline std::string Hex(std::span<const std::uint8_t> bytes) {
     return out;
 }
 
+// A 0xRRGGBB colour as "#RRGGBB".
+inline std::string ColourHex(std::uint32_t colour) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06X", colour & 0xFFFFFFu);
+    return text;
+}
+
 } // namespace hx::test

@@ -2,7 +2,8 @@
 
 #include "ui/controls/Canvas.h"
 
-#include <cstdio>
+#include "support/Hex.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,23 +22,23 @@ public:
     void DrawSkinImage(std::string_view name, int x, int y) override {
         calls.push_back("image " + std::string(name) + " " + Ints({x, y}));
     }
-    void DrawSkinImagePart(std::string_view name, SourceRect s, int x, int y) override {
+    void DrawSkinImagePart(std::string_view name, Rect s, int x, int y) override {
         calls.push_back("part " + std::string(name) + " " + Ints({s.x, s.y, s.width, s.height}) +
                         " -> " + Ints({x, y}));
     }
-    void DrawBitmapPart(BitmapId bitmap, SourceRect s, int x, int y) override {
+    void DrawBitmapPart(BitmapId bitmap, Rect s, int x, int y) override {
         calls.push_back("bitmap " + std::to_string(static_cast<int>(bitmap)) + " " +
                         Ints({s.x, s.y, s.width, s.height}) + " -> " + Ints({x, y}));
     }
     void DrawLabel(std::string_view text, int x, int y, int height, Colour colour) override {
         calls.push_back("label \"" + std::string(text) + "\" " + Ints({x, y, height}) + " " +
-                        Hex(colour));
+                        ColourHex(colour));
     }
     void DrawOutline(int x, int y, int width, int height) override {
         calls.push_back("outline " + Ints({x, y, width, height}));
     }
     void FillCell(int left, int top, int right, int bottom, Colour colour) override {
-        calls.push_back("fill " + Ints({left, top, right, bottom}) + " " + Hex(colour));
+        calls.push_back("fill " + Ints({left, top, right, bottom}) + " " + ColourHex(colour));
     }
 
 private:
@@ -50,11 +51,6 @@ private:
             out += std::to_string(v);
         }
         return out;
-    }
-    static std::string Hex(Colour colour) {
-        char text[8];
-        std::snprintf(text, sizeof text, "#%06X", colour & 0xFFFFFFu);
-        return text;
     }
 };
 

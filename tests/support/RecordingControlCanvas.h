@@ -4,7 +4,6 @@
 
 #include "support/RecordingCanvas.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -22,10 +21,10 @@ public:
     void DrawSkinImage(std::string_view name, int x, int y) override {
         skin_.DrawSkinImage(name, x, y);
     }
-    void DrawSkinImagePart(std::string_view name, SourceRect s, int x, int y) override {
+    void DrawSkinImagePart(std::string_view name, Rect s, int x, int y) override {
         skin_.DrawSkinImagePart(name, s, x, y);
     }
-    void DrawBitmapPart(BitmapId bitmap, SourceRect s, int x, int y) override {
+    void DrawBitmapPart(BitmapId bitmap, Rect s, int x, int y) override {
         skin_.DrawBitmapPart(bitmap, s, x, y);
     }
     void DrawLabel(std::string_view text, int x, int y, int height, Colour colour) override {
@@ -38,30 +37,26 @@ public:
         skin_.FillCell(left, top, right, bottom, colour);
     }
     void FillGradient(PixelRect a, Colour from, Colour to, bool horizontal) override {
-        calls.push_back("gradient " + Rect(a) + " " + Hex(from) + " " + Hex(to) +
+        calls.push_back("gradient " + Edges(a) + " " + ColourHex(from) + " " + ColourHex(to) +
                         (horizontal ? " h" : " v"));
     }
     void DrawBitmapStretched(BitmapId bitmap, PixelRect a) override {
-        calls.push_back("stretch " + std::to_string(static_cast<int>(bitmap)) + " -> " + Rect(a));
+        calls.push_back("stretch " + std::to_string(static_cast<int>(bitmap)) + " -> " + Edges(a));
     }
     void DrawText(std::string_view text, PixelRect box, Colour colour) override {
-        calls.push_back("text \"" + std::string(text) + "\" " + Rect(box) + " " + Hex(colour));
+        calls.push_back("text \"" + std::string(text) + "\" " + Edges(box) + " " +
+                        ColourHex(colour));
     }
-    void DrawBackdropPart(SourceRect s, int x, int y) override {
+    void DrawBackdropPart(Rect s, int x, int y) override {
         calls.push_back("backdrop " + std::to_string(s.x) + " " + std::to_string(s.y) + " " +
                         std::to_string(s.width) + " " + std::to_string(s.height) + " -> " +
                         std::to_string(x) + " " + std::to_string(y));
     }
 
 private:
-    static std::string Rect(PixelRect r) {
+    static std::string Edges(PixelRect r) {
         return std::to_string(r.left) + " " + std::to_string(r.top) + " " +
                std::to_string(r.right) + " " + std::to_string(r.bottom);
-    }
-    static std::string Hex(Colour colour) {
-        char text[8];
-        std::snprintf(text, sizeof text, "#%06X", colour & 0xFFFFFFu);
-        return text;
     }
 };
 

@@ -1,7 +1,7 @@
 #include "PreviewScene.h"
 
-#include "ui/controls/BitSliderModel.h"
 #include "ui/frame/KeyRects.h"
+#include "ui/panel/MainSliders.h"
 
 #include <array>
 #include <cstdio>

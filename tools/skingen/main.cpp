@@ -5,6 +5,7 @@
 // size than the windows expect.
 #include "SkinPainters.h"
 
+#include "platform/QtConvert.h"
 #include "ui/controls/SkinManifest.h"
 
 #include <QBuffer>
@@ -40,10 +41,6 @@ QByteArray EncodePng(const QImage& image) {
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
-}
-
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 bool WriteSkin(const QString& skinDir) {
@@ -87,9 +84,11 @@ bool WriteSkin(const QString& skinDir) {
             ok = false;
             continue;
         }
-        const QString folder = skinDir + QLatin1Char('/') + ToQString(SubfolderName(item.folder));
+        const QString folder =
+            skinDir + QLatin1Char('/') + hx::ToQString(SubfolderName(item.folder));
         QDir().mkpath(folder);
-        ok = WriteIfChanged(folder + QLatin1Char('/') + ToQString(item.name), EncodePng(image)) &&
+        ok = WriteIfChanged(folder + QLatin1Char('/') + hx::ToQString(item.name),
+                            EncodePng(image)) &&
              ok;
     }
     return ok;

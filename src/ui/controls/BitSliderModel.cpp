@@ -24,30 +24,9 @@ std::optional<int> ClickPosition(int x, int channelLeft, int channelRight, int c
     return static_cast<int>(std::clamp<long long>(p, INT_MIN, INT_MAX));
 }
 
-void StoreSliderPosition(DeviceImage& image, int id, int position) {
-    const auto value = static_cast<std::uint8_t>(position);
-    if (id == kSpeedSliderId) {
-        image.at(image::kLightingSettings, image::kLightingSpeed) = value;
-    } else if (id == kBrightnessSliderId) {
-        image.at(image::kLightingSettings, image::kLightingBrightness) = value;
-    } else {
-        image.at(image::kReportRate) = value;
-    }
-}
-
-std::uint8_t SliderSetting(const DeviceImage& image, int id) {
-    if (id == kSpeedSliderId) {
-        return image.at(image::kLightingSettings, image::kLightingSpeed);
-    }
-    if (id == kBrightnessSliderId) {
-        return image.at(image::kLightingSettings, image::kLightingBrightness);
-    }
-    return image.at(image::kReportRate);
-}
-
-void DrawSlider(Canvas& canvas, int id, const SliderPlacement& slider) {
+void DrawSlider(Canvas& canvas, const SliderPlacement& slider, ThumbRule rule) {
     ThumbOffset thumb = slider.thumb;
-    if (id != kSpeedSliderId && id != kBrightnessSliderId) {
+    if (rule == ThumbRule::kKeptOnChannel) {
         thumb.x = std::clamp(thumb.x, 0, kReportRateThumbMaxX);
         thumb.y = std::max(thumb.y, 0);
         if (slider.position == 0) {
@@ -62,25 +41,6 @@ void DrawSlider(Canvas& canvas, int id, const SliderPlacement& slider) {
                           slider.left + thumb.x, slider.top);
     canvas.DrawSkinImagePart("Thumb.png", {0, 0, kThumbImageWidth, kThumbImageHeight},
                              slider.left + thumb.x, slider.top + thumb.y + 1);
-}
-
-std::size_t SliderRedrawMemo::Slot(int id) {
-    if (id == kSpeedSliderId) {
-        return 0;
-    }
-    if (id == kBrightnessSliderId) {
-        return 1;
-    }
-    return 2;
-}
-
-bool SliderRedrawMemo::TakeReport(int id, int position) {
-    int& last = last_[Slot(id)];
-    if (last == position) {
-        return false;
-    }
-    last = position;
-    return true;
 }
 
 } // namespace hx

@@ -1,17 +1,10 @@
 #pragma once
 
-#include "model/DeviceImage.h"
 #include "ui/controls/Canvas.h"
-#include "common/WindowMessages.h"
 
-#include <array>
 #include <optional>
 
 namespace hx {
-
-inline constexpr int kSpeedSliderId = 1007;
-inline constexpr int kBrightnessSliderId = 1017;
-inline constexpr int kReportRateSliderId = 1010;
 
 // The channel bitmaps set the slider's size; the thumb image is drawn 15 by 14.
 inline constexpr int kSliderWidth = 220;
@@ -71,25 +64,12 @@ struct SliderPlacement {
     int position = 0;
 };
 
-// The owner's drawing of slider `id`: the filled channel up to the thumb, the empty channel
-// beyond it and the thumb. Drawing only reads: the setting follows the slider when the user
-// moves it (StoreSliderPosition), never when it is drawn.
-void DrawSlider(Canvas& canvas, int id, const SliderPlacement& slider);
+// Where the owner draws the thumb: at the offset the slider computed, or kept on the channel
+// (inside its 205 pixels of travel, never above it, two pixels right at position 0).
+enum class ThumbRule { kAsComputed, kKeptOnChannel };
 
-// The setting behind slider `id`: speed, brightness, or (any other id) the report rate.
-void StoreSliderPosition(DeviceImage& image, int id, int position);
-std::uint8_t SliderSetting(const DeviceImage& image, int id);
-
-// The owner's redraw rule: a report is drawn only when the slider's position differs from the
-// one last drawn for its id. Every id other than speed and brightness is the report rate.
-class SliderRedrawMemo {
-public:
-    // True, and remembered, when `position` differs from the last one drawn for `id`.
-    bool TakeReport(int id, int position);
-
-private:
-    static std::size_t Slot(int id);
-    std::array<int, 3> last_{};
-};
+// The owner's drawing of a slider: the filled channel up to the thumb, the empty channel beyond
+// it and the thumb. Drawing only reads.
+void DrawSlider(Canvas& canvas, const SliderPlacement& slider, ThumbRule rule);
 
 } // namespace hx

@@ -2,6 +2,7 @@
 
 #include "ui/controls/BitSliderStyle.h"
 #include "platform/WindowMessageEvent.h"
+#include "common/WindowMessages.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

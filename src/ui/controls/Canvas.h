@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Colour.h"
+#include "common/Rect.h"
 
 #include <cstdint>
 #include <string_view>
@@ -23,15 +24,6 @@ enum class BitmapId : int {
     kApplicationIcon = 155,
 };
 
-// A block of a source image: its top-left corner and size.
-struct SourceRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    friend bool operator==(const SourceRect&, const SourceRect&) = default;
-};
-
 // The surface a skinned window composes its picture on. Coordinates are pixels of the surface.
 // Images are copied opaquely; a missing or undecodable image draws nothing.
 class Canvas {
@@ -41,9 +33,9 @@ public:
     // The whole skin image `name` at its natural size with its top-left corner at (x, y).
     virtual void DrawSkinImage(std::string_view name, int x, int y) = 0;
     // A block of the skin image `name` to (x, y); parts outside the image draw nothing.
-    virtual void DrawSkinImagePart(std::string_view name, SourceRect source, int x, int y) = 0;
+    virtual void DrawSkinImagePart(std::string_view name, Rect source, int x, int y) = 0;
     // A block of a compiled-in bitmap to (x, y).
-    virtual void DrawBitmapPart(BitmapId bitmap, SourceRect source, int x, int y) = 0;
+    virtual void DrawBitmapPart(BitmapId bitmap, Rect source, int x, int y) = 0;
     // UTF-8 text once, top-left corner at (x, y), in the label font whose cell (ascent plus
     // descent) is `height` pixels; no background, clipping or wrapping.
     virtual void DrawLabel(std::string_view text, int x, int y, int height, Colour colour) = 0;

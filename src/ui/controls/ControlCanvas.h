@@ -6,7 +6,9 @@
 
 namespace hx {
 
-// A drawing rectangle: left <= x < right, top <= y < bottom.
+// A drawing rectangle by its edges: left <= x < right, top <= y < bottom. The controls' list
+// and tree painters work in edges, so they keep this form rather than Rect's corner and size;
+// unlike a HotRect, the right and bottom edges lie outside.
 struct PixelRect {
     int left = 0;
     int top = 0;
@@ -28,7 +30,7 @@ public:
     // expanded, '&' shown as itself.
     virtual void DrawText(std::string_view text, PixelRect box, Colour colour) = 0;
     // A block of the control's captured background to (x, y).
-    virtual void DrawBackdropPart(SourceRect source, int x, int y) = 0;
+    virtual void DrawBackdropPart(Rect source, int x, int y) = 0;
 };
 
 } // namespace hx

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "ui/controls/Canvas.h"
+
 #include <string_view>
 
 namespace hx {
 
-// A hot spot of a skinned window: every edge inclusive.
+// A hot spot of a skinned window: every edge inclusive, as the skin's click regions were
+// measured (a PixelRect leaves its right and bottom edges out; a Rect is a corner and a size).
 struct HotRect {
     int left, top, right, bottom;
     constexpr bool Contains(int x, int y) const {
@@ -12,10 +15,18 @@ struct HotRect {
     }
 };
 
-// A skinned button or box: its hot spot, and the images drawn at its top-left corner.
+// A skinned button or box: its hot spot, and the images drawn at its top-left corner moved by
+// (imageDx, imageDy); a few skin images sit a pixel or two off their hot spot.
 struct SkinnedButton : HotRect {
     std::string_view normal;
     std::string_view active; // hovered, or checked
+    int imageDx = 0;
+    int imageDy = 0;
 };
+
+inline void DrawSkinnedButton(Canvas& canvas, const SkinnedButton& button, bool active) {
+    canvas.DrawSkinImage(active ? button.active : button.normal, button.left + button.imageDx,
+                         button.top + button.imageDy);
+}
 
 } // namespace hx

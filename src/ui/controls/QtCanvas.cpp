@@ -1,5 +1,6 @@
 #include "ui/controls/QtCanvas.h"
 
+#include "platform/QtConvert.h"
 #include "ui/controls/LabelFonts.h"
 #include "ui/controls/SkinCache.h"
 
@@ -11,13 +12,6 @@
 #include <utility>
 
 namespace hx {
-namespace {
-
-QColor ToQColor(Colour colour) {
-    return QColor((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF);
-}
-
-} // namespace
 
 QtCanvas::QtCanvas(QImage& target, SkinCache& skins, LabelFonts& fonts,
                    std::filesystem::path skinFolder)
@@ -27,7 +21,7 @@ QtCanvas::QtCanvas(QImage& target, SkinCache& skins, LabelFonts& fonts,
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
 }
 
-void QtCanvas::CopyPart(const QImage& image, SourceRect source, int x, int y) {
+void QtCanvas::CopyPart(const QImage& image, Rect source, int x, int y) {
     if (image.isNull() || source.width <= 0 || source.height <= 0) {
         return;
     }
@@ -48,11 +42,11 @@ void QtCanvas::DrawSkinImage(std::string_view name, int x, int y) {
     CopyPart(image, {0, 0, image.width(), image.height()}, x, y);
 }
 
-void QtCanvas::DrawSkinImagePart(std::string_view name, SourceRect source, int x, int y) {
+void QtCanvas::DrawSkinImagePart(std::string_view name, Rect source, int x, int y) {
     CopyPart(skins_.Load(folder_, name), source, x, y);
 }
 
-void QtCanvas::DrawBitmapPart(BitmapId bitmap, SourceRect source, int x, int y) {
+void QtCanvas::DrawBitmapPart(BitmapId bitmap, Rect source, int x, int y) {
     CopyPart(skins_.Bitmap(bitmap), source, x, y);
 }
 
@@ -63,8 +57,7 @@ void QtCanvas::DrawLabel(std::string_view text, int x, int y, int height, Colour
     const LabelFonts::Font& font = fonts_.ForHeight(height);
     painter_.setFont(font.font);
     painter_.setPen(ToQColor(colour));
-    painter_.drawText(QPoint(x, y + font.ascent),
-                      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    painter_.drawText(QPoint(x, y + font.ascent), ToQString(text));
 }
 
 void QtCanvas::DrawOutline(int x, int y, int width, int height) {

@@ -19,8 +19,8 @@ public:
     QtCanvas(QImage& target, SkinCache& skins, LabelFonts& fonts, std::filesystem::path skinFolder);
 
     void DrawSkinImage(std::string_view name, int x, int y) override;
-    void DrawSkinImagePart(std::string_view name, SourceRect source, int x, int y) override;
-    void DrawBitmapPart(BitmapId bitmap, SourceRect source, int x, int y) override;
+    void DrawSkinImagePart(std::string_view name, Rect source, int x, int y) override;
+    void DrawBitmapPart(BitmapId bitmap, Rect source, int x, int y) override;
     void DrawLabel(std::string_view text, int x, int y, int height, Colour colour) override;
     void DrawOutline(int x, int y, int width, int height) override;
     void FillCell(int left, int top, int right, int bottom, Colour colour) override;
@@ -29,7 +29,7 @@ public:
     QPainter& painter() { return painter_; }
 
 private:
-    void CopyPart(const QImage& image, SourceRect source, int x, int y);
+    void CopyPart(const QImage& image, Rect source, int x, int y);
 
     QPainter painter_;
     SkinCache& skins_;

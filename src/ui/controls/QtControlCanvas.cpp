@@ -1,7 +1,9 @@
 #include "ui/controls/QtControlCanvas.h"
 
+#include "platform/QtConvert.h"
 #include "ui/controls/SkinCache.h"
 
+#include <QColor>
 #include <QLinearGradient>
 #include <QRect>
 #include <QString>
@@ -10,10 +12,6 @@
 
 namespace hx {
 namespace {
-
-QColor ToQColor(Colour colour) {
-    return QColor((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF);
-}
 
 QRect ToQRect(PixelRect r) {
     return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
@@ -29,10 +27,10 @@ QtControlCanvas::QtControlCanvas(QImage& target, SkinCache& skins, LabelFonts& f
 void QtControlCanvas::DrawSkinImage(std::string_view name, int x, int y) {
     skin_.DrawSkinImage(name, x, y);
 }
-void QtControlCanvas::DrawSkinImagePart(std::string_view name, SourceRect source, int x, int y) {
+void QtControlCanvas::DrawSkinImagePart(std::string_view name, Rect source, int x, int y) {
     skin_.DrawSkinImagePart(name, source, x, y);
 }
-void QtControlCanvas::DrawBitmapPart(BitmapId bitmap, SourceRect source, int x, int y) {
+void QtControlCanvas::DrawBitmapPart(BitmapId bitmap, Rect source, int x, int y) {
     skin_.DrawBitmapPart(bitmap, source, x, y);
 }
 void QtControlCanvas::DrawLabel(std::string_view text, int x, int y, int height, Colour colour) {
@@ -77,10 +75,10 @@ void QtControlCanvas::DrawText(std::string_view text, PixelRect box, Colour colo
     // Without Qt::TextShowMnemonic '&' is drawn as itself; without TextDontClip the text is
     // clipped to the box.
     painter.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs | Qt::TextSingleLine,
-                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+                     ToQString(text));
 }
 
-void QtControlCanvas::DrawBackdropPart(SourceRect source, int x, int y) {
+void QtControlCanvas::DrawBackdropPart(Rect source, int x, int y) {
     if (backdrop_.isNull() || source.width <= 0 || source.height <= 0) {
         return;
     }

@@ -19,8 +19,8 @@ public:
                     QImage backdrop = {});
 
     void DrawSkinImage(std::string_view name, int x, int y) override;
-    void DrawSkinImagePart(std::string_view name, SourceRect source, int x, int y) override;
-    void DrawBitmapPart(BitmapId bitmap, SourceRect source, int x, int y) override;
+    void DrawSkinImagePart(std::string_view name, Rect source, int x, int y) override;
+    void DrawBitmapPart(BitmapId bitmap, Rect source, int x, int y) override;
     void DrawLabel(std::string_view text, int x, int y, int height, Colour colour) override;
     void DrawOutline(int x, int y, int width, int height) override;
     void FillCell(int left, int top, int right, int bottom, Colour colour) override;
@@ -28,7 +28,7 @@ public:
     void FillGradient(PixelRect area, Colour from, Colour to, bool horizontal) override;
     void DrawBitmapStretched(BitmapId bitmap, PixelRect area) override;
     void DrawText(std::string_view text, PixelRect box, Colour colour) override;
-    void DrawBackdropPart(SourceRect source, int x, int y) override;
+    void DrawBackdropPart(Rect source, int x, int y) override;
 
 private:
     QtCanvas skin_;

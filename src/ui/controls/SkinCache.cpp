@@ -1,5 +1,6 @@
 #include "ui/controls/SkinCache.h"
 
+#include "platform/QtConvert.h"
 #include "ui/controls/SkinManifest.h"
 
 #include <QString>
@@ -13,7 +14,7 @@ namespace hx {
 namespace {
 
 QImage DecodeOpaque(const std::filesystem::path& path) {
-    QImage image(QString::fromStdString(path.string()));
+    QImage image(PathToQString(path));
     if (image.isNull()) {
         return {};
     }

@@ -3,6 +3,7 @@
 #include "ui/controls/Canvas.h"
 
 #include <array>
+#include <filesystem>
 #include <string_view>
 
 namespace hx {
@@ -22,6 +23,15 @@ constexpr std::string_view SubfolderName(SkinFolder folder) {
         return "MacroManagement";
     }
     return "";
+}
+
+// Where the skin lies below the resource folder.
+inline constexpr std::string_view kSkinRoot = "png/english";
+
+inline std::filesystem::path SkinFolderPath(const std::filesystem::path& resources,
+                                            SkinFolder folder) {
+    const std::filesystem::path root = resources / kSkinRoot;
+    return folder == SkinFolder::kMain ? root : root / SubfolderName(folder);
 }
 
 struct SkinImageEntry {

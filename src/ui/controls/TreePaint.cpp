@@ -18,7 +18,7 @@ void PaintBackground(ControlCanvas& canvas, const TreeLook& look, const TreeFram
             return;
         }
         // Both bounds inclusive, so the last row and column may stick out past the area.
-        const SourceRect tile{0, 0, kTreeBackgroundWidth, kTreeBackgroundHeight};
+        const Rect tile{0, 0, kTreeBackgroundWidth, kTreeBackgroundHeight};
         for (int row = 0; row <= a.height / kTreeBackgroundHeight; ++row) {
             for (int column = 0; column <= a.width / kTreeBackgroundWidth; ++column) {
                 canvas.DrawBitmapPart(BitmapId::kPressIcon, tile,

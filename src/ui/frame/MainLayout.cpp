@@ -37,13 +37,9 @@ HotRect RegionOf(int code, const PanelLayout& layout) {
         const int n = code - kHitColourCell0;
         return {28 + 25 * n, 223, 48 + 25 * n, 243};
     }
+    if (const MainButton* button = FindMainButton(code))
+        return button->look;
     switch (code) {
-    case kHitHelp:
-        return {936, 5, 952, 20};
-    case kHitHide:
-        return {957, 5, 973, 20};
-    case kHitClose:
-        return {978, 5, 994, 20};
     case kHitEffectBox:
         return {28, 158, 248, 173};
     case kHitBrightnessRow:
@@ -56,14 +52,6 @@ HotRect RegionOf(int code, const PanelLayout& layout) {
         return {88, L + 198, 115, L + 207};
     case kHitResponseBox:
         return {28, L + 248, 248, L + 264};
-    case kHitProfile:
-        return {19, 605, 119, 633};
-    case kHitReset:
-        return {800, 605, 857, 635};
-    case kHitCancel:
-        return {861, 605, 918, 635};
-    case kHitSave:
-        return {923, 605, 980, 635};
     case kHitLightingHeader:
         return {19, 110, 261, 130};
     case kHitGameHeader:
@@ -72,8 +60,6 @@ HotRect RegionOf(int code, const PanelLayout& layout) {
         return {19, L + 220, 261, L + 240};
     case kHitRateHeader:
         return {19, R, 261, R + 20};
-    case kHitLogo:
-        return {19, 32, 261, 102};
     case kHitWinLockOn:
         return {164, L + 198, 174, L + 207};
     case kHitWinLockOff:
@@ -85,6 +71,12 @@ HotRect RegionOf(int code, const PanelLayout& layout) {
     default:
         return {1, 1, 0, 0}; // contains nothing
     }
+}
+
+void PaintMainButtons(Canvas& canvas, MainButtonStrip strip) {
+    for (const MainButton& b : kMainButtons)
+        if (b.strip == strip)
+            DrawSkinnedButton(canvas, b.look, false);
 }
 
 int HitTest(int x, int y, const MainWindowState& s, std::uint8_t effectMode) {

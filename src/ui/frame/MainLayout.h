@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace hx {
 
@@ -48,6 +49,55 @@ enum HitCode : int {
     kHitKeymapChoice = 33,
     kHitDiyChoice = 34,
 };
+
+// The main window's skin background; it also sets the window's size.
+inline constexpr std::string_view kMainBackground = "main.png";
+
+// The main window's buttons and pictures that never move: their hit codes, hot spots and
+// images. They do not light up under the pointer, so their active image is the normal one.
+enum class MainButtonStrip { kTitle, kBottom };
+struct MainButton {
+    int code;
+    MainButtonStrip strip;
+    SkinnedButton look;
+};
+inline constexpr std::array<MainButton, 8> kMainButtons{{
+    {kHitHelp,
+     MainButtonStrip::kTitle,
+     {{936, 5, 952, 20}, "button-help-normal.png", "button-help-normal.png"}},
+    {kHitHide,
+     MainButtonStrip::kTitle,
+     {{957, 5, 973, 20}, "button-min-normal.png", "button-min-normal.png"}},
+    {kHitClose,
+     MainButtonStrip::kTitle,
+     {{978, 5, 994, 20}, "button-close-normal.png", "button-close-normal.png"}},
+    {kHitLogo, MainButtonStrip::kTitle, {{19, 32, 261, 102}, "logo.png", "logo.png", 0, 3}},
+    // Reset wears the Cancel image; the frames of Cancel and Save lie a pixel right of their
+    // hot spots, the profile button's two pixels up and left of its own.
+    {kHitReset,
+     MainButtonStrip::kBottom,
+     {{800, 605, 857, 635}, "button-cancel-normal.png", "button-cancel-normal.png"}},
+    {kHitCancel,
+     MainButtonStrip::kBottom,
+     {{861, 605, 918, 635}, "button-cancel-normal.png", "button-cancel-normal.png", 1, 0}},
+    {kHitSave,
+     MainButtonStrip::kBottom,
+     {{923, 605, 980, 635}, "button-save-normal.png", "button-save-normal.png", 1, 0}},
+    {kHitProfile,
+     MainButtonStrip::kBottom,
+     {{19, 605, 119, 633}, "Config.png", "Config.png", -2, -2}},
+}};
+
+// The button of a hit code, or nullptr for a region that is no fixed button.
+constexpr const MainButton* FindMainButton(int code) {
+    for (const MainButton& b : kMainButtons)
+        if (b.code == code)
+            return &b;
+    return nullptr;
+}
+
+// Draws the strip's buttons in table order.
+void PaintMainButtons(Canvas& canvas, MainButtonStrip strip);
 
 // The rectangle of a hit code under the given layout.
 HotRect RegionOf(int code, const PanelLayout& layout);

@@ -5,11 +5,15 @@
 #include "model/KeyLayout.h"
 #include "ui/keymap/KeyMapLayout.h"
 #include "ui/keymap/KeyMapPaint.h"
+#include "platform/QtConvert.h"
 #include "ui/controls/QtCanvas.h"
+#include "ui/controls/SkinManifest.h"
+#include "ui/controls/SkinnedWindow.h"
 #include "ui/controls/VividTree.h"
 #include "platform/WindowMessageEvent.h"
 #include "common/WindowMessages.h"
 
+#include <QColor>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -20,18 +24,6 @@
 
 namespace hx {
 namespace {
-
-QColor ToQColor(Colour c) {
-    return QColor::fromRgb(static_cast<QRgb>(c & 0xFFFFFF));
-}
-
-QString ToQString(const std::u16string& text) {
-    return QString::fromStdU16String(text);
-}
-
-void Place(QWidget* widget, const ControlPlace& p) {
-    widget->setGeometry(p.x, p.y, p.width, p.height);
-}
 
 // White text over the grey brush, as the edits and the macro list show it.
 void GiveControlColours(QWidget* widget) {
@@ -44,7 +36,7 @@ void GiveControlColours(QWidget* widget) {
     widget->setAutoFillBackground(true);
 }
 
-QLineEdit* MakeEdit(QWidget* parent, const ControlPlace& place) {
+QLineEdit* MakeEdit(QWidget* parent, const Rect& place) {
     auto* edit = new QLineEdit(parent);
     edit->setFrame(false);
     edit->setAlignment(Qt::AlignCenter);
@@ -54,7 +46,7 @@ QLineEdit* MakeEdit(QWidget* parent, const ControlPlace& place) {
     edit->setFocusPolicy(Qt::ClickFocus);
     edit->setContextMenuPolicy(Qt::NoContextMenu);
     GiveControlColours(edit);
-    Place(edit, place);
+    edit->setGeometry(ToQRect(place));
     return edit;
 }
 
@@ -62,15 +54,10 @@ QLineEdit* MakeEdit(QWidget* parent, const ControlPlace& place) {
 
 CKeyMap::CKeyMap(AppState& state, UiServices& ui, KeyHook& hook, AssignmentResult& result,
                  QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      skinFolder_(state.folders.resources / "png" / "english" / "Custom"), hook_(hook),
+    : QDialog(parent, kSkinnedDialogFlags),
+      skinFolder_(SkinFolderPath(state.folders.resources, SkinFolder::kCustom)), hook_(hook),
       controller_(state, ui, result) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setMouseTracking(true);
-    const QImage background = skins_.Load(skinFolder_, kKeyMapBackground);
-    if (!background.isNull())
-        setFixedSize(background.size());
+    SetUpSkinnedWindow(*this, skins_, skinFolder_, kKeyMapBackground, true);
     BuildControls();
 }
 
@@ -87,17 +74,17 @@ void CKeyMap::BuildControls() {
     macroList_->setSelectionMode(QAbstractItemView::SingleSelection);
     GiveControlColours(macroList_);
     GiveControlColours(macroList_->viewport());
-    Place(macroList_, kMacroListPlace);
+    macroList_->setGeometry(ToQRect(kMacroListPlace));
     macroList_->hide();
 
     tree_ = new VividTree(this);
     tree_->setFrameShape(QFrame::NoFrame);
     tree_->setSelectionMode(QAbstractItemView::SingleSelection);
-    Place(tree_, kFunctionTreePlace);
+    tree_->setGeometry(ToQRect(kFunctionTreePlace));
     tree_->SetBackgroundStyle(kTreeSolid);
     QTreeWidgetItem* category = nullptr;
     for (const FunctionTreeItem& entry : kFunctionTree) {
-        const QStringList text{QString::fromStdU16String(std::u16string(entry.text))};
+        const QStringList text{ToQString(entry.text)};
         QTreeWidgetItem* item = entry.child && category ? new QTreeWidgetItem(category, text)
                                                         : new QTreeWidgetItem(tree_, text);
         if (!entry.child)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/controls/HotRect.h"
-
+#include "common/Rect.h"
 #include "ui/controls/Canvas.h"
+#include "ui/controls/HotRect.h"
 
 #include <array>
 #include <cstddef>
@@ -51,14 +51,11 @@ inline constexpr int kTickBoxMargin = 5;
 // order; kNoButton when none.
 std::uint8_t KeyMapButtonHitTest(int x, int y);
 
-// The controls' places (x, y, width, height).
-struct ControlPlace {
-    int x, y, width, height;
-};
-inline constexpr ControlPlace kSingleKeyEditPlace{20, 89, 280, 15};
-inline constexpr ControlPlace kComboEditPlace{20, 139, 280, 15};
-inline constexpr ControlPlace kMacroListPlace{20, 79, 280, 150};
-inline constexpr ControlPlace kFunctionTreePlace{10, 60, 295, 160};
+// The controls' places.
+inline constexpr Rect kSingleKeyEditPlace{20, 89, 280, 15};
+inline constexpr Rect kComboEditPlace{20, 139, 280, 15};
+inline constexpr Rect kMacroListPlace{20, 79, 280, 150};
+inline constexpr Rect kFunctionTreePlace{10, 60, 295, 160};
 // Behind the edits' and the list's white text.
 inline constexpr Colour kControlBrush = 0x6D6D6D;
 

@@ -3,10 +3,13 @@
 #include "ui/controls/DialogKeys.h"
 #include "ui/macro/MacroMenu.h"
 #include "ui/macro/MacroTexts.h"
+#include "platform/QtConvert.h"
 // CTransparentListBox.h needs the editor complete for its inline Editor().
 #include "ui/controls/CEditHelper.h"
 #include "ui/controls/CTransparentListBox.h"
 #include "ui/controls/QtCanvas.h"
+#include "ui/controls/SkinManifest.h"
+#include "ui/controls/SkinnedWindow.h"
 #include "platform/WindowMessageEvent.h"
 #include "common/WindowMessages.h"
 
@@ -22,15 +25,6 @@
 
 namespace hx {
 namespace {
-
-QString ToQString(const std::u16string& text) {
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::u16string FromQString(const QString& text) {
-    return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()),
-                          static_cast<std::size_t>(text.size()));
-}
 
 int SelectedRow(const CTransparentListBox& list) {
     const QList<QListWidgetItem*> selected = list.selectedItems();
@@ -61,9 +55,9 @@ void ShowLines(CTransparentListBox& list, const std::vector<std::u16string>& lin
     list.viewport()->update();
 }
 
-void PlaceList(CTransparentListBox& list, const MacroControlPlace& place, int editMode) {
+void PlaceList(CTransparentListBox& list, const Rect& place, int editMode) {
     list.setFrameShape(QFrame::NoFrame);
-    list.setGeometry(place.x, place.y, place.width, place.height);
+    list.setGeometry(ToQRect(place));
     list.SetTextStyle(kMacroListFont, kMacroListFontHeight, kMacroListTextColour,
                       kMacroListSelectedColour, true, kMacroListShadowColour,
                       kMacroListShadowOffset);
@@ -87,17 +81,12 @@ private:
 
 CMacroRecordDlg::CMacroRecordDlg(AppState& state, UiServices& ui, KeyHook& hook, const Clock& clock,
                                  QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), state_(state), ui_(ui),
+    : QDialog(parent, kSkinnedDialogFlags), state_(state), ui_(ui),
       hook_(std::make_unique<Hook>(hook, this)),
       controller_(std::make_unique<MacroManagerController>(ui, *hook_, clock)),
-      skinFolder_(state.folders.resources / "png" / "english" / "MacroManagement") {
-    setWindowTitle(QString::fromUtf8(kTitleText.data(), static_cast<int>(kTitleText.size())));
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setMouseTracking(true);
-    const QImage background = skins_.Load(skinFolder_, kMacroBackground);
-    if (!background.isNull())
-        setFixedSize(background.size());
+      skinFolder_(SkinFolderPath(state.folders.resources, SkinFolder::kMacroManagement)) {
+    setWindowTitle(ToQString(kTitleText));
+    SetUpSkinnedWindow(*this, skins_, skinFolder_, kMacroBackground, true);
 
     macroList_ = new CTransparentListBox(this);
     PlaceList(*macroList_, kMacroNameListPlace, kEditPlainText);
@@ -106,8 +95,7 @@ CMacroRecordDlg::CMacroRecordDlg(AppState& state, UiServices& ui, KeyHook& hook,
     eventList_->viewport()->installEventFilter(this);
 
     repeatEdit_ = new QLineEdit(this);
-    repeatEdit_->setGeometry(kMacroRepeatEditPlace.x, kMacroRepeatEditPlace.y,
-                             kMacroRepeatEditPlace.width, kMacroRepeatEditPlace.height);
+    repeatEdit_->setGeometry(ToQRect(kMacroRepeatEditPlace));
     repeatEdit_->setMaxLength(kMacroRepeatEditMaxChars);
     static const QRegularExpression digits(QStringLiteral("[0-9]*"));
     repeatEdit_->setValidator(new QRegularExpressionValidator(digits, repeatEdit_));

@@ -63,7 +63,7 @@ bool IsActive(int region, const MacroPointerState& pointer, const MacroPaintFlag
 
 void DrawRegionImage(Canvas& canvas, int region, bool active) {
     const SkinnedButton& r = kRegions[static_cast<std::size_t>(region)];
-    canvas.DrawSkinImage(active ? r.active : r.normal, r.left, r.top);
+    DrawSkinnedButton(canvas, r, active);
 }
 
 void DrawRecordCaption(Canvas& canvas, bool recordingOn) {

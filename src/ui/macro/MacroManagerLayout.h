@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Rect.h"
 #include "ui/controls/Canvas.h"
 
 #include <array>
@@ -12,12 +13,9 @@ namespace hx {
 inline constexpr std::string_view kMacroBackground = "MacroManagement.png";
 
 // Where the window's three controls sit (client pixels).
-struct MacroControlPlace {
-    int x, y, width, height;
-};
-inline constexpr MacroControlPlace kMacroNameListPlace{20, 80, 113, 275};
-inline constexpr MacroControlPlace kMacroEventListPlace{150, 80, 113, 275};
-inline constexpr MacroControlPlace kMacroRepeatEditPlace{296, 331, 84, 18};
+inline constexpr Rect kMacroNameListPlace{20, 80, 113, 275};
+inline constexpr Rect kMacroEventListPlace{150, 80, 113, 275};
+inline constexpr Rect kMacroRepeatEditPlace{296, 331, 84, 18};
 inline constexpr int kMacroRepeatEditMaxChars = 3;
 
 // Both lists write their lines alike.

@@ -6,7 +6,10 @@
 #include "ui/controls/CBitSlider.h"
 #include "ui/controls/DialogKeys.h"
 #include "ui/controls/QtCanvas.h"
+#include "ui/controls/SkinManifest.h"
+#include "ui/controls/SkinnedWindow.h"
 #include "platform/WindowMessageEvent.h"
+#include "ui/frame/MainLayout.h"
 #include "ui/main/QtConnectionEvents.h"
 #include "common/WindowMessages.h"
 
@@ -46,16 +49,12 @@ constexpr SliderSetup kSliders[] = {
 CZadeDevuzoveDlg::CZadeDevuzoveDlg(AppState& state, DeviceLink& link, UiServices& ui, Shell& shell,
                                    QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint), state_(state), ui_(ui),
-      skinFolder_(state.folders.resources / "png" / "english"),
+      skinFolder_(SkinFolderPath(state.folders.resources, SkinFolder::kMain)),
       controller_(state, link, ui, shell) {
     setWindowTitle(kMainWindowTitle);
     setWindowIcon(ApplicationIcon());
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setMouseTracking(true);
+    SetUpSkinnedWindow(*this, skins_, skinFolder_, kMainBackground, true);
     setFocusPolicy(Qt::StrongFocus);
-    const QImage background = skins_.Load(skinFolder_, "main.png");
-    setFixedSize(background.size());
     CreateSliders();
     // Undo and redo whatever has the focus inside the window; Qt's own Redo sequence differs
     // between platforms, so both usual ones are bound here.
@@ -100,7 +99,7 @@ CBitSlider* CZadeDevuzoveDlg::slider(int id) {
 }
 
 QImage CZadeDevuzoveDlg::Compose() {
-    QImage buffer = LoadBackBuffer(skins_, skinFolder_, "main.png");
+    QImage buffer = LoadBackBuffer(skins_, skinFolder_, kMainBackground);
     if (buffer.isNull())
         return buffer;
     {

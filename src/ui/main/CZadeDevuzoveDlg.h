@@ -7,11 +7,11 @@
 #include "platform/Shell.h"
 #include "platform/QtKeyHook.h"
 #include "platform/UiServices.h"
-#include "ui/controls/BitSliderModel.h"
 #include "ui/controls/LabelFonts.h"
 #include "ui/controls/SkinCache.h"
 #include "ui/main/MainWindowController.h"
 #include "ui/main/QtPanelSliders.h"
+#include "ui/panel/MainSliders.h"
 
 #include <QDialog>
 #include <QImage>

@@ -8,7 +8,6 @@
 #include "config/EncodeAssignment.h"
 #include "config/LaunchShortcut.h"
 #include "config/MacroCommit.h"
-#include "ui/controls/BitSliderModel.h"
 #include "ui/main/HelpWindow.h"
 #include "config/KeyCustomised.h"
 #include "ui/frame/KeyHitTest.h"
@@ -19,6 +18,7 @@
 #include "ui/panel/EffectList.h"
 #include "ui/panel/LightingClicks.h"
 #include "ui/panel/LightingSection.h"
+#include "ui/panel/MainSliders.h"
 #include "ui/panel/PerformanceSections.h"
 #include "ui/panel/ResponseList.h"
 #include "ui/sync/PendingPaint.h"
@@ -30,19 +30,13 @@ constexpr int kButtonLabelHeight = 13;
 constexpr int kMacroLabelHeight = 15;
 
 void PaintChrome(Canvas& c) {
-    c.DrawSkinImage("main.png", 0, 0);
-    c.DrawSkinImage("button-help-normal.png", 936, 5);
-    c.DrawSkinImage("button-min-normal.png", 957, 5);
-    c.DrawSkinImage("button-close-normal.png", 978, 5);
-    c.DrawSkinImage("logo.png", 19, 35);
+    c.DrawSkinImage(kMainBackground, 0, 0);
+    PaintMainButtons(c, MainButtonStrip::kTitle);
     c.DrawSkinImage("kb_BK.png", kKeyPictureX, kKeyPictureY);
 }
 
 void PaintBottomButtons(Canvas& c) {
-    c.DrawSkinImage("button-cancel-normal.png", 800, 605);
-    c.DrawSkinImage("button-cancel-normal.png", 862, 605);
-    c.DrawSkinImage("button-save-normal.png", 924, 605);
-    c.DrawSkinImage("Config.png", 17, 603);
+    PaintMainButtons(c, MainButtonStrip::kBottom);
     c.DrawLabel("Конфігурація", 45, 610, kButtonLabelHeight, kLabelColour);
     c.DrawLabel("Скинути", 809, 612, kButtonLabelHeight, kLabelColour);
     c.DrawLabel("Скасувати", 865, 612, kButtonLabelHeight, kLabelColour);

@@ -1,7 +1,7 @@
 #include "ui/main/QtPanelSliders.h"
 
-#include "ui/controls/BitSliderModel.h"
 #include "ui/controls/CBitSlider.h"
+#include "ui/panel/MainSliders.h"
 
 namespace hx {
 

@@ -1,7 +1,7 @@
 #include "ui/panel/LightingClicks.h"
 
-#include "ui/controls/BitSliderModel.h"
 #include "ui/frame/MainLayout.h"
+#include "ui/panel/MainSliders.h"
 #include "model/ModeRules.h"
 #include "ui/panel/PanelFields.h"
 

@@ -1,7 +1,7 @@
 #include "ui/panel/LightingSection.h"
 
-#include "ui/controls/BitSliderModel.h"
 #include "model/EffectTable.h"
+#include "ui/panel/MainSliders.h"
 #include "model/ModeRules.h"
 #include "ui/panel/PanelFields.h"
 

@@ -1,7 +1,7 @@
 #include "ui/panel/PerformanceSections.h"
 
-#include "ui/controls/BitSliderModel.h"
 #include "ui/frame/MainLayout.h"
+#include "ui/panel/MainSliders.h"
 
 #include <cstdio>
 #include <string>

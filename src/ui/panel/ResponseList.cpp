@@ -1,7 +1,7 @@
 #include "ui/panel/ResponseList.h"
 
-#include "ui/controls/BitSliderModel.h"
 #include "ui/frame/MainLayout.h"
+#include "ui/panel/MainSliders.h"
 
 namespace hx {
 namespace {

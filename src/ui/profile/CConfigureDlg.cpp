@@ -1,11 +1,14 @@
 #include "ui/profile/CConfigureDlg.h"
 
 #include "ui/controls/DialogKeys.h"
+#include "platform/QtConvert.h"
 #include "ui/profile/ProfileDialogLayout.h"
 // CTransparentListBox.h needs the editor complete for its inline Editor().
 #include "ui/controls/CEditHelper.h"
 #include "ui/controls/CTransparentListBox.h"
 #include "ui/controls/QtCanvas.h"
+#include "ui/controls/SkinManifest.h"
+#include "ui/controls/SkinnedWindow.h"
 #include "platform/WindowMessageEvent.h"
 #include "common/WindowMessages.h"
 
@@ -16,19 +19,16 @@
 namespace hx {
 
 CConfigureDlg::CConfigureDlg(AppState& state, UiServices& ui, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      skinFolder_(state.folders.resources / "png" / "english" / "Config"), controller_(state, ui) {
-    setWindowTitle(QString::fromUtf8(kProfileTitle.data(), static_cast<int>(kProfileTitle.size())));
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setAttribute(Qt::WA_NoSystemBackground);
-    const QImage background = skins_.Load(skinFolder_, kProfileBackground);
-    if (!background.isNull())
-        setFixedSize(background.size());
+    : QDialog(parent, kSkinnedDialogFlags),
+      skinFolder_(SkinFolderPath(state.folders.resources, SkinFolder::kConfig)),
+      controller_(state, ui) {
+    setWindowTitle(ToQString(kProfileTitle));
+    // The list paints its own hover; the dialog has no hover images.
+    SetUpSkinnedWindow(*this, skins_, skinFolder_, kProfileBackground, false);
 
     list_ = new CTransparentListBox(this);
     list_->setFrameShape(QFrame::NoFrame);
-    list_->setGeometry(kProfileListPlace.x, kProfileListPlace.y, kProfileListPlace.width,
-                       kProfileListPlace.height);
+    list_->setGeometry(ToQRect(kProfileListPlace));
     list_->SetTextStyle(kProfileListFont, kProfileListFontHeight, kProfileListTextColour,
                         kProfileListSelectedColour, true, kProfileListShadowColour,
                         kProfileListShadowOffset);

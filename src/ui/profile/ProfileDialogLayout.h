@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Rect.h"
 #include "ui/controls/Canvas.h"
 
 namespace hx {
@@ -8,10 +9,7 @@ namespace hx {
 inline constexpr const char* kProfileBackground = "Config.png";
 
 // Where the profile list sits, and how it writes its lines.
-struct ProfileListPlace {
-    int x, y, width, height;
-};
-inline constexpr ProfileListPlace kProfileListPlace{1, 34, 260, 540};
+inline constexpr Rect kProfileListPlace{1, 34, 260, 540};
 inline constexpr const char* kProfileListFont = "Arial";
 inline constexpr int kProfileListFontHeight = 15;
 inline constexpr Colour kProfileListTextColour = 0xFFFFFF;

@@ -142,9 +142,7 @@ void Keys(const DeviceImage& from, const DeviceImage& to, const MacroLibrary& ma
             out.push_back(KeyLine(k, EntryText(k, entry, macros)));
     }
     for (std::size_t e = 0; e < image::kRemapEntries; ++e) {
-        const ByteField f{image::kKeyRemapTable.offset + e * image::kRemapEntrySize,
-                          image::kRemapEntrySize};
-        if (!ownedByKey[e] && !from.SameField(to, f))
+        if (!ownedByKey[e] && !from.SameField(to, image::RemapEntry(e)))
             out.push_back("Remap entry " + Number(static_cast<unsigned>(e)) + " rewritten");
     }
     const std::size_t linesBefore = out.size();

@@ -19,7 +19,7 @@ std::string PendingPillText(std::size_t count) {
 void PaintPendingPill(Canvas& canvas, std::size_t count) {
     if (count == 0)
         return;
-    canvas.DrawSkinImage(kPendingPill.normal, kPendingPill.left, kPendingPill.top);
+    DrawSkinnedButton(canvas, kPendingPill, false);
     canvas.DrawLabel(PendingPillText(count), kPendingPill.left + 22, kPendingPill.top + 5,
                      kPillLabelHeight, kLabelColour);
 }

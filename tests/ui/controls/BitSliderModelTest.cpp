@@ -72,20 +72,9 @@ TEST(ClickPosition, AChannelWithoutWidthGivesNoPosition) {
     EXPECT_FALSE(ClickPosition(10, 8, 5, 0, 0, 50).has_value());
 }
 
-class DrawSliderTest : public ::testing::Test {
-protected:
-    DeviceImage image;
+TEST(DrawSlider, CopiesFilledChannelEmptyChannelAndThumb) {
     RecordingCanvas canvas;
-
-    std::uint8_t speed() const { return image.at(image::kLightingSettings, image::kLightingSpeed); }
-    std::uint8_t brightness() const {
-        return image.at(image::kLightingSettings, image::kLightingBrightness);
-    }
-    std::uint8_t rate() const { return image.at(image::kReportRate); }
-};
-
-TEST_F(DrawSliderTest, CopiesFilledChannelEmptyChannelAndThumbAndStoresNothing) {
-    DrawSlider(canvas, kBrightnessSliderId, {28, 260, 248, 277, {103, 0}, 25});
+    DrawSlider(canvas, {28, 260, 248, 277, {103, 0}, 25}, ThumbRule::kAsComputed);
     EXPECT_EQ(canvas.calls, (Calls{
                                 "bitmap 140 0 0 103 17 -> 28 260",
                                 "bitmap 139 103 0 117 17 -> 131 260",
@@ -93,8 +82,9 @@ TEST_F(DrawSliderTest, CopiesFilledChannelEmptyChannelAndThumbAndStoresNothing) 
                             }));
 }
 
-TEST_F(DrawSliderTest, ReportRateThumbMovesTwoPixelsRightAtPositionZero) {
-    DrawSlider(canvas, kReportRateSliderId, {28, 530, 248, 547, {0, 0}, 0});
+TEST(DrawSlider, AThumbKeptOnTheChannelMovesTwoPixelsRightAtPositionZero) {
+    RecordingCanvas canvas;
+    DrawSlider(canvas, {28, 530, 248, 547, {0, 0}, 0}, ThumbRule::kKeptOnChannel);
     EXPECT_EQ(canvas.calls, (Calls{
                                 "bitmap 140 0 0 2 17 -> 28 530",
                                 "bitmap 139 2 0 218 17 -> 30 530",
@@ -102,52 +92,26 @@ TEST_F(DrawSliderTest, ReportRateThumbMovesTwoPixelsRightAtPositionZero) {
                             }));
 }
 
-TEST_F(DrawSliderTest, ReportRateThumbIsKeptOnTheChannelOthersAreNot) {
+TEST(DrawSlider, OnlyTheKeptRuleHoldsTheThumbOnTheChannel) {
     struct Case {
-        int id;
+        ThumbRule rule;
         ThumbOffset thumb;
         int position;
         std::string thumbCall;
     };
     const Case cases[] = {
-        {kReportRateSliderId, {230, 0}, 3, "part Thumb.png 0 0 15 14 -> 233 531"},
-        {kReportRateSliderId, {-7, -3}, 1, "part Thumb.png 0 0 15 14 -> 28 531"},
-        {kReportRateSliderId, {-7, 0}, 0, "part Thumb.png 0 0 15 14 -> 30 531"},
-        {4242, {230, 0}, 2, "part Thumb.png 0 0 15 14 -> 233 531"}, // any other id: report rate
-        {kSpeedSliderId, {-7, -3}, 0, "part Thumb.png 0 0 15 14 -> 21 528"},
-        {kBrightnessSliderId, {230, 0}, 50, "part Thumb.png 0 0 15 14 -> 258 531"},
+        {ThumbRule::kKeptOnChannel, {230, 0}, 3, "part Thumb.png 0 0 15 14 -> 233 531"},
+        {ThumbRule::kKeptOnChannel, {-7, -3}, 1, "part Thumb.png 0 0 15 14 -> 28 531"},
+        {ThumbRule::kKeptOnChannel, {-7, 0}, 0, "part Thumb.png 0 0 15 14 -> 30 531"},
+        {ThumbRule::kAsComputed, {-7, -3}, 0, "part Thumb.png 0 0 15 14 -> 21 528"},
+        {ThumbRule::kAsComputed, {230, 0}, 50, "part Thumb.png 0 0 15 14 -> 258 531"},
     };
     for (const Case& c : cases) {
-        canvas.calls.clear();
-        DrawSlider(canvas, c.id, {28, 530, 248, 547, c.thumb, c.position});
+        RecordingCanvas canvas;
+        DrawSlider(canvas, {28, 530, 248, 547, c.thumb, c.position}, c.rule);
         ASSERT_EQ(canvas.calls.size(), 3u);
-        EXPECT_EQ(canvas.calls[2], c.thumbCall) << c.id << " " << c.thumb.x;
+        EXPECT_EQ(canvas.calls[2], c.thumbCall) << static_cast<int>(c.rule) << " " << c.thumb.x;
     }
-}
-
-TEST_F(DrawSliderTest, EachIdStoresIntoItsOwnSetting) {
-    StoreSliderPosition(image, kSpeedSliderId, 7);
-    StoreSliderPosition(image, kBrightnessSliderId, 42);
-    StoreSliderPosition(image, kReportRateSliderId, 2);
-    EXPECT_EQ(speed(), 7);
-    EXPECT_EQ(brightness(), 42);
-    EXPECT_EQ(rate(), 2);
-    StoreSliderPosition(image, 999, 3);
-    EXPECT_EQ(rate(), 3);
-    EXPECT_EQ(SliderSetting(image, kSpeedSliderId), 7);
-    EXPECT_EQ(SliderSetting(image, kBrightnessSliderId), 42);
-    EXPECT_EQ(SliderSetting(image, 999), 3);
-}
-
-TEST(SliderRedrawMemo, RedrawsOnlyWhenThePositionChangedForThatSlider) {
-    SliderRedrawMemo memo;
-    EXPECT_FALSE(memo.TakeReport(kSpeedSliderId, 0)); // nothing drawn yet counts as 0
-    EXPECT_TRUE(memo.TakeReport(kSpeedSliderId, 4));
-    EXPECT_FALSE(memo.TakeReport(kSpeedSliderId, 4));
-    EXPECT_TRUE(memo.TakeReport(kBrightnessSliderId, 4)); // slots are per slider
-    EXPECT_TRUE(memo.TakeReport(kReportRateSliderId, 2));
-    EXPECT_FALSE(memo.TakeReport(555, 2)); // an unknown id is the report-rate slider
-    EXPECT_TRUE(memo.TakeReport(kSpeedSliderId, 3));
 }
 
 } // namespace

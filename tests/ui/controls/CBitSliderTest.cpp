@@ -1,6 +1,8 @@
 #include "ui/controls/CBitSlider.h"
 
 #include "platform/WindowMessageEvent.h"
+#include "common/WindowMessages.h"
+#include "ui/panel/MainSliders.h"
 
 #include "support/RecordingCanvas.h"
 

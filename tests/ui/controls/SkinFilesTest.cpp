@@ -3,6 +3,7 @@
 #include "ui/controls/SkinLookup.h"
 #include "ui/controls/SkinManifest.h"
 #include "ui/frame/KeyRects.h"
+#include "ui/frame/MainLayout.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -12,6 +13,8 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace hx {
 namespace {
@@ -47,22 +50,39 @@ TEST(SkinFiles, NamesTheDialogsSpellInLowerCaseFindTheSameFiles) {
 }
 
 // Where the main paint puts images on the main window's background; each must lie inside it.
+// The buttons come from the window's own table (kMainButtons), the rest from here.
 struct Placement {
-    const char* name;
+    std::string name;
     int x, y;
 };
-constexpr Placement kMainPlacements[] = {
-    {"button-help-normal.png", 936, 5},
-    {"button-min-normal.png", 957, 5},
-    {"button-close-normal.png", 978, 5},
-    {"logo.png", 19, 35},
-    {"kb_BK.png", 307, 211},
-    {"button-cancel-normal.png", 862, 605},
-    {"button-save-normal.png", 924, 605},
-    {"Config.png", 17, 603},
-    {"HelpWindow.png", 830, 22},
-    {"reportrate_Open.png", 19, 520},
-};
+std::vector<Placement> MainPlacements() {
+    std::vector<Placement> out{
+        {"kb_BK.png", 307, 211},
+        {"HelpWindow.png", 830, 22},
+        {"reportrate_Open.png", 19, 520},
+    };
+    for (const MainButton& b : kMainButtons)
+        out.push_back({std::string(b.look.normal), b.look.left + b.look.imageDx,
+                       b.look.top + b.look.imageDy});
+    return out;
+}
+
+TEST(SkinFiles, MainButtonImagesSitWhereTheSkinWasDrawnForThem) {
+    // Pixel positions read off the skin, so a wrong table row cannot pass unnoticed.
+    const std::vector<Placement> placed = MainPlacements();
+    const auto at = [&](std::string_view name, int x, int y) {
+        for (const Placement& p : placed)
+            if (p.name == name && p.x == x && p.y == y)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(at("button-close-normal.png", 978, 5));
+    EXPECT_TRUE(at("logo.png", 19, 35));
+    EXPECT_TRUE(at("button-cancel-normal.png", 800, 605));
+    EXPECT_TRUE(at("button-cancel-normal.png", 862, 605));
+    EXPECT_TRUE(at("button-save-normal.png", 924, 605));
+    EXPECT_TRUE(at("Config.png", 17, 603));
+}
 
 TEST(SkinFiles, MainBackgroundHoldsEveryHotSpotAndEveryImagePlacedOnIt) {
     const QImage main = LoadSkin(SkinFolder::kMain, "main.png");
@@ -70,7 +90,7 @@ TEST(SkinFiles, MainBackgroundHoldsEveryHotSpotAndEveryImagePlacedOnIt) {
     // Rightmost hot spot: the close button's right edge 994; lowest: the buttons' bottom 635.
     EXPECT_GT(main.width(), 994);
     EXPECT_GT(main.height(), 635);
-    for (const Placement& p : kMainPlacements) {
+    for (const Placement& p : MainPlacements()) {
         const QImage image = LoadSkin(SkinFolder::kMain, p.name);
         ASSERT_FALSE(image.isNull()) << p.name;
         EXPECT_TRUE(main.rect().contains(QRect(p.x, p.y, image.width(), image.height()))) << p.name;

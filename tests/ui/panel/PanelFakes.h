@@ -3,7 +3,7 @@
 #include "support/RecordingCanvas.h"
 
 #include "model/DeviceImage.h"
-#include "ui/controls/BitSliderModel.h"
+#include "ui/panel/MainSliders.h"
 #include "ui/panel/PanelSliders.h"
 
 #include <algorithm>

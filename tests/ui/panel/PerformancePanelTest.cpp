@@ -1,7 +1,7 @@
 #include "support/RecordingCanvas.h"
 #include "ui/panel/PanelFakes.h"
 
-#include "ui/controls/BitSliderModel.h"
+#include "ui/panel/MainSliders.h"
 #include "ui/frame/MainLayout.h"
 #include "ui/panel/PerformanceSections.h"
 #include "ui/panel/ResponseList.h"
