@@ -30,8 +30,6 @@ namespace assignment {
 inline constexpr std::size_t kChosenKeysSize = 255;
 // chosenLength after the Reset button.
 inline constexpr std::uint32_t kResetLength = 255;
-// chosenFunction and chosenPath hold 256 UTF-16 units with the terminator.
-inline constexpr std::size_t kTextMaxChars = 255;
 inline constexpr std::int32_t kNoMacro = -1;
 } // namespace assignment
 

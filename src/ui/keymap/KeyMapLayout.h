@@ -25,16 +25,16 @@ inline constexpr std::uint8_t kNoCell = 0xFF;
 using DialogButtonSpec = SkinnedButton;
 inline constexpr std::size_t kDialogButtonCount = 10;
 inline constexpr std::array<DialogButtonSpec, kDialogButtonCount> kDialogButtons{{
-    {303, 2, 318, 17, "button-close-normal.png", "button-close-over.png"},
-    {0, 31, 81, 57, "large_button.png", "large_button.png"},
-    {81, 31, 162, 57, "large_button.png", "large_button.png"},
-    {162, 31, 243, 57, "large_button.png", "large_button.png"},
-    {243, 31, 324, 57, "large_button.png", "large_button.png"},
-    {0, 30, 325, 36, "single_combine_option.png", "single_combine_option.png"},
-    {19, 251, 29, 260, "Disable.png", "Enable.png"},
-    {156, 246, 197, 268, "button-cancel-normal.png", "button-cancel-over.png"},
-    {210, 246, 251, 268, "button-cancel-normal.png", "button-cancel-over.png"},
-    {264, 246, 305, 268, "button-save-normal.png", "button-save-over.png"},
+    {{303, 2, 318, 17}, "button-close-normal.png", "button-close-over.png"},
+    {{0, 31, 81, 57}, "large_button.png", "large_button.png"},
+    {{81, 31, 162, 57}, "large_button.png", "large_button.png"},
+    {{162, 31, 243, 57}, "large_button.png", "large_button.png"},
+    {{243, 31, 324, 57}, "large_button.png", "large_button.png"},
+    {{0, 30, 325, 36}, "single_combine_option.png", "single_combine_option.png"},
+    {{19, 251, 29, 260}, "Disable.png", "Enable.png"},
+    {{156, 246, 197, 268}, "button-cancel-normal.png", "button-cancel-over.png"},
+    {{210, 246, 251, 268}, "button-cancel-normal.png", "button-cancel-over.png"},
+    {{264, 246, 305, 268}, "button-save-normal.png", "button-save-over.png"},
 }};
 inline constexpr std::uint8_t kButtonClose = 0;
 inline constexpr std::uint8_t kButtonFirstTab = 1; // tabs of pages 0..3 are buttons 1..4

@@ -7,13 +7,13 @@ namespace hx {
 namespace {
 
 constexpr std::array<SkinnedButton, kMacroRegionCount> kRegions{{
-    {290, 100, 379, 124, "Record-normal.png", "Record-over.png"},
-    {368, 168, 382, 182, "Pane.png", "PaneMakingTick.png"},
-    {296, 315, 310, 329, "Pane.png", "PaneMakingTick.png"},
-    {20, 368, 77, 392, "button-new-normal.png", "button-new-over.png"},
-    {80, 368, 137, 392, "button-new-normal.png", "button-new-over.png"},
-    {280, 400, 337, 424, "button-new-normal.png", "button-new-over.png"},
-    {340, 400, 397, 424, "button-new-normal.png", "button-new-over.png"},
+    {{290, 100, 379, 124}, "Record-normal.png", "Record-over.png"},
+    {{368, 168, 382, 182}, "Pane.png", "PaneMakingTick.png"},
+    {{296, 315, 310, 329}, "Pane.png", "PaneMakingTick.png"},
+    {{20, 368, 77, 392}, "button-new-normal.png", "button-new-over.png"},
+    {{80, 368, 137, 392}, "button-new-normal.png", "button-new-over.png"},
+    {{280, 400, 337, 424}, "button-new-normal.png", "button-new-over.png"},
+    {{340, 400, 397, 424}, "button-new-normal.png", "button-new-over.png"},
 }};
 
 // The buttons whose state is the pointer hovering over them.

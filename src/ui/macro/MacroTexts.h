@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/EventList.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -54,9 +56,14 @@ struct MouseButtonMenu {
     std::array<int, 3> ids; // by MouseAction
 };
 inline constexpr std::array kMouseButtonMenus{
-    MouseButtonMenu{"Ліва клавиша", 0xF0, {kCmdLeftPress, kCmdLeftRelease, kCmdLeftClick}},
-    MouseButtonMenu{"Права клавіша", 0xF1, {kCmdRightPress, kCmdRightRelease, kCmdRightClick}},
-    MouseButtonMenu{"Середня клавіша", 0xF2, {kCmdMiddlePress, kCmdMiddleRelease, kCmdMiddleClick}},
+    MouseButtonMenu{
+        "Ліва клавиша", eventlist::kMouseLeft, {kCmdLeftPress, kCmdLeftRelease, kCmdLeftClick}},
+    MouseButtonMenu{"Права клавіша",
+                    eventlist::kMouseRight,
+                    {kCmdRightPress, kCmdRightRelease, kCmdRightClick}},
+    MouseButtonMenu{"Середня клавіша",
+                    eventlist::kMouseMiddle,
+                    {kCmdMiddlePress, kCmdMiddleRelease, kCmdMiddleClick}},
 };
 
 // Captions of the window, drawn in the label font.
