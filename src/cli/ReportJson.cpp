@@ -1,5 +1,7 @@
 #include "cli/ReportJson.h"
 
+#include "common/HexText.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,10 +26,7 @@ QString Rgb(std::uint32_t rgb) {
 }
 
 QString EntryHex(const std::array<std::uint8_t, 4>& entry) {
-    char buffer[12];
-    std::snprintf(buffer, sizeof buffer, "%02X %02X %02X %02X", entry[0], entry[1], entry[2],
-                  entry[3]);
-    return QString::fromLatin1(buffer);
+    return QString::fromStdString(HexBytes(entry));
 }
 
 QJsonObject Lighting(const LightingReport& l) {

@@ -1,5 +1,7 @@
 #include "device/DeviceLink.h"
 
+#include "common/HexText.h"
+
 #include "common/Log.h"
 #include "device/DeviceDiscovery.h"
 #include "device/HidTrace.h"
@@ -18,9 +20,7 @@ namespace {
 std::string NameOf(std::uint8_t command) {
     if (const CommandSpec* spec = FindCommand(command))
         return std::string(spec->name);
-    char text[8];
-    std::snprintf(text, sizeof text, "0x%02X", command);
-    return text;
+    return HexByte(command);
 }
 
 // The error with the command it stopped, its kind kept.

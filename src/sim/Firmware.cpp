@@ -1,5 +1,7 @@
 #include "sim/Firmware.h"
 
+#include "common/HexText.h"
+
 #include "device/FeatureReports.h"
 #include "device/ReportLayout.h"
 #include "model/DefaultRemapTable.h"
@@ -30,15 +32,9 @@ constexpr std::size_t LargestRecord() {
 }
 static_assert(LargestRecord() <= kChunkSize * 8, "a write stream must fit its buffer");
 
-std::string Hex(std::uint8_t b) {
-    char text[8];
-    std::snprintf(text, sizeof text, "0x%02X", b);
-    return text;
-}
-
 std::string NameOf(std::uint8_t code) {
     const CommandSpec* c = FindCommand(code);
-    return c ? std::string(c->name) : "command " + Hex(code);
+    return c ? std::string(c->name) : "command " + HexByte(code);
 }
 
 long long Millis(Clock::Duration d) {
@@ -195,7 +191,7 @@ void Firmware::RunWriteCommand(const CommandSpec& command, const FeatureReport& 
     }
     case RESET_TO_FACTORY:
         if (r[kValueByte] != kResetToFactoryParam) {
-            Violate("RESET_TO_FACTORY without " + Hex(kResetToFactoryParam) + " in byte 2");
+            Violate("RESET_TO_FACTORY without " + HexByte(kResetToFactoryParam) + " in byte 2");
             break;
         }
         memory_ = FactoryMemory(memory_.firmwareMajor, memory_.firmwareMinor);
@@ -255,8 +251,8 @@ void Firmware::StartStream(const StreamSpec& s, const FeatureReport& report) {
     const bool write = report[kCommandByte] == s.writeCommand;
     const std::uint8_t expectedCount = write ? s.writeByte4 : s.readByte4;
     if (report[kCountByte] != expectedCount)
-        Violate(NameOf(report[kCommandByte]) + " with byte 4 = " + Hex(report[kCountByte]) +
-                ", expected " + Hex(expectedCount));
+        Violate(NameOf(report[kCommandByte]) + " with byte 4 = " + HexByte(report[kCountByte]) +
+                ", expected " + HexByte(expectedCount));
     const std::size_t index = s.indexed ? report[kIndexByte] : 0;
     if (index >= s.count) {
         Violate(NameOf(report[kCommandByte]) + " record " + std::to_string(index) +

@@ -1,5 +1,7 @@
 #include "ui/sync/ChangeLines.h"
 
+#include "common/HexText.h"
+
 #include "common/Utf16.h"
 #include "model/ChangeFlags.h"
 #include "model/AssignmentResult.h"
@@ -50,9 +52,7 @@ std::string KeyText(std::uint8_t vk) {
     const std::u16string_view name = KeyName(vk);
     if (!name.empty())
         return Trimmed(name);
-    char text[8];
-    std::snprintf(text, sizeof text, "0x%02X", vk);
-    return text;
+    return HexByte(vk);
 }
 
 // The name of the key that sends this device code.
@@ -60,9 +60,7 @@ std::string DeviceCodeText(std::uint8_t code) {
     for (const KeyCatalogueEntry& e : kKeyCatalogue)
         if (e.deviceCode == code && !e.Name().empty())
             return Trimmed(e.Name());
-    char text[16];
-    std::snprintf(text, sizeof text, "code 0x%02X", code);
-    return text;
+    return "code " + HexByte(code);
 }
 
 std::string MacroText(const MacroLibrary& macros, std::size_t slot) {
@@ -88,9 +86,7 @@ std::string EntryText(std::size_t key, const RemapBytes& e, const MacroLibrary& 
                 keys += (keys.empty() ? "" : " + ") + DeviceCodeText(e[i]);
         return keys.empty() ? "does nothing" : "now " + keys;
     }
-    char text[40];
-    std::snprintf(text, sizeof text, "entry %02X %02X %02X %02X", e[0], e[1], e[2], e[3]);
-    return "now " + std::string(text);
+    return "now entry " + HexBytes(e);
 }
 
 std::string KeyLine(std::size_t key, const std::string& what) {
