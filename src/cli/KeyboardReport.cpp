@@ -1,12 +1,14 @@
 #include "cli/KeyboardReport.h"
 
 #include "cli/SettingFields.h"
+#include "common/HexText.h"
 #include "common/Utf16.h"
 #include "model/AssignmentResult.h"
 #include "model/DefaultRemapTable.h"
 #include "model/FunctionCatalogue.h"
 #include "model/KeyCatalogue.h"
 #include "model/KeyLayout.h"
+#include "model/PerKeyColours.h"
 #include "model/RemapEntry.h"
 #include "model/ShortcutKinds.h"
 #include "model/EventList.h"
@@ -19,13 +21,6 @@
 namespace hx::cli {
 namespace {
 
-std::string Trimmed(std::u16string_view name) {
-    std::string text = Utf16ToUtf8(name);
-    while (!text.empty() && text.back() == ' ')
-        text.pop_back();
-    return text;
-}
-
 std::string Hex(unsigned value, int digits) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "0x%0*X", digits, value);
@@ -34,14 +29,13 @@ std::string Hex(unsigned value, int digits) {
 
 // The catalogue's name of a device code: the first virtual-key code that sends it.
 std::string DeviceCodeName(std::uint8_t code) {
-    for (const KeyCatalogueEntry& e : kKeyCatalogue)
-        if (e.deviceCode == code && !e.Name().empty())
-            return Trimmed(e.Name());
-    return Hex(code, 2);
+    if (const std::u16string_view name = NameOfDeviceCode(code); !name.empty())
+        return DisplayName(name);
+    return HexByte(code);
 }
 
 std::string KeyNameOf(std::size_t keyIndex) {
-    return Trimmed(KeyName(kKeyLayout[keyIndex].defaultVk));
+    return DisplayName(KeyName(kKeyLayout[keyIndex].defaultVk));
 }
 
 // Red, green and blue at `offset`, as 0xRRGGBB.
@@ -56,9 +50,7 @@ ColourTableReport TableReport(const DeviceImage& image, std::size_t table) {
     t.mode = static_cast<std::uint8_t>(image::kFirstPerKeyColourMode + table);
     std::map<std::uint32_t, std::size_t> counts;
     for (std::size_t k = 0; k < kKeyCount; ++k) {
-        // Table entries are 0, red, green, blue.
-        const std::uint32_t rgb =
-            RgbAt(image, image::ColourTable(table).offset + kKeyLayout[k].matrixOffset() + 1);
+        const std::uint32_t rgb = PerKeyColour(image, t.mode, k);
         t.keys.push_back({k, KeyNameOf(k), rgb});
         ++counts[rgb];
         t.keysLit += rgb != 0 ? 1 : 0;
@@ -138,8 +130,8 @@ void Describe(const RemapBytes& e, const AppState& state, KeyChangeReport& r) {
         return;
     default:
         r.kind = "raw";
-        r.target =
-            "entry " + Hex(e[0], 2) + " " + Hex(e[1], 2) + " " + Hex(e[2], 2) + " " + Hex(e[3], 2);
+        r.target = "entry " + HexByte(e[0]) + " " + HexByte(e[1]) + " " + HexByte(e[2]) + " " +
+                   HexByte(e[3]);
         return;
     }
 }

@@ -1,5 +1,7 @@
 #include "model/KeyCatalogue.h"
 
+#include "common/Utf16.h"
+
 namespace hx {
 namespace {
 
@@ -147,6 +149,19 @@ DeviceCodeClass ClassOfDeviceCode(std::uint8_t code) {
     if (code >= 0xF0 && code <= 0xF9)
         return DeviceCodeClass::kMouse;
     return DeviceCodeClass::kNone;
+}
+
+std::u16string_view NameOfDeviceCode(std::uint8_t code) {
+    for (const KeyCatalogueEntry& e : kKeyCatalogue)
+        if (e.deviceCode == code && !e.Name().empty())
+            return e.Name();
+    return {};
+}
+
+std::string DisplayName(std::u16string_view name) {
+    while (!name.empty() && name.back() == u' ')
+        name.remove_suffix(1);
+    return Utf16ToUtf8(name);
 }
 
 } // namespace hx

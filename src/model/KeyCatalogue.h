@@ -42,4 +42,10 @@ inline std::uint8_t DeviceCodeOf(std::uint8_t vk) {
     return kKeyCatalogue[vk].deviceCode;
 }
 
+// The name of the first key that sends device code `code`; empty when no named key does.
+std::u16string_view NameOfDeviceCode(std::uint8_t code);
+
+// A catalogue name as a sentence shows it: UTF-8, without the trailing spaces the names carry.
+std::string DisplayName(std::u16string_view name);
+
 } // namespace hx

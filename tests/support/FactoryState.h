@@ -3,6 +3,7 @@
 #include "model/AppState.h"
 #include "model/DefaultRemapTable.h"
 #include "model/KeyLayout.h"
+#include "model/RemapEntry.h"
 
 #include <algorithm>
 #include <memory>
@@ -13,9 +14,7 @@ namespace hx::test {
 inline std::unique_ptr<AppState> FactoryState() {
     auto s = std::make_unique<AppState>();
     for (std::size_t k = 0; k < kKeyCount; ++k) {
-        const RemapBytes& e = DefaultRemapOf(k);
-        for (std::size_t i = 0; i < 4; ++i)
-            s->image.at(image::kKeyRemapTable, 4 * kKeyLayout[k].remapEntry() + i) = e[i];
+        WriteRemapEntry(s->image, k, DefaultRemapOf(k));
         s->keys[k].at(keyrecord::kDefaultVk) = kKeyLayout[k].defaultVk;
     }
     auto bitmap = s->image.span(image::kKeyEnableBitmap);

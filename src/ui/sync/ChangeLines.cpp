@@ -41,25 +41,17 @@ std::string Rgb(std::span<const std::uint8_t> c) {
     return text;
 }
 
-// The catalogue's names end in a space, which a sentence does not want.
-std::string Trimmed(std::u16string_view name) {
-    while (!name.empty() && name.back() == u' ')
-        name.remove_suffix(1);
-    return Utf16ToUtf8(name);
-}
-
 std::string KeyText(std::uint8_t vk) {
     const std::u16string_view name = KeyName(vk);
     if (!name.empty())
-        return Trimmed(name);
+        return DisplayName(name);
     return HexByte(vk);
 }
 
 // The name of the key that sends this device code.
 std::string DeviceCodeText(std::uint8_t code) {
-    for (const KeyCatalogueEntry& e : kKeyCatalogue)
-        if (e.deviceCode == code && !e.Name().empty())
-            return Trimmed(e.Name());
+    if (const std::u16string_view name = NameOfDeviceCode(code); !name.empty())
+        return DisplayName(name);
     return "code " + HexByte(code);
 }
 
@@ -78,7 +70,7 @@ std::string EntryText(std::size_t key, const RemapBytes& e, const MacroLibrary& 
     if (e[0] == REMAP_NOTIFY)
         return "opens its shortcut";
     if (const FunctionEntry* f = FindFunctionByBytes(e))
-        return "now " + Trimmed(f->name);
+        return "now " + DisplayName(f->name);
     if (e[0] == REMAP_KEYS) {
         std::string keys;
         for (std::size_t i = 1; i < e.size(); ++i)
