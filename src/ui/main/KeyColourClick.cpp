@@ -2,11 +2,12 @@
 
 #include "model/KeyLayout.h"
 #include "model/PerKeyColours.h"
+#include "ui/panel/PanelFields.h"
 
 namespace hx {
 
 void PerKeyColourClick(std::size_t key, AppState& state, UiServices& ui) {
-    const std::uint8_t mode = state.image.at(image::kLightingSettings, image::kLightingMode);
+    const std::uint8_t mode = LightingByte(state.image, image::kLightingMode);
     if (!IsPerKeyMode(mode) || key >= kKeyCount)
         return;
     const auto chosen = ui.ChooseColour(0x000000);

@@ -3,16 +3,13 @@
 #include "model/PerKeyColours.h"
 #include "model/KeyLayout.h"
 #include "ui/frame/KeyRects.h"
+#include "ui/panel/PanelFields.h"
 
 namespace hx {
 namespace {
 
 constexpr const char* kHighlightImage = "kb_hl.png";
 constexpr int kCaptionHeight = 10;
-
-std::uint8_t EffectMode(const AppState& s) {
-    return s.image.at(image::kLightingSettings, image::kLightingMode);
-}
 
 void CopyHighlight(Canvas& canvas, const KeyRect& r) {
     canvas.DrawSkinImagePart(kHighlightImage, {r.left, r.top, r.right - r.left, r.bottom - r.top},
@@ -34,7 +31,7 @@ void PaintKeymapOverlay(Canvas& canvas, std::uint8_t selectedKey, const AppState
 }
 
 void PaintColourOverlay(Canvas& canvas, std::uint8_t selectedKey, const AppState& state) {
-    const std::uint8_t mode = EffectMode(state);
+    const std::uint8_t mode = LightingByte(state.image, image::kLightingMode);
     if (IsPerKeyMode(mode)) {
         for (std::size_t k = 0; k < kKeyCount; ++k) {
             const KeyRect& r = kKeyRects[k];
