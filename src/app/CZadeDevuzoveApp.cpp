@@ -17,6 +17,7 @@
 #include "device/ReadAll.h"
 #include "device/hidapi/HidapiBackend.h"
 #include "device/hidapi/UdevWatcher.h"
+#include "platform/QtEndOnSignal.h"
 #include "platform/QtShell.h"
 #include "platform/QtSleepWatcher.h"
 #include "platform/QtUiServices.h"
@@ -66,6 +67,7 @@ struct CZadeDevuzoveApp::Parts final : HotplugHandler {
     // The window has merged the start-up read, so the snapshots hold what the keyboard has.
     bool startupMerged = false;
     std::unique_ptr<QtSleepWatcher> sleepWatcher;
+    std::unique_ptr<QtEndOnSignal> endOnSignal;
 
     void OnArrival() override {
         // The keyboard needs a moment after it appears; wait without blocking the window.
@@ -85,14 +87,10 @@ struct CZadeDevuzoveApp::Parts final : HotplugHandler {
             if (!link->DeviceOpen())
                 return;
             const Reread before = BeforeReread(*state);
-            Status read;
-            {
-                DeviceLink::Session session = link->Begin();
-                read = ReadAllSettings(session, state->image);
-            }
-            if (!read) {
-                state->image = before.live; // a half read must not stand for the keyboard
+            if (Status read = connection->RereadAfterResume(); !read) {
                 Warn("re-reading the keyboard after resume: " + read.error().message);
+                // Said in the window as a failed start-up read is; Save waits for a read.
+                events->PostSettingsRead(SettingsRead::kFullRead);
                 return;
             }
             window->OnKeyboardReread(before);
@@ -100,6 +98,20 @@ struct CZadeDevuzoveApp::Parts final : HotplugHandler {
         });
     }
     void OnRemoval() override { connection->OnRemoval(); }
+    // The not-read notice was clicked: the keyboard is opened and read now, as at its arrival,
+    // and compared with what this program last knew of it.
+    void RetryRead() {
+        const Reread before = BeforeReread(*state);
+        const int notices = connection->OnArrival();
+        if (!link->DeviceOpen()) {
+            ui.ShowMessage(kNoKeyboardText, kWarningCaption, MessageButtons::kOk);
+            return;
+        }
+        if (connection->lastArrivalRead() && state->keyboardRead)
+            window->OnKeyboardReread(before);
+        for (int i = 0; i < notices; ++i)
+            events->PostSettingsRead(SettingsRead::kFullRead);
+    }
 };
 
 CZadeDevuzoveApp::CZadeDevuzoveApp(Options options, Folders folders)
@@ -197,7 +209,8 @@ void CZadeDevuzoveApp::CarryOutBy(cli::Command command, CommandDone done,
                             [](const Error& e) { return NotPermittedHelp(e, HX_UDEV_RULES_DIR); }};
     cli::CommandReply reply = cli::RunCommand(command, context);
     if (ChangesTheWindow(command.action))
-        QCoreApplication::postEvent(p.window.get(), new SettingsReadEvent(SettingsRead::kRefresh));
+        QCoreApplication::postEvent(p.window.get(),
+                                    new SettingsReadEvent(SettingsRead::kAfterCommand));
     done(std::move(reply));
 }
 
@@ -243,12 +256,13 @@ int CZadeDevuzoveApp::Run() {
 
     p.tray = std::make_unique<TrayIcon>(TrayIcon::Actions{
         [&p] { return p.link->DeviceOpen(); }, [&p] { p.window->Present(); },
-        [&p] { p.window->done(QDialog::Accepted); },
+        [&p] { p.window->RequestEnd(); },
         [&p] {
             QCoreApplication::postEvent(
                 p.window.get(),
                 new WindowMessageEvent(WM_NO_KEYBOARD_NOTICE, kNoKeyboardNoticeParam, 0));
         }});
+    p.window->SetRetryRead([&p] { p.RetryRead(); });
     p.window->SetNoKeyboardNotice([&p] {
         if (p.connection->NotPermitted())
             p.tray->ShowNotice(kNotPermittedTitle, QString::fromStdString(NotPermittedNotice()));
@@ -296,7 +310,14 @@ int CZadeDevuzoveApp::Run() {
     }
     if (showWindow || !trayShown)
         p.window->Present();
-    return QApplication::exec();
+    // The session's SIGTERM ends the program as its Exit does, but without asking.
+    p.endOnSignal = std::make_unique<QtEndOnSignal>([] { QCoreApplication::quit(); });
+    const int code = QApplication::exec();
+    // However the program ends (close region, tray Exit, a signal), keymap.bin holds what the
+    // keyboard was last known to hold, so the next start asks only about real changes.
+    if (Status saved = SaveKeymapFromSnapshots(state); !saved)
+        Warn(WithContext(saved.error(), "saving keymap.bin").message);
+    return code;
 }
 
 } // namespace hx

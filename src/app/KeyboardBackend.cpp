@@ -5,6 +5,7 @@
 #include "sim/StateFile.h"
 
 #include <cstdlib>
+#include <string_view>
 
 namespace hx {
 namespace {
@@ -20,15 +21,33 @@ public:
 };
 
 // Misbehaviour of the virtual keyboard, for trying out how the program copes (and for the
-// program's own tests): a comma-separated list of drop-acks, stall-reads, corrupt-replies.
+// program's own tests): a comma-separated list of the names below.
 constexpr const char* kFaultsVariable = "HXTR720_VIRTUAL_FAULTS";
+
+struct FaultName {
+    std::string_view name;
+    bool sim::Faults::*flag;
+};
+constexpr FaultName kFaultNames[] = {
+    {"drop-acks", &sim::Faults::dropAcks},
+    {"stall-reads", &sim::Faults::stallReads},
+    {"corrupt-replies", &sim::Faults::corruptReplies},
+    {"drop-writes", &sim::Faults::dropWrites},
+    {"alter-writes", &sim::Faults::alterWrites},
+    {"change-while-away", &sim::Faults::changeWhileAway},
+};
 
 sim::Faults FaultsFrom(const char* text) {
     sim::Faults faults;
-    const std::string list = text ? text : "";
-    faults.dropAcks = list.find("drop-acks") != std::string::npos;
-    faults.stallReads = list.find("stall-reads") != std::string::npos;
-    faults.corruptReplies = list.find("corrupt-replies") != std::string::npos;
+    std::string_view list = text ? text : "";
+    while (!list.empty()) {
+        const std::size_t comma = list.find(',');
+        const std::string_view name = list.substr(0, comma);
+        for (const FaultName& f : kFaultNames)
+            if (f.name == name)
+                faults.*f.flag = true;
+        list = comma == std::string_view::npos ? std::string_view{} : list.substr(comma + 1);
+    }
     return faults;
 }
 

@@ -17,6 +17,7 @@ enum class ExitCode : int {
     kUsage = 2,        // a bad command line or setting
     kNoKeyboard = 3,   // no keyboard found
     kNotPermitted = 4, // a keyboard found that this user may not open
+    kNotKept = 5,      // sent and confirmed, but the keyboard does not hold all of it (named)
 };
 
 enum class Action { kList, kShow, kLoadProfile, kSaveProfile, kSet, kFactoryReset };

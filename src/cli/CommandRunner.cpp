@@ -2,6 +2,7 @@
 
 #include "config/ApplyChanges.h"
 #include "config/FactoryReset.h"
+#include "config/SaveToKeyboard.h"
 #include "config/LocalFiles.h"
 #include "device/ConnectionEvents.h"
 #include "device/DeviceDiscovery.h"
@@ -28,7 +29,6 @@ CommandReply NoKeyboard() {
     return Failed("no keyboard found", ExitCode::kNoKeyboard);
 }
 
-// 600 KB: on the heap.
 // Built by appending: GCC 12 warns falsely (-Wrestrict) on a literal added before a
 // temporary string.
 std::string Quoted(const std::string& text) {
@@ -38,6 +38,7 @@ std::string Quoted(const std::string& text) {
     return quoted;
 }
 
+// AppState is about 600 KB: copies live on the heap.
 std::unique_ptr<AppState> CopyOf(const AppState& state) {
     return std::make_unique<AppState>(state);
 }
@@ -88,6 +89,11 @@ CommandReply ApplyFailure(const ApplyResult& r) {
                       " in time; what was sent before it stays on the keyboard");
     case ApplyStatus::kTransferFailed:
         return Failed("cannot send " + r.step + (r.detail.empty() ? "" : ": " + r.detail));
+    case ApplyStatus::kNotKept:
+        return Failed(std::string(kNotKeptText) + " " + r.detail, ExitCode::kNotKept);
+    case ApplyStatus::kNotVerified:
+        return Failed(std::string(kNotVerifiedText) + " (" + r.step + ": " + r.detail + ")",
+                      ExitCode::kNotKept);
     default:
         return Failed("unexpected apply result");
     }
@@ -96,7 +102,7 @@ CommandReply ApplyFailure(const ApplyResult& r) {
 std::string SentText(const ApplyResult& r, const std::string& what) {
     return r.status == ApplyStatus::kNothingToSend
                ? what + ": the keyboard already had it; nothing was sent\n"
-               : what + ": sent to the keyboard and confirmed\n";
+               : what + ": sent to the keyboard; reading it back shows the keyboard holds it\n";
 }
 
 CommandReply List(RunContext& c) {
@@ -195,22 +201,26 @@ CommandReply Set(const Command& command, RunContext& c) {
     work->image = work->imageSnapshot;
     if (Status applied = ApplySettings(command.settings, work->image); !applied)
         return Failed(applied.error().message, ExitCode::kUsage);
-    const ApplyResult result = ApplyChanges(c.link, *work);
+    // The keys are the window's: keymap.bin is written once, with them and what the keyboard
+    // now holds.
+    const SaveOutcome outcome = SaveToKeyboard(c.link, *work);
+    const ApplyResult& result = outcome.result;
+    if (outcome.sent()) {
+        c.state.imageSnapshot = work->imageSnapshot;
+        for (const FieldSetting& s : command.settings)
+            for (const ByteField f : FieldsOf(s.field)) {
+                const auto from = work->image.span(f);
+                std::copy(from.begin(), from.end(), c.state.image.span(f).begin());
+            }
+    }
     if (!result.ok())
         return ApplyFailure(result);
-    c.state.imageSnapshot = work->imageSnapshot;
-    for (const FieldSetting& s : command.settings)
-        for (const ByteField f : FieldsOf(s.field)) {
-            const auto from = work->image.span(f);
-            std::copy(from.begin(), from.end(), c.state.image.span(f).begin());
-        }
     std::string what;
     for (const FieldSetting& s : command.settings)
         what += (what.empty() ? "" : ", ") + SettingText(s);
-    CommandReply reply = Done(SentText(result, what));
-    if (Status saved = SaveKeymapFromLive(c.state); !saved)
-        return Failed("the keyboard has the settings, but " + saved.error().message);
-    return reply;
+    if (!outcome.keymapFile)
+        return Failed("the keyboard has the settings, but " + outcome.keymapFile.error().message);
+    return Done(SentText(result, what));
 }
 
 // NAME is a profile of the folder; anything with a slash is a file.
@@ -260,18 +270,20 @@ CommandReply LoadProfile(const Command& command, RunContext& c) {
     work->keyboardRead = c.state.keyboardRead;
     work->imageSnapshot = c.state.imageSnapshot;
     work->keysSnapshot = c.state.keysSnapshot;
-    // Then Save, as the window's: only what differs is sent, every write confirmed.
-    const ApplyResult result = ApplyChanges(c.link, *work);
+    // Then Save, as the window's: only what differs is sent, every write confirmed and read
+    // back.
+    const SaveOutcome outcome = SaveToKeyboard(c.link, *work);
+    const ApplyResult& result = outcome.result;
+    if (outcome.sent()) {
+        c.state.image = work->image;
+        c.state.imageSnapshot = work->imageSnapshot;
+        c.state.keys = work->keys;
+        c.state.keysSnapshot = work->keysSnapshot;
+    }
     if (!result.ok())
         return ApplyFailure(result);
-    work->TakeSnapshot();
-    work->TakeKeySnapshot();
-    c.state.image = work->image;
-    c.state.imageSnapshot = work->imageSnapshot;
-    c.state.keys = work->keys;
-    c.state.keysSnapshot = work->keysSnapshot;
-    if (Status saved = SaveKeymapFromLive(c.state); !saved)
-        return Failed("the keyboard has the profile, but " + saved.error().message);
+    if (!outcome.keymapFile)
+        return Failed("the keyboard has the profile, but " + outcome.keymapFile.error().message);
     return Done(SentText(result, label));
 }
 

@@ -227,7 +227,8 @@ std::string FormatReport(const KeyboardReport& r) {
     line("effect:", (l.effect.empty() ? "unknown" : l.effect) + " (mode " + std::to_string(l.mode) +
                         (l.effectName.empty() ? "" : ", \"" + l.effectName + "\"") + ")");
     line("speed:", std::to_string(l.speed) + " of 0..9");
-    line("brightness:", std::to_string(l.brightness) + " of 0..50");
+    line("brightness:", std::to_string(l.brightness) + " of 0.." +
+                            std::to_string(range::kLightingBrightness.high));
     line("colour:", l.colourChoice == 8 ? std::string("multi")
                     : l.colourChoice >= 1 && l.colourChoice <= 7
                         ? std::to_string(l.colourChoice) + " (" +

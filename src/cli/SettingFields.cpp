@@ -2,6 +2,7 @@
 
 #include "model/EffectTable.h"
 #include "model/ModeRules.h"
+#include "model/SettingRules.h"
 
 #include <algorithm>
 #include <charconv>
@@ -65,44 +66,46 @@ const FieldInfo* FindField(std::string_view name) {
 
 std::optional<FieldSetting> ParseValue(Field field, std::string_view v) {
     FieldSetting s{field, 0, false, 0};
-    const auto inRange = [&s](std::optional<unsigned> n, unsigned low,
-                              unsigned high) -> std::optional<FieldSetting> {
-        if (!n || *n < low || *n > high)
+    const auto inRange = [&s](std::optional<unsigned> n,
+                              const FieldRange& r) -> std::optional<FieldSetting> {
+        if (!n || !r.Contains(*n))
             return std::nullopt;
         s.value = static_cast<std::uint8_t>(*n);
         return s;
     };
+    constexpr FieldRange kAnyByte{"", 0, 255};
+    constexpr FieldRange kEffectColourNumber{"", 1, 7};
     switch (field) {
     case Field::kEffect: {
         for (const EffectAlias& a : kEffectAliases)
             if (a.name == v)
-                return inRange(a.mode, 0, 255);
+                return inRange(a.mode, kAnyByte);
         const auto n = Number(v);
         if (n && *n <= 255 && !EffectName(static_cast<std::uint8_t>(*n)).empty())
-            return inRange(n, 0, 255);
+            return inRange(n, kAnyByte);
         return std::nullopt;
     }
     case Field::kSpeed:
-        return inRange(Number(v), 0, 9);
+        return inRange(Number(v), range::kLightingSpeed);
     case Field::kBrightness:
-        return inRange(Number(v), 0, 50);
+        return inRange(Number(v), range::kLightingBrightness);
     case Field::kColour: {
         if (v == "multi")
-            return inRange(kMultiColourChoice, 0, 255);
+            return inRange(kMultiColourChoice, kAnyByte);
         const std::size_t colon = v.find(':');
         if (colon == std::string_view::npos)
-            return inRange(Number(v), 1, 7);
+            return inRange(Number(v), kEffectColourNumber);
         const auto rgb = Rgb(v.substr(colon + 1));
         if (!rgb)
             return std::nullopt;
         s.hasRgb = true;
         s.rgb = *rgb;
-        return inRange(Number(v.substr(0, colon)), 1, 7);
+        return inRange(Number(v.substr(0, colon)), kEffectColourNumber);
     }
     case Field::kDirection: {
         for (std::size_t d = 1; d < kDirectionNames.size(); ++d)
             if (kDirectionNames[d] == v)
-                return inRange(static_cast<unsigned>(d), 0, 255);
+                return inRange(static_cast<unsigned>(d), range::kLightingDirection);
         return std::nullopt;
     }
     case Field::kGameMode:
@@ -110,7 +113,7 @@ std::optional<FieldSetting> ParseValue(Field field, std::string_view v) {
         const auto on = OnOff(v);
         if (!on)
             return std::nullopt;
-        return inRange(*on ? 1u : 0u, 0, 1);
+        return inRange(*on ? 1u : 0u, range::kGameMode);
     }
     case Field::kResponseTime: {
         if (v.ends_with("ms"))
@@ -120,10 +123,10 @@ std::optional<FieldSetting> ParseValue(Field field, std::string_view v) {
         const auto ms = Number(v);
         if (!ms || *ms % 2 != 0)
             return std::nullopt;
-        return inRange(*ms / 2, 1, 10);
+        return inRange(*ms / 2, range::kResponseTime);
     }
     case Field::kReportRate:
-        return inRange(Number(v), 0, 3);
+        return inRange(Number(v), range::kReportRate);
     }
     return std::nullopt;
 }
@@ -141,82 +144,55 @@ std::string EffectLabel(std::uint8_t mode) {
     return alias.empty() ? "mode " + std::to_string(mode) : std::string(alias);
 }
 
-std::uint8_t& Lighting(DeviceImage& image, std::size_t index) {
-    return image.at(image::kLightingSettings, index);
-}
-
 // One setting on the image; an error leaves the image for the caller to discard.
 Status ApplyOne(const FieldSetting& s, DeviceImage& image) {
-    const std::uint8_t mode = Lighting(image, image::kLightingMode);
-    const ModeRules& rules = RulesFor(mode);
+    const std::uint8_t mode = LightingByte(image, image::kLightingMode);
+    const auto refused = [mode](const std::string& why) {
+        return Error{"effect " + EffectLabel(mode) + " " + why, ErrorKind::kBadInput};
+    };
     switch (s.field) {
-    case Field::kEffect: {
-        // As a click in the effect list: the fixed and the forbidden multi-colour choice.
-        Lighting(image, image::kLightingMode) = s.value;
-        std::uint8_t& choice = Lighting(image, image::kLightingColourChoice);
-        if (s.value == 1 && choice == kMultiColourChoice)
-            choice = 1;
-        if (RulesFor(s.value).cells == ColourCells::kGreyEighth)
-            choice = kMultiColourChoice;
+    case Field::kEffect:
+        SelectEffect(image, s.value);
         return Status::Ok();
-    }
     case Field::kSpeed:
-        Lighting(image, image::kLightingSpeed) = s.value;
+        LightingByte(image, image::kLightingSpeed) = s.value;
         return Status::Ok();
     case Field::kBrightness:
-        Lighting(image, image::kLightingBrightness) = s.value;
+        LightingByte(image, image::kLightingBrightness) = s.value;
         return Status::Ok();
-    case Field::kColour: {
-        const bool multi = s.value == kMultiColourChoice;
-        if (rules.cells == ColourCells::kNone)
-            return Error{"effect " + EffectLabel(mode) +
-                             " has no colour choice (its colours are "
-                             "the per-key table's)",
-                         ErrorKind::kBadInput};
-        if (rules.cells == ColourCells::kGreyEighth && !multi)
-            return Error{"effect " + EffectLabel(mode) + " only takes colour=multi",
-                         ErrorKind::kBadInput};
-        if (multi && !rules.eighthCell)
-            return Error{"effect " + EffectLabel(mode) + " has no multi-colour choice",
-                         ErrorKind::kBadInput};
-        if (s.hasRgb) {
-            const ByteField f = image::EffectColour(s.value - 1u);
-            image.at(f, 0) = static_cast<std::uint8_t>(s.rgb >> 16);
-            image.at(f, 1) = static_cast<std::uint8_t>(s.rgb >> 8);
-            image.at(f, 2) = static_cast<std::uint8_t>(s.rgb);
+    case Field::kColour:
+        switch (ColourChoiceOffered(mode, s.value)) {
+        case ColourChoiceRule::kNoCells:
+            return refused("has no colour choice (its colours are the per-key table's)");
+        case ColourChoiceRule::kOnlyMulti:
+            return refused("only takes colour=multi");
+        case ColourChoiceRule::kNoMulti:
+            return refused("has no multi-colour choice");
+        case ColourChoiceRule::kOffered:
+            break;
         }
-        Lighting(image, image::kLightingColourChoice) = s.value;
+        if (s.hasRgb)
+            SetEffectColour(image, s.value - 1u, s.rgb);
+        LightingByte(image, image::kLightingColourChoice) = s.value;
         return Status::Ok();
-    }
     case Field::kDirection: {
-        const auto& allowed = rules.directions->cellDirection;
-        if (std::find(allowed.begin(), allowed.end(), s.value) == allowed.end()) {
+        if (!DirectionOffered(mode, s.value)) {
             std::string names;
             for (std::size_t d = 1; d < kDirectionNames.size(); ++d)
-                if (std::find(allowed.begin(), allowed.end(), d) != allowed.end())
+                if (DirectionOffered(mode, static_cast<std::uint8_t>(d)))
                     names += (names.empty() ? "" : " or ") + std::string(kDirectionNames[d]);
-            return Error{"effect " + EffectLabel(mode) + " takes direction " + names,
-                         ErrorKind::kBadInput};
+            return refused("takes direction " + names);
         }
-        Lighting(image, image::kLightingDirection) = s.value;
+        LightingByte(image, image::kLightingDirection) = s.value;
         return Status::Ok();
     }
     case Field::kGameMode:
-        // As the window's radios: switching game mode on also locks the Windows key, switching
-        // it off also unlocks it.
-        if (s.value == 0) {
-            image.at(image::kGameMode) = 0;
-            image.at(image::kWinLock) = 0;
-        } else if (image.at(image::kGameMode) == 0) {
-            image.at(image::kGameMode) = 1;
-            image.at(image::kWinLock) = 1;
-        }
+        SetGameMode(image, s.value != 0);
         return Status::Ok();
     case Field::kWinLock:
-        if (s.value == 1 && image.at(image::kGameMode) != 1)
+        if (!SetWinLock(image, s.value != 0))
             return Error{"win-lock=on needs game mode on (add --set game-mode=on)",
                          ErrorKind::kBadInput};
-        image.at(image::kWinLock) = s.value;
         return Status::Ok();
     case Field::kResponseTime:
         image.at(image::kResponseTime) = s.value;

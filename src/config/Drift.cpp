@@ -20,6 +20,11 @@ bool KeyboardDiffers(const DeviceImage& keyboard, const DeviceImage& synced) {
     return false;
 }
 
+bool NeverSynchronised(const DeviceImage& image) {
+    const auto remap = image.span(image::kKeyRemapTable);
+    return std::all_of(remap.begin(), remap.end(), [](std::uint8_t b) { return b == 0; });
+}
+
 void CopyKeyboardFields(const DeviceImage& from, DeviceImage& to) {
     for (const ByteField f : kKeyboardFields) {
         const auto bytes = from.span(f);

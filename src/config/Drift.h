@@ -19,6 +19,10 @@ inline constexpr std::array kKeyboardFields{
 // host that set the lock writes another bit, which the keyboard mirrors into it.
 bool KeyboardDiffers(const DeviceImage& keyboard, const DeviceImage& synced);
 
+// A keymap.bin written before any keyboard was read holds no remap table: it records no
+// synchronisation to compare with, and no settings worth showing.
+bool NeverSynchronised(const DeviceImage& image);
+
 // Copies the fields the keyboard keeps.
 void CopyKeyboardFields(const DeviceImage& from, DeviceImage& to);
 

@@ -39,6 +39,12 @@ inline Status SaveKeymapFromLive(const AppState& s) {
 inline Status SaveKeymapFromSnapshots(const AppState& s) {
     return SaveKeymap(s.folders.data, s.imageSnapshot, s.keysSnapshot);
 }
+// keymap.bin while the program runs: the image as last synchronised with the keyboard, so the
+// next start compares the keyboard with what it really held and never with unsent edits, and
+// the key table as edited, which the key dialog reloads from the file.
+inline Status SaveKeymapKeepingKnownImage(const AppState& s) {
+    return SaveKeymap(s.folders.data, s.imageSnapshot, s.keys);
+}
 
 // Reads MacroDefine.bin into the library, or creates it from the library as it stands.
 Result<LoadOutcome> LoadOrCreateMacroLibrary(AppState& state);

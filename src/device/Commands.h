@@ -135,8 +135,11 @@ constexpr bool IsConfirmedCommand(std::uint8_t code) {
     return spec && !spec->fetchesReply && !FindStream(code);
 }
 
-// Pauses of a whole full read at start-up; the benchmark compares wall time against it.
-inline constexpr milliseconds kFullReadPauses{379};
+// Pauses of a whole full read at start-up, for a keyboard whose game mode is on: the protocol's
+// own 379 ms and the 5 ms of asking the game mode first. The benchmark compares wall time
+// against it. A keyboard whose game mode was off adds kGameModeRestorePause.
+inline constexpr milliseconds kFullReadPauses{384};
+inline constexpr milliseconds kGameModeRestorePause{20};
 
 // Acknowledgement report on the notify interface.
 inline constexpr std::uint8_t kNotifyReportId = 4;

@@ -7,8 +7,10 @@
 
 namespace hx {
 
-// lParam of WM_SETTINGS_READ.
-enum class SettingsRead { kFullRead = 0, kRefresh = 1 };
+// What a WM_SETTINGS_READ asks of the window: a full read was handed over, the image changed and
+// is to be shown (kRefresh), or a command the window carried out changed it; that command wrote
+// its own files and is one step of the window's undo history (kAfterCommand).
+enum class SettingsRead { kFullRead = 0, kRefresh = 1, kAfterCommand = 2 };
 
 // What the start-up read found, handed to the main thread in one piece.
 struct StartupRead {

@@ -32,6 +32,12 @@ public:
     // full-read notices the window must handle (0, 1 or 2), as a reconnection of both handles
     // announces itself twice; a failed re-read is announced once.
     int OnArrival();
+    // The computer woke from suspend: the keyboard may have been set up elsewhere meanwhile, so
+    // its settings are read again into the live image (take BeforeReread first; the window's
+    // drift question compares the two). A read that fails on a keyboard that was reset while
+    // asleep is tried once more on the handles its failure reopened; when that fails too, the
+    // live image stays as it was and `keyboardRead` holds why, as after a failed start-up read.
+    Status RereadAfterResume();
     // A USB device went away: only when the keyboard itself is gone are the listener stopped
     // and the handles closed.
     void OnRemoval();

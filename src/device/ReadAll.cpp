@@ -29,6 +29,26 @@ Status ReadSettingsAndStreams(DeviceLink::Session& s, DeviceImage& image, Firmwa
     return Status::Ok();
 }
 
+// The keyboard's game mode before the read switches it on, so that the read can put it back.
+Result<std::uint8_t> GameModeBeforeRead(DeviceLink::Session& s) {
+    DeviceImage scratch;
+    FirmwareVersion unused;
+    if (Status r = s.Read(GET_GAME_MODE, scratch, unused); !r)
+        return r.error();
+    return scratch.at(image::kGameMode);
+}
+
+// A read must not change what the user saved: game mode that was off goes off again, and the
+// image reports it off. What the keyboard may need the switch-on for has happened by then.
+Status RestoreGameMode(DeviceLink::Session& s, DeviceImage& image, std::uint8_t before) {
+    if (before != 0)
+        return Status::Ok();
+    if (Status r = s.Send(BuildValueReport(SET_GAME_MODE, 0)); !r)
+        return r;
+    image.at(image::kGameMode) = 0;
+    return Status::Ok();
+}
+
 } // namespace
 
 FeatureReport GameModeOnReport() {
@@ -36,21 +56,31 @@ FeatureReport GameModeOnReport() {
 }
 
 Status ReadEverything(DeviceLink::Session& s, DeviceImage& image, FirmwareVersion& firmware) {
+    const Result<std::uint8_t> before = GameModeBeforeRead(s);
+    if (!before)
+        return before.error();
     if (Status r = s.Send(GameModeOnReport()); !r)
         return r;
     if (Status r = s.Read(GET_FIRMWARE_VERSION, image, firmware); !r)
         return r;
     if (Status r = ReadSettingsAndStreams(s, image, firmware, true); !r)
         return r;
-    return s.Read(GET_REPORT_RATE, image, firmware);
+    if (Status r = s.Read(GET_REPORT_RATE, image, firmware); !r)
+        return r;
+    return RestoreGameMode(s, image, *before);
 }
 
 Status ReadAllSettings(DeviceLink::Session& s, DeviceImage& image) {
+    const Result<std::uint8_t> before = GameModeBeforeRead(s);
+    if (!before)
+        return before.error();
     if (Status r = s.Send(GameModeOnReport()); !r)
         return r;
     s.Pause(std::chrono::milliseconds{10});
     FirmwareVersion unused;
-    return ReadSettingsAndStreams(s, image, unused, false);
+    if (Status r = ReadSettingsAndStreams(s, image, unused, false); !r)
+        return r;
+    return RestoreGameMode(s, image, *before);
 }
 
 Status ReadAfterArrival(DeviceLink::Session& s, DeviceImage& image, FirmwareVersion& firmware) {

@@ -4,8 +4,11 @@
 
 namespace hx {
 
-// The start-up read: game mode on, firmware version, every setting and table, and the report
-// rate once more at the end. Stops at the first failed step and names it.
+// Every full read asks the keyboard's game mode, switches game mode on, reads, and switches it
+// off again when it was off, so a read never changes what the user saved.
+
+// The start-up read: firmware version, every setting and table, and the report rate once more
+// at the end. Stops at the first failed step and names it.
 Status ReadEverything(DeviceLink::Session& session, DeviceImage& image, FirmwareVersion& firmware);
 
 // The read after a factory reset or a reconnection: no version, no yields between slots.

@@ -55,14 +55,6 @@ Status CheckColourTable(std::span<const std::uint8_t> table) {
 
 } // namespace
 
-Status CheckRange(const FieldRange& range, std::uint8_t value) {
-    if (value >= range.low && value <= range.high)
-        return Status::Ok();
-    return Error{std::string(range.name) + " " + std::to_string(value) + " out of range " +
-                     std::to_string(range.low) + ".." + std::to_string(range.high),
-                 ErrorKind::kBadInput};
-}
-
 Status CheckStreamRecord(StreamRecord record, std::span<const std::uint8_t> bytes) {
     switch (record) {
     case StreamRecord::kRemapTable:

@@ -4,11 +4,6 @@
 
 namespace hx {
 
-bool IsPerKeyMode(std::uint8_t mode) {
-    return mode >= image::kFirstPerKeyColourMode &&
-           mode < image::kFirstPerKeyColourMode + image::kColourTableCount;
-}
-
 ByteField PerKeyEntry(std::uint8_t mode, std::size_t key) {
     const ByteField table = image::ColourTable(mode - image::kFirstPerKeyColourMode);
     return {table.offset + kKeyLayout[key].matrixOffset(), image::kColourEntrySize};

@@ -2,15 +2,12 @@
 
 #include "common/Colour.h"
 #include "model/DeviceImage.h"
+#include "model/SettingRules.h"
 
 #include <cstddef>
 #include <cstdint>
 
 namespace hx {
-
-// Whether lighting mode `mode` is one of the per-key colour modes (51..55), each of which has
-// its own colour table.
-bool IsPerKeyMode(std::uint8_t mode);
 
 // Key k's entry in the colour table of per-key mode `mode`: a zero byte, then red, green, blue.
 ByteField PerKeyEntry(std::uint8_t mode, std::size_t key);

@@ -1,3 +1,4 @@
+#include "config/Drift.h"
 #include "sim/VirtualKeyboard.h"
 #include "support/TempDir.h"
 
@@ -127,16 +128,25 @@ public:
     }
     static constexpr const char* kUnusedKeyboard = "not-the-windows.bin";
     ~RunningWindow() {
+        if (!ended_)
+            End();
+    }
+    // Ends it as the session does, with SIGTERM; its exit status, 128 when a signal ended it.
+    int End() {
+        ended_ = true;
         ::kill(pid_, SIGTERM);
-        if (ProgramDir::WaitFor(pid_, 10s) == -1) {
+        const int code = ProgramDir::WaitFor(pid_, 10s);
+        if (code == -1) {
             ::kill(pid_, SIGKILL);
             ProgramDir::WaitFor(pid_, 10s);
         }
+        return code;
     }
     bool Alive() const { return ProgramDir::WaitFor(pid_, 0ms) == -1; }
 
 private:
     pid_t pid_;
+    bool ended_ = false;
 };
 
 QJsonObject ParseJson(const std::string& text) {
@@ -170,7 +180,8 @@ TEST_P(KeyboardCommands, SetChangesTheKeyboardAndShowJsonDescribesIt) {
     const Ran set = program.Run({"--set", "effect=radar", "--set=speed=2", "--set",
                                  "colour=3:#102030", "--set", "response-time=8ms"});
     ASSERT_EQ(set.code, 0) << set.err;
-    EXPECT_NE(set.out.find("confirmed"), std::string::npos) << set.out;
+    EXPECT_NE(set.out.find("reading it back shows the keyboard holds it"), std::string::npos)
+        << set.out;
     EXPECT_EQ(program.Lighting(image::kLightingMode), 13);
     EXPECT_EQ(program.Lighting(image::kLightingSpeed), 2);
     EXPECT_EQ(program.Lighting(image::kLightingColourChoice), 3);
@@ -280,6 +291,36 @@ TEST(KeyboardCommandFaults, AKeyboardThatStopsConfirmingFailsWithTheReason) {
     EXPECT_NE(set.err.find("did not confirm"), std::string::npos) << set.err;
     EXPECT_TRUE(window.Alive());
     EXPECT_FALSE(std::filesystem::exists(program.dir / RunningWindow::kUnusedKeyboard));
+}
+
+// A command's Save reads back what it wrote, alone or carried out by the window, and names what
+// the keyboard did not keep.
+TEST(KeyboardCommandFaults, WhatTheKeyboardDoesNotKeepIsNamed) {
+    ProgramDir program;
+    const Ran alone = program.Run({"--set", "response-time=12"}, "alter-writes");
+    EXPECT_EQ(alone.code, 5) << alone.err;
+    EXPECT_NE(alone.err.find("response time"), std::string::npos) << alone.err;
+
+    RunningWindow window(program, "alter-writes");
+    const Ran set = program.Run({"--set", "report-rate=2"});
+    EXPECT_EQ(set.code, 5) << set.err;
+    EXPECT_NE(set.err.find("report rate"), std::string::npos) << set.err;
+    EXPECT_TRUE(window.Alive());
+}
+
+// The session's SIGTERM ends the window through its own path: keymap.bin then holds what the
+// keyboard holds, also after an edit carried out by the window and undone there.
+TEST(WindowEnd, SigtermLeavesKeymapAsTheKeyboardHoldsIt) {
+    ProgramDir program;
+    auto window = std::make_unique<RunningWindow>(program);
+    ASSERT_EQ(program.Run({"--set", "speed=3", "--set", "game-mode=off"}).code, 0);
+    EXPECT_EQ(window->End(), 0) << "ended by the signal, not through its own path";
+    const auto file = test::ReadAll(program.dir / "data" / "keymap.bin");
+    ASSERT_GE(file.size(), image::kSize);
+    DeviceImage fromFile;
+    std::copy(file.begin(), file.begin() + image::kSize, fromFile.bytes.begin());
+    EXPECT_FALSE(KeyboardDiffers(program.Memory().image, fromFile));
+    EXPECT_EQ(program.Memory().image.at(image::kGameMode), 0) << "a read left game mode as saved";
 }
 
 TEST(KeyboardCommandFaults, AStalledReadFailsShow) {

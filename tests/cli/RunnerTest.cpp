@@ -1,6 +1,7 @@
 #include "cli/CommandRunner.h"
 #include "cli/StandaloneRun.h"
 #include "config/LocalFiles.h"
+#include "config/SaveToKeyboard.h"
 #include "device/Listener.h"
 #include "device/ReadAll.h"
 #include "model/KeyLayout.h"
@@ -142,6 +143,24 @@ TEST_F(RunnerTest, AKeyboardThatStopsConfirmingFailsTheCommand) {
     const CommandReply reply = Run(Set({"report-rate=2", "effect=breathing"}));
     EXPECT_EQ(reply.code, ExitCode::kFailed);
     EXPECT_NE(reply.err.find("did not confirm"), std::string::npos) << reply.err;
+}
+
+// A command's Save is the window's: read back, and what the keyboard did not keep is named in
+// the window's words with an exit code of its own.
+TEST_F(RunnerTest, WhatTheKeyboardDidNotKeepFailsTheCommandByName) {
+    for (const sim::Faults faults :
+         {sim::Faults{.dropWrites = true}, sim::Faults{.alterWrites = true}}) {
+        k.keyboard.SetFaults(faults);
+        const CommandReply reply = Run(Set({"response-time=12"}));
+        EXPECT_EQ(reply.code, ExitCode::kNotKept);
+        EXPECT_EQ(reply.err.rfind(kNotKeptText, 0), 0u) << reply.err;
+        EXPECT_NE(reply.err.find("response time"), std::string::npos) << reply.err;
+        EXPECT_TRUE(reply.out.empty()) << "nothing is reported confirmed";
+        k.keyboard.SetFaults({});
+    }
+    const CommandReply again = Run(Set({"response-time=12"}));
+    EXPECT_EQ(again.code, ExitCode::kDone) << again.err;
+    EXPECT_EQ(k.keyboard.Memory().image.at(image::kResponseTime), 6);
 }
 
 TEST_F(RunnerTest, AReadThatStallsFailsShowAndSet) {

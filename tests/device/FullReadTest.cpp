@@ -11,8 +11,9 @@ namespace {
 using test::SetLine;
 
 // The start-up read as the keyboard must see it: each row a report kind (SET rows in full),
-// interleaved with the pauses.
-std::vector<std::string> ExpectedStartupConversation() {
+// interleaved with the pauses. The game mode is asked first and, when it was off, switched off
+// again at the end, so a read leaves the keyboard as it found it.
+std::vector<std::string> ExpectedStartupConversation(bool gameModeWasOn) {
     std::vector<std::string> c;
     const auto pause = [&](int ms) { c.push_back("PAUSE " + std::to_string(ms)); };
     const auto read = [&](std::vector<unsigned> cmd, int afterSet, int afterGet) {
@@ -23,6 +24,7 @@ std::vector<std::string> ExpectedStartupConversation() {
         if (afterGet >= 0)
             pause(afterGet);
     };
+    read({0x89}, 5, -1);
     c.push_back(SetLine({0x09, 1}));
     pause(20);
     read({0x80}, 10, 10);
@@ -49,6 +51,10 @@ std::vector<std::string> ExpectedStartupConversation() {
         }
     }
     read({0x81}, 10, 10);
+    if (!gameModeWasOn) {
+        c.push_back(SetLine({0x09, 0}));
+        pause(20);
+    }
     return c;
 }
 
@@ -84,6 +90,26 @@ sim::KeyboardMemory DistinctMemory() {
 }
 
 TEST(FullRead, FillsTheImageWithTheKeyboardsMemoryInTheProtocolsOrder) {
+    for (const bool gameModeOn : {true, false}) {
+        SCOPED_TRACE(gameModeOn ? "game mode on" : "game mode off");
+        sim::KeyboardMemory m = DistinctMemory();
+        m.image.at(image::kGameMode) = gameModeOn ? 1 : 0;
+        test::LinkedKeyboard k(m);
+        ASSERT_TRUE(k.link.OpenDeviceHandle());
+        DeviceImage image;
+        FirmwareVersion fw;
+        {
+            auto session = k.link.Begin();
+            ASSERT_TRUE(ReadEverything(session, image, fw));
+        }
+        EXPECT_EQ(KindsOfReplies(k.conversation.Lines()), ExpectedStartupConversation(gameModeOn));
+        EXPECT_EQ(k.conversation.TotalPause(),
+                  kFullReadPauses + (gameModeOn ? milliseconds{0} : kGameModeRestorePause));
+        EXPECT_TRUE(k.keyboard.Violations().empty()) << k.keyboard.Violations()[0].what;
+        // A read never changes what the user saved.
+        EXPECT_EQ(image.at(image::kGameMode), gameModeOn ? 1 : 0);
+        EXPECT_EQ(k.keyboard.Memory().image.at(image::kGameMode), gameModeOn ? 1 : 0);
+    }
     test::LinkedKeyboard k(DistinctMemory());
     ASSERT_TRUE(k.link.OpenDeviceHandle());
     DeviceImage image;
@@ -92,10 +118,6 @@ TEST(FullRead, FillsTheImageWithTheKeyboardsMemoryInTheProtocolsOrder) {
         auto session = k.link.Begin();
         ASSERT_TRUE(ReadEverything(session, image, fw));
     }
-    EXPECT_EQ(KindsOfReplies(k.conversation.Lines()), ExpectedStartupConversation());
-    EXPECT_EQ(k.conversation.TotalPause(), kFullReadPauses);
-    EXPECT_TRUE(k.keyboard.Violations().empty()) << k.keyboard.Violations()[0].what;
-
     const sim::KeyboardMemory memory = k.keyboard.Memory();
     EXPECT_EQ(fw.bytes, (std::array<std::uint8_t, 4>{2, 3, 0, 0}));
     for (const ByteField f : {image::kReportRate, image::kKeyRemapTable, image::kDeviceMacroSlots,
@@ -103,8 +125,6 @@ TEST(FullRead, FillsTheImageWithTheKeyboardsMemoryInTheProtocolsOrder) {
                               image::kKeyEnableBitmap, image::kPerKeyColourTables}) {
         EXPECT_TRUE(image.SameField(memory.image, f)) << "field at " << f.offset;
     }
-    // The game mode read follows the read-all's own SET_GAME_MODE 1.
-    EXPECT_EQ(image.at(image::kGameMode), 1);
     EXPECT_EQ(image.at(image::kWinLock), 0); // factory bitmap has bit 8 set
 }
 
@@ -145,13 +165,13 @@ TEST(FullRead, FailuresNameTheStepCarryTheirKindAndNeverHang) {
         {"stalled input reports",
          [](sim::VirtualKeyboard& kb) { kb.SetFaults({.stallReads = true}); },
          "READ_REMAP_TABLE chunk 0", ErrorKind::kTimedOut},
-        {"unplugged", [](sim::VirtualKeyboard& kb) { kb.Unplug(); }, "SET_GAME_MODE",
+        {"unplugged", [](sim::VirtualKeyboard& kb) { kb.Unplug(); }, "GET_GAME_MODE",
          ErrorKind::kNotConnected},
         {"failed transfers",
-         [](sim::VirtualKeyboard& kb) { kb.SetFaults({.failTransfers = true}); }, "SET_GAME_MODE",
+         [](sim::VirtualKeyboard& kb) { kb.SetFaults({.failTransfers = true}); }, "GET_GAME_MODE",
          ErrorKind::kFailed},
         {"corrupt replies",
-         [](sim::VirtualKeyboard& kb) { kb.SetFaults({.corruptReplies = true}); }, "GET_LIGHTING",
+         [](sim::VirtualKeyboard& kb) { kb.SetFaults({.corruptReplies = true}); }, "GET_GAME_MODE",
          ErrorKind::kBadInput},
     };
     for (const Case& c : cases) {
@@ -176,7 +196,7 @@ TEST(FullRead, NotConnectedSendsNothing) {
     ASSERT_FALSE(read);
     // Callers tell a missing keyboard from a failed one by the kind; the words name the step.
     EXPECT_EQ(read.error().kind, ErrorKind::kNotConnected);
-    EXPECT_EQ(read.error().message, "SET_GAME_MODE: the keyboard is not connected");
+    EXPECT_EQ(read.error().message, "GET_GAME_MODE: the keyboard is not connected");
     EXPECT_TRUE(k.conversation.Lines().empty());
 }
 

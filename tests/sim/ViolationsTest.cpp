@@ -57,6 +57,7 @@ public:
         }
     }
     void FullRead() {
+        Command(GET_GAME_MODE);
         Command(BuildValueReport(SET_GAME_MODE, 1));
         Command(GET_FIRMWARE_VERSION);
         Command(GET_LIGHTING);

@@ -4,7 +4,6 @@
 #include "ui/macro/MacroMenu.h"
 #include "ui/macro/MacroTexts.h"
 #include "platform/QtConvert.h"
-// CTransparentListBox.h needs the editor complete for its inline Editor().
 #include "ui/controls/CEditHelper.h"
 #include "ui/controls/CTransparentListBox.h"
 #include "ui/controls/QtCanvas.h"

@@ -22,8 +22,7 @@ inline constexpr int kMacroRepeatEditMaxChars = 3;
 inline constexpr const char* kMacroListFont = "Arial";
 inline constexpr int kMacroListFontHeight = 16;
 inline constexpr Colour kMacroListTextColour = 0xFFFFFF;
-// The selected line is cyan: the colour the window was designed with, 0xFFFF00, is a Windows
-// colour value (0x00BBGGRR).
+// The selected line is cyan, so it stands out from the white lines on the dark skin.
 inline constexpr Colour kMacroListSelectedColour = 0x00FFFF;
 inline constexpr Colour kMacroListShadowColour = 0x000000;
 inline constexpr int kMacroListShadowOffset = 2;

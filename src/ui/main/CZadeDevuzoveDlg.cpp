@@ -78,13 +78,21 @@ void CZadeDevuzoveDlg::CreateSliders() {
         slider->setSingleStep(1);
         slider->setPageStep(1);
         slider->setFocusPolicy(Qt::StrongFocus);
+        slider->setEnabled(state_.keyboardRead.ok());
         slider->setGeometry(s.x, s.y, 30, 10);
         slider->SetReportTarget(this, s.id);
         slider->SetUpSlider();
         if (s.initial >= 0)
             slider->SetPosition(s.initial);
-        connect(slider, &CBitSlider::movedByUser, this,
-                [this](int id, int position) { controller_.OnSliderMoved(id, position); });
+        // A drag is one undo step from press to release; a key or a click on the channel is one
+        // step at once.
+        connect(slider, &CBitSlider::movedByUser, this, [this, slider](int id, int position) {
+            controller_.OnSliderMoved(id, position);
+            if (!slider->isSliderDown())
+                controller_.OnSliderMoveEnded();
+        });
+        connect(slider, &QSlider::sliderReleased, this,
+                [this] { controller_.OnSliderMoveEnded(); });
         // The panel sections show the sliders they own when they draw them.
         slider->hide();
         (s.id == kSpeedSliderId        ? speed_
@@ -118,6 +126,10 @@ void CZadeDevuzoveDlg::paintEvent(QPaintEvent*) {
 
 void CZadeDevuzoveDlg::OnKeyboardReread(const Reread& before) {
     Apply(controller_.OnKeyboardReread(before));
+}
+
+void CZadeDevuzoveDlg::RequestEnd() {
+    Apply(controller_.RequestEnd());
 }
 
 void CZadeDevuzoveDlg::Present() {
@@ -238,6 +250,11 @@ void CZadeDevuzoveDlg::Apply(const MainWindowEffects& e) {
     }
     if (!e.warning.empty())
         ui_.ShowMessage(e.warning, kWarningCaption, MessageButtons::kOk);
+    if (e.retryRead && retryRead_) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        retryRead_();
+        QApplication::restoreOverrideCursor();
+    }
     if (e.dialog != MainWindowDialog::kNone)
         Apply(controller_.DialogEnded(e.dialog, RunDialog(e.dialog, e.dialogKey)));
     if (e.settingsRead) {
@@ -268,8 +285,11 @@ bool CZadeDevuzoveDlg::RunDialog(MainWindowDialog dialog, std::uint8_t key) {
 void CZadeDevuzoveDlg::SetTrackbarPositions() {
     // The trackbars follow the image; what they cannot show (a value beyond their range) stays
     // in the image as it is.
-    for (CBitSlider* s : {brightness_, speed_, reportRate_})
+    // A keyboard not read has no settings to edit: a later read would replace them.
+    for (CBitSlider* s : {brightness_, speed_, reportRate_}) {
         s->SetPosition(SliderSetting(state_.image, s->reportingId()));
+        s->setEnabled(state_.keyboardRead.ok());
+    }
     update();
 }
 

@@ -41,10 +41,15 @@ public:
     QImage Compose();
     // Shows, raises and activates the window (tray double-click, second instance).
     void Present();
+    // The tray's Exit: ends the program as the close region does, asking first about edits not
+    // sent to the keyboard.
+    void RequestEnd();
     // The keyboard was read again into the live image (arrival, resume).
     void OnKeyboardReread(const Reread& before);
     // Called when a full read was handled, e.g. to take a screenshot.
     void SetAfterFullRead(std::function<void()> callback) { afterFullRead_ = std::move(callback); }
+    // What a click on the not-read notice runs: opening and reading the keyboard again.
+    void SetRetryRead(std::function<void()> retry) { retryRead_ = std::move(retry); }
     // What WM_NO_KEYBOARD_NOTICE shows (the tray's balloon).
     void SetNoKeyboardNotice(std::function<void()> show) { noKeyboardNotice_ = std::move(show); }
     CBitSlider* slider(int id);
@@ -84,6 +89,7 @@ private:
     std::unique_ptr<QtPanelSliders> sliders_;
     std::function<void()> afterFullRead_;
     std::function<void()> noKeyboardNotice_;
+    std::function<void()> retryRead_;
 };
 
 } // namespace hx

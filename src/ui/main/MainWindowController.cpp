@@ -13,6 +13,8 @@
 #include "ui/frame/KeyHitTest.h"
 #include "ui/main/KeyColourClick.h"
 #include "ui/main/KeyboardPicture.h"
+#include "ui/main/NotReadNotice.h"
+#include "model/SettingRules.h"
 #include "ui/frame/KeyRects.h"
 #include "ui/frame/MainLayout.h"
 #include "ui/panel/EffectList.h"
@@ -22,6 +24,10 @@
 #include "ui/panel/PerformanceSections.h"
 #include "ui/panel/ResponseList.h"
 #include "ui/sync/PendingPaint.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace hx {
 namespace {
@@ -49,6 +55,23 @@ void PaintMacroRow(Canvas& c, int top) {
     c.DrawLabel("Диспетчер макросів", 21, top + 12, kMacroLabelHeight, kLabelColour);
 }
 
+// What still works while the keyboard is not read: nothing that edits a setting, since a read
+// that succeeds later replaces them all.
+constexpr int kHitsWithoutARead[] = {
+    kHitHelp, kHitHide,           kHitClose,      kHitLogo,           kHitReset,      kHitCancel,
+    kHitSave, kHitLightingHeader, kHitGameHeader, kHitResponseHeader, kHitRateHeader,
+};
+
+bool WorksWithoutARead(int hit) {
+    return std::find(std::begin(kHitsWithoutARead), std::end(kHitsWithoutARead), hit) !=
+           std::end(kHitsWithoutARead);
+}
+
+std::string UnsavedChangesQuestion(std::size_t pending) {
+    return pending == 1 ? std::string(kUnsavedChangeText)
+                        : std::to_string(pending) + kUnsavedChangesText;
+}
+
 std::string WithReason(const char* text, const std::string& reason) {
     return reason.empty() ? std::string(text) : std::string(text) + " (" + reason + ")";
 }
@@ -65,12 +88,15 @@ std::uint8_t MainWindowController::EffectMode() const {
 
 void MainWindowController::Paint(Canvas& canvas, PanelSliders& sliders) const {
     PaintChrome(canvas);
-    if (!window_.perKeyColourMode)
+    // Keys of an image never read from any keyboard would all show as customised.
+    const bool nothingKnown = !state_.keyboardRead && NeverSynchronised(state_.imageSnapshot);
+    if (!window_.perKeyColourMode && !nothingKnown)
         PaintKeymapOverlay(canvas, window_.selectedKey, state_);
-    else if (EffectMode() >= image::kFirstPerKeyColourMode)
+    else if (IsPerKeyMode(EffectMode()))
         PaintColourOverlay(canvas, window_.selectedKey, state_);
     PaintBottomButtons(canvas);
     PaintPendingPill(canvas, sync_.PendingCount());
+    PaintNotReadNotice(canvas, state_);
     PaintLightingSection(canvas, window_, state_.image, sliders);
     PaintMacroRow(canvas, ComputePanelLayout(window_).macroRowTop);
     PaintPerformanceSections(canvas, window_, state_.image, sliders);
@@ -99,9 +125,19 @@ void MainWindowController::SayIfNotSaved(const Status& saved) {
 MainWindowEffects MainWindowController::OnLeftButtonUp(int x, int y) {
     MainWindowEffects effects;
     effects.repaint = true;
-    // The pill opens the list of what Save will send; any click closes it again.
+    // The pill opens the list of what Save will send; any click closes it again, and a click on
+    // Save also saves.
+    if (pendingListOpen_ && HitTest(x, y, window_, EffectMode()) == kHitSave) {
+        pendingListOpen_ = false;
+        effects.work = MainWindowWork::kSave;
+        return effects;
+    }
     if (pendingListOpen_ || (kPendingPill.Contains(x, y) && sync_.PendingCount() > 0)) {
         pendingListOpen_ = !pendingListOpen_;
+        return effects;
+    }
+    if (!state_.keyboardRead) {
+        NotReadClick(x, y, effects);
         return effects;
     }
     if (window_.effectListOpen) {
@@ -118,6 +154,20 @@ MainWindowEffects MainWindowController::OnLeftButtonUp(int x, int y) {
     }
     sync_.Record();
     return effects;
+}
+
+void MainWindowController::NotReadClick(int x, int y, MainWindowEffects& effects) {
+    window_.effectListOpen = window_.responseListOpen = false;
+    if (kNotReadNotice.Contains(x, y)) {
+        effects.retryRead = true;
+        return;
+    }
+    if (window_.helpVisible) {
+        HelpWindowClick(x, y, window_, state_, ui_, shell_);
+        return;
+    }
+    if (const int hit = HitTest(x, y, window_, EffectMode()); WorksWithoutARead(hit))
+        Dispatch(hit, effects);
 }
 
 void MainWindowController::Dispatch(int hit, MainWindowEffects& effects) {
@@ -239,6 +289,10 @@ void MainWindowController::OnSliderMoved(int id, int position) {
     StoreSliderPosition(state_.image, id, position);
 }
 
+void MainWindowController::OnSliderMoveEnded() {
+    sync_.Record();
+}
+
 MainWindowEffects MainWindowController::RunWork(MainWindowWork work) {
     switch (work) {
     case MainWindowWork::kSave:
@@ -257,18 +311,19 @@ MainWindowEffects MainWindowController::Save() {
     pendingListOpen_ = false;
     // The read-back leaves in the snapshot only what the keyboard holds; KeyboardSync names
     // what it did not keep.
-    const ApplyResult result = sync_.Save();
-    const bool sent = result.ok() || result.status == ApplyStatus::kNotKept ||
-                      result.status == ApplyStatus::kNotVerified;
-    if (sent)
-        state_.TakeKeySnapshot();
-    ReportFileError(SaveKeymapFromLive(state_), "saving keymap.bin");
+    const SaveOutcome outcome = sync_.Save();
+    const ApplyResult& result = outcome.result;
+    const bool sent = outcome.sent();
     if (result.status == ApplyStatus::kNotConnected)
         effects.warning = kNoKeyboardText;
     else if (result.status == ApplyStatus::kNotRead)
         effects.warning = WithReason(kNotSavedUnreadText, result.detail);
     else if (!sent)
         effects.warning = kNotConfirmedText;
+    else if (!outcome.keymapFile)
+        effects.warning = WithReason(kKeymapNotWrittenText, outcome.keymapFile.error().message);
+    if (std::exchange(endAfterSave_, false) && result.ok())
+        End(effects);
     return effects;
 }
 
@@ -279,8 +334,8 @@ void MainWindowController::CancelEdits(MainWindowEffects& effects) {
     pendingListOpen_ = false;
     effects.trackbars = true;
     RecomputeCustomised(state_);
-    window_.perKeyColourMode = EffectMode() >= image::kFirstPerKeyColourMode;
-    ReportFileError(SaveKeymapFromLive(state_), "saving keymap.bin");
+    window_.perKeyColourMode = IsPerKeyMode(EffectMode());
+    ReportFileError(SaveKeymapKeepingKnownImage(state_), "saving keymap.bin");
 }
 
 void MainWindowController::FactoryResetClicked(MainWindowEffects& effects) {
@@ -313,8 +368,31 @@ MainWindowEffects MainWindowController::FactoryReset() {
 }
 
 void MainWindowController::Close(MainWindowEffects& effects) {
+    const std::size_t pending = sync_.PendingCount();
+    if (pending > 0) {
+        const auto answer = ui_.AskChoice(UnsavedChangesQuestion(pending), kUnsavedChangesCaption,
+                                          {kSaveChoice, kDiscardChoice, kCancelChoice});
+        if (answer == std::size_t{0}) {
+            // Ends once Save went through; a Save that failed keeps the window and says why.
+            endAfterSave_ = true;
+            effects.work = MainWindowWork::kSave;
+            return;
+        }
+        if (answer != std::size_t{1})
+            return;
+    }
+    End(effects);
+}
+
+void MainWindowController::End(MainWindowEffects& effects) {
     SayIfNotSaved(SaveKeymapFromSnapshots(state_));
     effects.end = true;
+}
+
+MainWindowEffects MainWindowController::RequestEnd() {
+    MainWindowEffects effects;
+    Close(effects);
+    return effects;
 }
 
 MainWindowEffects MainWindowController::OnSettingsRead(SettingsRead kind,
@@ -341,7 +419,11 @@ MainWindowEffects MainWindowController::OnSettingsRead(SettingsRead kind,
     if (startupRead && state_.keyboardRead)
         sync_.Synchronised();
     RecomputeCustomised(state_);
-    ReportFileError(SaveKeymapFromLive(state_), "saving keymap.bin");
+    // A command wrote keymap.bin itself and is one step back in the history.
+    if (kind == SettingsRead::kAfterCommand)
+        sync_.Record();
+    else
+        ReportFileError(SaveKeymapKeepingKnownImage(state_), "saving keymap.bin");
     if (kind == SettingsRead::kFullRead && !state_.keyboardRead)
         effects.warning = WithReason(kNotReadText, state_.keyboardRead.error().message);
     else if (kind == SettingsRead::kFullRead)
@@ -353,7 +435,7 @@ MainWindowEffects MainWindowController::OnSettingsRead(SettingsRead kind,
 
 MainWindowEffects MainWindowController::AfterHistoryStep(const Status& saved) {
     ReportFileError(saved, "saving after undo or redo");
-    window_.perKeyColourMode = EffectMode() >= image::kFirstPerKeyColourMode;
+    window_.perKeyColourMode = IsPerKeyMode(EffectMode());
     MainWindowEffects effects;
     effects.trackbars = true;
     effects.repaint = true;

@@ -27,9 +27,21 @@ inline constexpr const char* kNotReadText =
 inline constexpr const char* kNotSavedUnreadText =
     "Nothing was saved: the keyboard has not been read completely. Unplug it and plug it in "
     "again.";
+inline constexpr const char* kKeymapNotWrittenText =
+    "The keyboard has the changes, but keymap.bin could not be written, so the next start may ask "
+    "about them as changed elsewhere.";
 inline constexpr const char* kResetNotReadText =
     "The keyboard was reset to its factory settings, but they could not be read back. Unplug it "
     "and plug it in again; nothing is saved to it until it has been read.";
+inline constexpr const char* kUnsavedChangesCaption = "Unsaved changes";
+inline constexpr const char* kUnsavedChangeText =
+    "1 change has not been sent to the keyboard. Save it before closing?";
+// After the count.
+inline constexpr const char* kUnsavedChangesText =
+    " changes have not been sent to the keyboard. Save them before closing?";
+inline constexpr const char* kSaveChoice = "Save";
+inline constexpr const char* kDiscardChoice = "Discard";
+inline constexpr const char* kCancelChoice = "Cancel";
 inline constexpr const char* kResetQuestion = "Confirm to return Factory Setting?";
 inline constexpr const char* kResetCaption = "Factory Setting";
 
@@ -54,6 +66,9 @@ public:
     MainWindowEffects OnMouseMove(int x, int y, bool leftButtonDown);
     // The user moved trackbar `id` to `position`: the setting it edits follows.
     void OnSliderMoved(int id, int position);
+    // A trackbar move is complete (a drag released, a key pressed, a click on its channel): the
+    // move is one step of the undo history of its own.
+    void OnSliderMoveEnded();
 
     // WM_SETTINGS_READ. A full read (with what the start-up read returned, when it is that
     // one) takes the keyboard's report rate and lighting and offers a firmware update; a refresh
@@ -66,6 +81,9 @@ public:
     MainWindowEffects RunWork(MainWindowWork work);
     MainWindowEffects DialogEnded(MainWindowDialog dialog, bool ok);
 
+    // The tray's Exit: as the close region, asking first about edits not sent.
+    MainWindowEffects RequestEnd();
+
     // Ctrl+Z; Ctrl+Shift+Z and Ctrl+Y: a step through the unsaved edits.
     MainWindowEffects Undo();
     MainWindowEffects Redo();
@@ -76,10 +94,13 @@ public:
 
 private:
     void Dispatch(int hit, MainWindowEffects& effects);
+    // A click while the keyboard is not read: its notice reads it again; edits are refused.
+    void NotReadClick(int x, int y, MainWindowEffects& effects);
     void KeyClick(std::uint8_t key, MainWindowEffects& effects);
     void FactoryResetClicked(MainWindowEffects& effects);
     void CancelEdits(MainWindowEffects& effects);
     void Close(MainWindowEffects& effects);
+    void End(MainWindowEffects& effects);
     MainWindowEffects Save();
     MainWindowEffects FactoryReset();
     MainWindowEffects AfterHistoryStep(const Status& saved);
@@ -99,6 +120,8 @@ private:
     std::uint8_t assigningKey_ = kNone;
     KeyboardSync sync_;
     bool pendingListOpen_ = false;
+    // Close asked to save first: the window ends once that Save is confirmed.
+    bool endAfterSave_ = false;
 };
 
 } // namespace hx

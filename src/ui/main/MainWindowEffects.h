@@ -32,6 +32,8 @@ struct MainWindowEffects {
     std::uint8_t dialogKey = kNone;
     // Sent (not posted) to the window itself, so it is handled before anything else.
     std::optional<SettingsRead> settingsRead;
+    // Opens and reads the keyboard again (the not-read notice was clicked).
+    bool retryRead = false;
     // Composes the whole window again from the state.
     bool repaint = false;
     // Ends the dialog as with OK, which ends the program.

@@ -48,17 +48,8 @@ void EffectListClick(int x, int y, MainWindowState& window, DeviceImage& image) 
     }
     window.hoverEffectRow = row;
     const std::uint8_t mode = kEffects[row].mode;
-    LightingByte(image, image::kLightingMode) = mode;
-    const ModeRules& rules = RulesFor(mode);
-    window.perKeyColourMode = rules.perKeyChoice;
-
-    std::uint8_t& choice = LightingByte(image, image::kLightingColourChoice);
-    if (!rules.eighthCell && rules.cells == ColourCells::kColoured &&
-        choice == kMultiColourChoice) {
-        choice = 1;
-    } else if (rules.cells == ColourCells::kGreyEighth) {
-        choice = kMultiColourChoice;
-    }
+    SelectEffect(image, mode);
+    window.perKeyColourMode = IsPerKeyMode(mode);
 }
 
 } // namespace hx

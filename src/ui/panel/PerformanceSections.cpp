@@ -1,5 +1,7 @@
 #include "ui/panel/PerformanceSections.h"
 
+#include "model/SettingRules.h"
+
 #include "ui/frame/MainLayout.h"
 #include "ui/panel/MainSliders.h"
 
@@ -76,26 +78,18 @@ void PaintPerformanceSections(Canvas& canvas, const MainWindowState& window,
 }
 
 bool PerformanceClick(int code, MainWindowState& window, DeviceImage& image) {
-    std::uint8_t& gameMode = image.at(image::kGameMode);
-    std::uint8_t& winLock = image.at(image::kWinLock);
     switch (code) {
     case kHitGameOn:
-        if (gameMode == 0) {
-            gameMode = 1;
-            winLock = 1;
-        }
+        SetGameMode(image, true);
         return true;
     case kHitGameOff:
-        gameMode = 0;
-        winLock = 0;
+        SetGameMode(image, false);
         return true;
     case kHitWinLockOn:
-        if (gameMode == 1) {
-            winLock = 1;
-        }
+        SetWinLock(image, true); // refused while game mode is off: the radio stays as it is
         return true;
     case kHitWinLockOff:
-        winLock = 0;
+        SetWinLock(image, false);
         return true;
     case kHitResponseBox:
         window.responseListOpen = true;

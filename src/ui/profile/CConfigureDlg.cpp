@@ -3,7 +3,6 @@
 #include "ui/controls/DialogKeys.h"
 #include "platform/QtConvert.h"
 #include "ui/profile/ProfileDialogLayout.h"
-// CTransparentListBox.h needs the editor complete for its inline Editor().
 #include "ui/controls/CEditHelper.h"
 #include "ui/controls/CTransparentListBox.h"
 #include "ui/controls/QtCanvas.h"

@@ -13,7 +13,7 @@ inline constexpr Rect kProfileListPlace{1, 34, 260, 540};
 inline constexpr const char* kProfileListFont = "Arial";
 inline constexpr int kProfileListFontHeight = 15;
 inline constexpr Colour kProfileListTextColour = 0xFFFFFF;
-// Cyan, as in the macro manager's lists (a Windows colour value 0xFFFF00 in the design).
+// Cyan, as in the macro manager's lists.
 inline constexpr Colour kProfileListSelectedColour = 0x00FFFF;
 inline constexpr Colour kProfileListShadowColour = 0x000000;
 inline constexpr int kProfileListShadowOffset = 2;

@@ -21,13 +21,6 @@ std::string WithLines(const std::string& text, const std::vector<std::string>& l
     return out;
 }
 
-// A keymap.bin written before any keyboard was read holds no remap table: it records no
-// synchronisation to compare with.
-bool NeverSynchronised(const DeviceImage& image) {
-    const auto remap = image.span(image::kKeyRemapTable);
-    return std::all_of(remap.begin(), remap.end(), [](std::uint8_t b) { return b == 0; });
-}
-
 } // namespace
 
 KeyboardSync::KeyboardSync(AppState& state, DeviceLink& link, UiServices& ui)
@@ -36,18 +29,22 @@ KeyboardSync::KeyboardSync(AppState& state, DeviceLink& link, UiServices& ui)
 }
 
 std::vector<std::string> KeyboardSync::PendingLines() const {
+    // Differences from a keyboard that was never read are not changes: Save sends nothing then.
+    if (!state_.keyboardRead)
+        return {};
     return DescribePendingChanges(state_);
 }
 
-ApplyResult KeyboardSync::Save() {
-    const ApplyResult result = ApplyAndVerify(link_, state_);
+SaveOutcome KeyboardSync::Save() {
+    const SaveOutcome outcome = SaveToKeyboard(link_, state_);
+    const ApplyResult& result = outcome.result;
     if (result.status == ApplyStatus::kNotKept)
         ui_.ShowMessage(WithLines(kNotKeptText, PendingLines()), kNotKeptCaption,
                         MessageButtons::kOk);
     else if (result.status == ApplyStatus::kNotVerified)
         ui_.ShowMessage(kNotVerifiedText, kNotKeptCaption, MessageButtons::kOk);
     history_.Reset(state_);
-    return result;
+    return outcome;
 }
 
 void KeyboardSync::Synchronised() {
@@ -60,8 +57,8 @@ void KeyboardSync::Record() {
 
 Status KeyboardSync::SaveFiles(const Restored& moved) const {
     Status keymap = Status::Ok();
-    if (moved.image || moved.keys)
-        keymap = SaveKeymapFromLive(state_);
+    if (moved.keys)
+        keymap = SaveKeymapKeepingKnownImage(state_);
     Status macros = Status::Ok();
     if (moved.macros)
         macros = SaveMacroLibrary(state_);

@@ -4,6 +4,7 @@
 #include "config/ApplyChanges.h"
 #include "config/Drift.h"
 #include "config/EditHistory.h"
+#include "config/SaveToKeyboard.h"
 #include "device/DeviceLink.h"
 #include "platform/UiServices.h"
 
@@ -15,16 +16,11 @@
 namespace hx {
 
 inline constexpr const char* kNotKeptCaption = "Not kept";
-inline constexpr const char* kNotKeptText =
-    "The keyboard confirmed the changes but does not hold all of them. Press Save to send these "
-    "again:";
-inline constexpr const char* kNotVerifiedText =
-    "The changes were sent, but reading them back failed; press Save to send the parts that could "
-    "not be checked again.";
 inline constexpr const char* kDriftCaption = "Keyboard settings changed";
 inline constexpr const char* kDriftText =
-    "The keyboard holds other settings than the ones last saved here (another computer or a "
-    "factory reset may have changed them). Sending ours again would change:";
+    "The keyboard holds other settings than the ones this program last saved to it: another "
+    "computer or program, a factory reset, or another keyboard of the same kind may have changed "
+    "them. Sending ours again would change:";
 inline constexpr const char* kKeepKeyboardChoice = "Keep the keyboard's settings";
 inline constexpr const char* kSendOursChoice = "Send ours again";
 
@@ -42,17 +38,18 @@ public:
     std::vector<std::string> PendingLines() const;
     std::size_t PendingCount() const { return PendingLines().size(); }
 
-    // Apply with read-back. A part the keyboard did not keep is named in a box and stays
-    // pending. The history starts again from here, as after every Save.
-    ApplyResult Save();
+    // The one road to the keyboard. A part the keyboard did not keep is named in a box and
+    // stays pending. The history starts again from here, as after every Save.
+    SaveOutcome Save();
     // The state is synchronised (start-up, Cancel, a factory reset): nothing to undo.
     void Synchronised();
     // After anything that may have edited the state.
     void Record();
     bool CanUndo() const { return history_.CanUndo(); }
     bool CanRedo() const { return history_.CanRedo(); }
-    // Steps back or forward and writes keymap.bin (and MacroDefine.bin when the library moved)
-    // so the dialogs open on what the window shows. A failed write is returned; memory moved.
+    // Steps back or forward and writes keymap.bin's key table (and MacroDefine.bin when the
+    // library moved) so the dialogs open on what the window shows; the file's image stays what
+    // the keyboard holds. A failed write is returned; memory moved.
     Restored Undo(Status& saved);
     Restored Redo(Status& saved);
 

@@ -12,6 +12,7 @@
 #include "model/PerKeyColours.h"
 #include "ui/main/KeyboardPicture.h"
 #include "ui/main/MainWindowController.h"
+#include "ui/main/NotReadNotice.h"
 #include "ui/sync/PendingPaint.h"
 #include "ui/panel/PanelFakes.h"
 
@@ -135,7 +136,9 @@ TEST_F(MainWindowControllerTest, SaveFailuresAreSaidAndLoseNothing) {
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].text, kNotConfirmedText);
     EXPECT_NE(k.state->imageSnapshot.at(image::kResponseTime), 9);
-    EXPECT_EQ(KeymapFile()[image::kResponseTime.offset], 9); // the file mirrors the live edit
+    const std::vector<std::uint8_t> file = KeymapFile();
+    EXPECT_TRUE(file.empty() || file[image::kResponseTime.offset] != 9)
+        << "keymap.bin holds what the keyboard holds, never an edit it did not keep";
 
     k.link.CloseHandles();
     ClickAt(Region(kHitSave));
@@ -204,6 +207,7 @@ TEST_F(MainWindowControllerTest, UnsavableFilesAreSaid) {
     k.state->folders.data = dir / "plain" / "data"; // cannot exist
     host.macroManagerOk = true;
     ClickAt(Region(kHitMacro));
+    ui.choiceAnswers = {1}; // discard the slots the macro manager filled
     ClickAt(Region(kHitClose));
     ASSERT_EQ(ui.shown.size(), 2u);
     EXPECT_EQ(ui.shown[0].text.rfind("Could not save: ", 0), 0u) << ui.shown[0].text;
@@ -211,12 +215,56 @@ TEST_F(MainWindowControllerTest, UnsavableFilesAreSaid) {
     EXPECT_EQ(host.calls.back(), "end") << "Close still ends the program";
 }
 
-TEST_F(MainWindowControllerTest, CloseWritesTheSnapshotsAndEnds) {
-    Speed() = 1;
+TEST_F(MainWindowControllerTest, CloseWithNothingPendingWritesTheSnapshotsAndEnds) {
     ClickAt(Region(kHitClose));
     EXPECT_EQ(host.calls, std::vector<std::string>{"end"});
-    EXPECT_EQ(KeymapFile()[image::kLightingSettings.offset + image::kLightingSpeed],
-              k.state->imageSnapshot.at(image::kLightingSettings, image::kLightingSpeed));
+    EXPECT_TRUE(ui.questions.empty());
+    EXPECT_EQ(KeymapFile().size(), kKeymapFileSize);
+}
+
+// Edits not sent are never dropped without a word: Close (and the tray's Exit, which runs the
+// same path) asks Save, Discard or Cancel.
+TEST_F(MainWindowControllerTest, CloseAsksAboutEditsNotSent) {
+    struct Case {
+        const char* name;
+        std::optional<std::size_t> answer;
+        bool ends;
+        bool sent;
+    };
+    std::uint8_t edited = 0;
+    for (const Case& c :
+         {Case{"save", 0, true, true}, Case{"discard", 1, true, false},
+          Case{"cancel", 2, false, false}, Case{"closed box", std::nullopt, false, false}}) {
+        SCOPED_TRACE(c.name);
+        host.calls.clear();
+        ui.questions.clear();
+        k.state->Revert();
+        edited = Speed() == 2 ? 3 : 2;
+        Speed() = edited;
+        ui.choiceAnswers = {c.answer};
+        ClickAt(Region(kHitClose));
+        ASSERT_EQ(ui.questions.size(), 1u);
+        EXPECT_EQ(ui.questions[0].caption, kUnsavedChangesCaption);
+        EXPECT_EQ(ui.questions[0].text, kUnsavedChangeText);
+        EXPECT_EQ(!host.calls.empty() && host.calls.back() == "end", c.ends);
+        const std::uint8_t kept =
+            k.keyboard.Memory().image.at(image::kLightingSettings, image::kLightingSpeed);
+        EXPECT_EQ(kept == edited, c.sent);
+        if (c.ends)
+            EXPECT_EQ(KeymapFile()[image::kLightingSettings.offset + image::kLightingSpeed],
+                      k.state->imageSnapshot.at(image::kLightingSettings, image::kLightingSpeed));
+    }
+    // A Save that fails keeps the window open and says why.
+    host.calls.clear();
+    k.state->Revert();
+    k.state->image.at(image::kResponseTime) = 9;
+    k.keyboard.SetFaults({.dropAcks = true});
+    ui.choiceAnswers = {0};
+    ClickAt(Region(kHitClose));
+    ASSERT_FALSE(host.calls.empty());
+    EXPECT_NE(host.calls.back(), "end");
+    ASSERT_FALSE(ui.shown.empty());
+    EXPECT_EQ(ui.shown.back().text, kNotConfirmedText);
 }
 
 TEST_F(MainWindowControllerTest, ResetAsksFirstAndOnOkLeavesFactoryState) {
@@ -321,7 +369,8 @@ TEST_F(MainWindowControllerTest, RefreshShowsTheImageAndAsksTheKeyboardNothing) 
     EXPECT_TRUE(k.state->image == edited);
     EXPECT_TRUE(k.conversation.Lines().empty()) << k.conversation.Lines().front();
     EXPECT_EQ(host.calls, std::vector<std::string>{"trackbars"});
-    EXPECT_EQ(KeymapFile()[image::kReportRate.offset], (rate + 1) % 4);
+    EXPECT_EQ(KeymapFile()[image::kReportRate.offset], rate)
+        << "keymap.bin keeps what the keyboard holds, never an edit not sent";
 
     // A full read takes the keyboard's word again.
     controller.OnSettingsRead(SettingsRead::kFullRead);
@@ -374,12 +423,15 @@ TEST_F(MainWindowControllerTest, ColourSwatchEditedThroughThePanel) {
 }
 
 TEST_F(MainWindowControllerTest, WindowsLockFromTheRadios) {
+    // The start-up read left game mode as the keyboard had it: off.
+    ASSERT_EQ(k.state->image.at(image::kGameMode), 0);
     ClickAt(Region(kHitGameOn));
     ClickAt(Region(kHitWinLockOn));
     ClickAt(Region(kHitSave));
     const auto sent = SetLines(k.conversation);
-    ASSERT_EQ(sent.size(), 3u);
-    EXPECT_EQ(sent[1], test::SetLine({0x0E, 0, 0, 0x12}));
+    ASSERT_EQ(sent.size(), 4u) << ::testing::PrintToString(sent);
+    EXPECT_EQ(sent[1], test::SetLine({0x09, 1}));
+    EXPECT_EQ(sent[2], test::SetLine({0x0E, 0, 0, 0x12}));
     EXPECT_EQ(DataReports(k.conversation), 1);
     EXPECT_FALSE(k.keyboard.Memory().image.EnableBit(image::kWinKeySendBit));
 }
@@ -428,7 +480,7 @@ TEST_F(MainWindowControllerTest, PendingPillListUndoAndRedo) {
     ClickAt(kPendingPill);
     EXPECT_TRUE(test::Has(painted(), "image pending-list.png 560 250"));
     EXPECT_TRUE(test::Has(painted(), "label \"Key A: now B\" 574 303 13 #FFFFFF"));
-    ClickAt(Region(kHitSave)); // any click closes the list and does nothing else
+    ClickAt(700, 400); // any other click closes the list and does nothing else
     EXPECT_FALSE(test::Has(painted(), "image pending-list.png 560 250"));
     EXPECT_TRUE(k.conversation.Lines().empty());
 
@@ -438,6 +490,11 @@ TEST_F(MainWindowControllerTest, PendingPillListUndoAndRedo) {
     EXPECT_EQ(KeymapFile()[kKeymapFileSize - kKeyTableSize + 63 * 772 + 2],
               k.state->keys[63].at(keyrecord::kChosenCodes))
         << "the key dialog reopens from the file";
+    const std::vector<std::uint8_t> file = KeymapFile();
+    const auto snapshot = k.state->imageSnapshot.span(image::kKeyRemapTable);
+    EXPECT_TRUE(
+        std::equal(snapshot.begin(), snapshot.end(), file.begin() + image::kKeyRemapTable.offset))
+        << "keymap.bin's image stays what the keyboard holds";
     host.Apply(controller.Undo()); // the slider
     EXPECT_EQ(k.state->image, k.state->imageSnapshot);
     EXPECT_FALSE(test::Has(painted(), "image pending-pill.png 716 608"));
@@ -445,7 +502,9 @@ TEST_F(MainWindowControllerTest, PendingPillListUndoAndRedo) {
     host.Apply(controller.Redo());
     EXPECT_TRUE(test::Has(painted(), "label \"2 to send\" 738 613 13 #FFFFFF"));
 
-    ClickAt(Region(kHitSave));
+    ClickAt(kPendingPill);
+    ClickAt(Region(kHitSave)); // Save through the open list closes it and saves
+    EXPECT_FALSE(test::Has(painted(), "image pending-list.png 560 250"));
     EXPECT_FALSE(test::Has(painted(), "image pending-pill.png 716 608"));
     host.Apply(controller.Undo());
     EXPECT_EQ(k.state->image, k.state->imageSnapshot) << "Save ends the history";
@@ -483,6 +542,40 @@ TEST_F(MainWindowControllerTest, AKeyboardChangedSinceTheLastRunIsAskedAbout) {
 
     host.Apply(controller.OnSettingsRead(SettingsRead::kFullRead, &read));
     EXPECT_EQ(ui.questions.size(), 1u) << "one start-up, one question";
+}
+
+// A keyboard that was not read is said where the settings are, edits are refused (a read that
+// succeeds would replace them), nothing counts as pending, and the notice reads it again.
+TEST_F(MainWindowControllerTest, KeyboardNotReadIsShownAndEditsWaitForARead) {
+    k.state->keyboardRead = Error{"GET_LIGHTING: no reply from the keyboard"};
+    Speed() ^= 1; // whatever differs from a keyboard not read is not a change
+    EXPECT_EQ(controller.sync().PendingCount(), 0u);
+    test::RecordingCanvas canvas;
+    controller.Paint(canvas, sliders);
+    EXPECT_FALSE(test::Starting(canvas, "label \"The keyboard has not been read: GET_LIGHTING: no "
+                                        "reply from the keyboard\"")
+                     .empty())
+        << ::testing::PrintToString(canvas.calls);
+    EXPECT_FALSE(test::Has(canvas, "image pending-pill.png 716 608"));
+
+    const DeviceImage before = k.state->image;
+    ClickAt(Region(kHitGameOff));
+    ClickAt(Region(kHitEffectBox));
+    const KeyRect& a = kKeyRects[63];
+    ClickAt(307 + a.left + 3, 211 + a.top + 3);
+    EXPECT_EQ(k.state->image, before);
+    EXPECT_TRUE(host.calls.empty()) << host.calls[0];
+    EXPECT_FALSE(controller.windowState().effectListOpen);
+
+    EXPECT_TRUE(
+        controller.OnLeftButtonUp(kNotReadNotice.left + 5, kNotReadNotice.top + 5).retryRead);
+    ClickAt(Region(kHitHelp));
+    EXPECT_TRUE(controller.windowState().helpVisible) << "help still opens";
+
+    k.state->keyboardRead = Status::Ok();
+    test::RecordingCanvas afterRead;
+    controller.Paint(afterRead, sliders);
+    EXPECT_TRUE(test::Starting(afterRead, "label \"The keyboard has not been read").empty());
 }
 
 } // namespace

@@ -109,6 +109,50 @@ TEST_F(MainWindowQtTest, CtrlZUndoesAnEditAndCtrlYBringsItBack) {
     EXPECT_EQ(window.slider(kSpeedSliderId)->value(), edited);
 }
 
+// Each drag of a trackbar, from press to release, is one undo step of its own, also several in a
+// row; a key on a trackbar is one step at once.
+TEST_F(MainWindowQtTest, EachTrackbarMoveIsOneUndoStep) {
+    CZadeDevuzoveDlg window(*k.state, k.link, ui, shell);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    StartupRead read;
+    {
+        auto session = k.link.Begin();
+        read.status = ReadEverything(session, read.image, read.firmware);
+    }
+    QtConnectionEvents events(&window);
+    events.PostStartupRead(read);
+    QCoreApplication::processEvents();
+
+    CBitSlider* slider = window.slider(kBrightnessSliderId);
+    const std::uint8_t& brightness =
+        k.state->image.at(image::kLightingSettings, image::kLightingBrightness);
+    const int start = brightness;
+    const auto drag = [slider](std::initializer_list<int> through) {
+        slider->setSliderDown(true);
+        for (const int v : through)
+            slider->setValue(v);
+        slider->setSliderDown(false);
+    };
+    drag({10, 11, 12});
+    drag({30, 31});
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_Right);
+    ASSERT_EQ(brightness, 32);
+
+    const auto undo = [&window] { QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier); };
+    undo();
+    EXPECT_EQ(brightness, 31) << "the key step alone";
+    undo();
+    EXPECT_EQ(brightness, 12) << "the second drag whole";
+    EXPECT_EQ(slider->value(), 12) << "the trackbar follows";
+    undo();
+    EXPECT_EQ(brightness, start) << "the first drag whole";
+    QTest::keyClick(&window, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(brightness, 12);
+}
+
 // The fields the keyboard keeps, as the start-up read carries them.
 constexpr ByteField kKeyboardFields[] = {
     image::kReportRate,         image::kKeyRemapTable,    image::kDeviceMacroSlots,

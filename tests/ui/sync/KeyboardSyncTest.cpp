@@ -56,13 +56,13 @@ TEST_F(KeyboardSyncTest, AWriteNotKeptIsShownAndSentAgain) {
     EXPECT_EQ(sync.PendingCount(), 1u);
 
     k.keyboard.SetFaults({.dropWrites = true});
-    EXPECT_EQ(sync.Save().status, ApplyStatus::kNotKept);
+    EXPECT_EQ(sync.Save().result.status, ApplyStatus::kNotKept);
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_NE(ui.shown[0].text.find(line), std::string::npos) << ui.shown[0].text;
     EXPECT_EQ(sync.PendingLines(), std::vector<std::string>{line}) << "still pending";
 
     k.keyboard.SetFaults({});
-    EXPECT_EQ(sync.Save().status, ApplyStatus::kApplied);
+    EXPECT_EQ(sync.Save().result.status, ApplyStatus::kApplied);
     EXPECT_EQ(Held().at(image::kLightingSettings, image::kLightingBrightness), 12);
     EXPECT_EQ(sync.PendingCount(), 0u);
     EXPECT_EQ(ui.shown.size(), 1u) << "a kept Save says nothing";
@@ -82,7 +82,9 @@ TEST_F(KeyboardSyncTest, UndoAndRedoFollowTheFileAndThePendingList) {
     EXPECT_TRUE(saved);
     EXPECT_EQ(sync.PendingCount(), 1u);
     EXPECT_FALSE(k.state->macroLibrary[0].HasName());
-    EXPECT_EQ(FileImage(), k.state->image) << "the key dialog reopens from keymap.bin";
+    EXPECT_TRUE(!std::filesystem::exists(dir / kKeymapFileName) ||
+                FileImage() == k.state->imageSnapshot)
+        << "keymap.bin keeps what the keyboard holds, never an edit not sent";
 
     sync.Undo(saved);
     EXPECT_EQ(Brightness(k.state->image), synced);
@@ -94,7 +96,7 @@ TEST_F(KeyboardSyncTest, UndoAndRedoFollowTheFileAndThePendingList) {
     EXPECT_EQ(sync.PendingCount(), 2u);
     EXPECT_TRUE(k.state->macroLibrary[0].HasName());
 
-    EXPECT_EQ(sync.Save().status, ApplyStatus::kApplied);
+    EXPECT_EQ(sync.Save().result.status, ApplyStatus::kApplied);
     EXPECT_FALSE(sync.CanUndo()) << "Save starts the history again";
 }
 
@@ -115,7 +117,7 @@ TEST_F(KeyboardSyncTest, DriftAtStartOffersBothWays) {
 
     EXPECT_EQ(sync.AfterStartupRead(fromFile), DriftDecision::kSendOurs);
     EXPECT_EQ(sync.PendingCount(), 2u);
-    EXPECT_EQ(sync.Save().status, ApplyStatus::kApplied);
+    EXPECT_EQ(sync.Save().result.status, ApplyStatus::kApplied);
     EXPECT_EQ(Held().at(image::kLightingSettings, image::kLightingBrightness), 3);
     EXPECT_FALSE(KeyboardDiffers(Held(), fromFile));
 }

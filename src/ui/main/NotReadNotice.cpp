@@ -1,0 +1,51 @@
+#include "ui/main/NotReadNotice.h"
+
+#include "config/Drift.h"
+
+namespace hx {
+namespace {
+
+constexpr Colour kNoticeFill = 0x7A1F1F;
+constexpr int kTitleHeight = 15;
+constexpr int kLineHeight = 13;
+constexpr int kTextX = 12;
+constexpr int kFirstLineY = 6;
+constexpr int kTitleStep = 22;
+constexpr int kLineStep = 17;
+// The strip is one line of text wide; a longer reason is cut with an ellipsis.
+constexpr std::size_t kLongestReason = 80;
+
+std::string Reason(const AppState& state) {
+    if (state.keyboardRead)
+        return {};
+    std::string reason = state.keyboardRead.error().message;
+    if (reason.size() > kLongestReason)
+        reason = reason.substr(0, kLongestReason - 3) + "...";
+    return reason;
+}
+
+} // namespace
+
+std::vector<std::string> NotReadLines(const AppState& state) {
+    const std::string reason = Reason(state);
+    return {reason.empty() ? std::string(kNotReadTitle)
+                           : std::string(kNotReadTitle) + ": " + reason,
+            NeverSynchronised(state.imageSnapshot) ? kShowingNothingKnown : kShowingLastSaved,
+            kClickToRetry};
+}
+
+void PaintNotReadNotice(Canvas& canvas, const AppState& state) {
+    if (state.keyboardRead)
+        return;
+    const HotRect& r = kNotReadNotice;
+    canvas.FillCell(r.left, r.top, r.right + 1, r.bottom + 1, kNoticeFill);
+    const std::vector<std::string> lines = NotReadLines(state);
+    int y = r.top + kFirstLineY;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        canvas.DrawLabel(lines[i], r.left + kTextX, y, i == 0 ? kTitleHeight : kLineHeight,
+                         kLabelColour);
+        y += i == 0 ? kTitleStep : kLineStep;
+    }
+}
+
+} // namespace hx

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "model/AppState.h"
+#include "ui/controls/Canvas.h"
+#include "ui/controls/HotRect.h"
+
+#include <string>
+
+namespace hx {
+
+// The strip above the keyboard picture that says the keyboard was not read; a click on it reads
+// the keyboard again.
+inline constexpr HotRect kNotReadNotice{307, 118, 990, 196};
+
+inline constexpr const char* kNotReadTitle = "The keyboard has not been read";
+inline constexpr const char* kShowingLastSaved =
+    "Shown: the settings last saved here, which cannot be changed until it is read.";
+inline constexpr const char* kShowingNothingKnown =
+    "Nothing is known of its settings yet; they cannot be changed until it is read.";
+inline constexpr const char* kClickToRetry = "Click here to read it again.";
+
+// The lines the strip shows, the reason in the first.
+std::vector<std::string> NotReadLines(const AppState& state);
+// Drawn only while the keyboard is not read.
+void PaintNotReadNotice(Canvas& canvas, const AppState& state);
+
+} // namespace hx
