@@ -67,7 +67,9 @@ TEST_F(ApplyChangesTest, OneColourSendsAllSevenBetweenTheStages) {
 }
 
 TEST_F(ApplyChangesTest, WindowsLockTravelsAsBit1OfTheBitmap) {
-    k.state->image.at(image::kGameMode) = 1; // the read-all turned it on already
+    // A keyboard whose game mode is on already: only the lock travels.
+    k.state->imageSnapshot.at(image::kGameMode) = 1;
+    k.state->image.at(image::kGameMode) = 1;
     k.state->image.at(image::kWinLock) = 1;
     ASSERT_TRUE(ApplyChanges(k.link, *k.state).ok());
     const auto sent = Sent();
