@@ -47,6 +47,11 @@ public:
     void SetAfterFullRead(std::function<void()> callback) { afterFullRead_ = std::move(callback); }
     // What WM_NO_KEYBOARD_NOTICE shows (the tray's balloon).
     void SetNoKeyboardNotice(std::function<void()> show) { noKeyboardNotice_ = std::move(show); }
+    // Whether a tray icon leads back to a hidden window; without one, hiding minimises, so the
+    // task bar or the window list still has it. Unset: hiding hides.
+    void SetTrayShown(std::function<bool()> shown) { trayShown_ = std::move(shown); }
+    // The hide button, Cancel and the window manager's close: to the tray, or minimised.
+    void HideToTray();
     CBitSlider* slider(int id);
 
 protected:
@@ -84,6 +89,7 @@ private:
     std::unique_ptr<QtPanelSliders> sliders_;
     std::function<void()> afterFullRead_;
     std::function<void()> noKeyboardNotice_;
+    std::function<bool()> trayShown_;
 };
 
 } // namespace hx
