@@ -36,29 +36,37 @@ expect_log() {
   rm -f "$UDEVADM_LOG"
 }
 
-# A system with the keyboard and a mouse plugged in: only the keyboard's node is triggered. The
-# fake /sys/class lives in a mount namespace of its own, so it needs root.
-if unshare -m true 2>/dev/null; then
+# A system with udev running and the keyboard and a mouse plugged in: only the keyboard's node
+# is triggered. The fake /sys/class and /run live in a mount namespace of their own, so this
+# needs root.
+in_system() {
   unshare -m sh -c '
-    mount -t tmpfs none /sys/class || exit 1
+    mount -t tmpfs none /sys/class && mount -t tmpfs none /run || exit 1
+    mkdir -p /run/udev && : >/run/udev/control
     for n in 0 1; do mkdir -p /sys/class/hidraw/hidraw$n/device; done
     printf "DRIVER=hid-generic\nHID_ID=0003:0000046D:0000C52B\nHID_NAME=Mouse\n" \
       >/sys/class/hidraw/hidraw0/device/uevent
     printf "DRIVER=hid-generic\nHID_ID=0003:000004D9:0000A1DD\nHID_NAME=Keyboard\n" \
       >/sys/class/hidraw/hidraw1/device/uevent
-    "$1" configure' sh "$work/control/postinst" || fail "postinst configure"
+    "$@"' sh "$@"
+}
+if unshare -m true 2>/dev/null; then
+  in_system "$work/control/postinst" configure || fail "postinst configure"
   what="postinst with the keyboard present" expect_log \
     "udevadm control --reload" "udevadm trigger --action=change /sys/class/hidraw/hidraw1"
+  in_system "$work/control/postrm" remove || fail "postrm remove"
+  what="postrm" expect_log "udevadm control --reload"
+  in_system "$work/control/postinst" abort-upgrade 1.0 || fail "postinst abort-upgrade"
+  [ ! -e "$UDEVADM_LOG" ] || fail "postinst abort-upgrade runs udevadm"
 else
-  echo "no mount namespace here (not root): the trigger of a present keyboard is not exercised"
-  "$work/control/postinst" configure || fail "postinst configure"
-  what="postinst" expect_log "udevadm control --reload"
+  echo "no mount namespace here (not root): the scripts' udevadm calls are not exercised"
 fi
-
-"$work/control/postrm" remove || fail "postrm remove"
-what="postrm" expect_log "udevadm control --reload"
-"$work/control/postinst" abort-upgrade 1.0 || fail "postinst abort-upgrade"
-[ ! -e "$UDEVADM_LOG" ] || fail "postinst abort-upgrade runs udevadm"
+# Without a running udev (a chroot, a container) the scripts do nothing and succeed.
+if [ ! -e /run/udev/control ]; then
+  "$work/control/postinst" configure && "$work/control/postrm" purge ||
+    fail "the scripts fail without udev"
+  [ ! -e "$UDEVADM_LOG" ] || fail "the scripts call udevadm without a running udev"
+fi
 
 [ "$failures" -eq 0 ] && echo "package accepted by lintian, maintainer scripts apply the rule" && exit 0
 exit 1

@@ -114,16 +114,20 @@ protected:
     void SetUp() override {
         ASSERT_FALSE(qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
             << "run through ctest: it starts a private session bus";
-        watcher_->moveToThread(&thread_);
-        thread_.start();
         ASSERT_TRUE(host_.isConnected());
+        // Registered before it moves: the registration gives it a child, made in this thread.
         ASSERT_TRUE(host_.registerObject("/StatusNotifierWatcher", watcher_.get(),
                                          QDBusConnection::ExportAllContents));
+        watcher_->moveToThread(&thread_);
+        thread_.start();
         ASSERT_TRUE(host_.registerService("org.kde.StatusNotifierWatcher"));
     }
     void TearDown() override {
+        host_.unregisterService("org.kde.StatusNotifierWatcher");
+        host_.unregisterObject("/StatusNotifierWatcher");
         thread_.quit();
         thread_.wait();
+        QDBusConnection::disconnectFromBus(host_.name());
     }
 
     // A call to the item, answered by this thread's event loop while it waits.
@@ -133,7 +137,8 @@ protected:
             QDBusMessage::createMethodCall(watcher_->Item().first, path, interface, method);
         call.setArguments(arguments);
         QDBusPendingCall pending = host_.asyncCall(call);
-        QTest::qWaitFor([&] { return pending.isFinished(); }, kWaitMs);
+        if (!QTest::qWaitFor([&] { return pending.isFinished(); }, kWaitMs))
+            ADD_FAILURE() << "no answer to " << method.toStdString();
         return pending.reply();
     }
     QString MenuPath() {
