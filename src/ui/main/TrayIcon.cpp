@@ -56,7 +56,9 @@ void TrayIcon::Remove() {
 }
 
 bool TrayIcon::Shown() const {
-    return icon_.isVisible() && QSystemTrayIcon::isSystemTrayAvailable();
+    // Not asked of the desktop again: for a StatusNotifierItem host Qt opens a bus connection
+    // to answer that.
+    return icon_.isVisible();
 }
 
 void TrayIcon::OnActivated(QSystemTrayIcon::ActivationReason reason) {

@@ -42,7 +42,7 @@ public:
     // False when the desktop has no notification area.
     bool Show();
     void Remove();
-    // Whether the icon is in a notification area now.
+    // Whether the icon was put into a notification area.
     bool Shown() const;
     // The balloon "No Gaming Keyboard Detected!" titled "Warning".
     void ShowNoKeyboardNotice();

@@ -11,6 +11,7 @@
 #include "model/RemapEntry.h"
 #include "model/EffectTable.h"
 #include "model/ModeRules.h"
+#include "model/ReportRates.h"
 
 #include <cstdio>
 
@@ -48,6 +49,13 @@ std::string ColourChoiceText(std::uint8_t choice) {
     if (choice >= 1 && choice < kMultiColourChoice)
         return Number(choice);
     return Number(choice) + " (no colour cell)";
+}
+
+// The rate the slider's position stands for, as written under it.
+std::string ReportRateText(std::uint8_t position) {
+    if (position < kReportRateCaptions.size())
+        return std::string(kReportRateCaptions[position]);
+    return "position " + Number(position) + " (no rate)";
 }
 
 // The arrow the window lights, by name.
@@ -139,9 +147,8 @@ void Performance(const DeviceImage& from, const DeviceImage& to, Lines& out) {
         out.push_back(Arrow("Game mode", OnOff(from.at(image::kGameMode) != 0),
                             OnOff(to.at(image::kGameMode) != 0)));
     if (!from.SameField(to, image::kReportRate))
-        out.push_back(Arrow("USB report rate slider position",
-                            SliderText(from.at(image::kReportRate)),
-                            SliderText(to.at(image::kReportRate))));
+        out.push_back(Arrow("USB report rate", ReportRateText(from.at(image::kReportRate)),
+                            ReportRateText(to.at(image::kReportRate))));
     if (!from.SameField(to, image::kResponseTime))
         out.push_back(Arrow("Response time", Number(2u * from.at(image::kResponseTime)) + " ms",
                             Number(2u * to.at(image::kResponseTime)) + " ms"));

@@ -85,7 +85,10 @@ TEST(TrayIcon, ClicksShowAndHideTheWindowAndADoubleClickKeepsItShown) {
         h.window.setVisible(c.shownBefore);
         for (Reason r : c.reasons)
             h.tray.OnActivated(r);
-        QTest::qWait(20); // past the double-click interval: a pending hide happens
+        // A pending hide happens once the double-click interval is over; then nothing moves.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return h.window.isVisible() == c.shownAfter; }, 2000))
+            << c.name;
+        QTest::qWait(20);
         EXPECT_EQ(h.window.isVisible(), c.shownAfter) << c.name;
         EXPECT_EQ(h.notices, c.notices) << c.name;
     }

@@ -59,14 +59,15 @@ TEST(PendingChanges, OneLinePerChangeInPlainWords) {
              s.image.at(image::kReportRate) = 3;
          },
          {"Chosen colour 2 → multi-colour", "Direction left → down",
-          "USB report rate slider position 0 → 3"}},
+          "USB report rate 125Hz → 1000Hz"}},
         {"values no control shows",
          [](AppState& s) {
              s.image.at(image::kLightingSettings, image::kLightingDirection) = 9;
              s.image.at(image::kLightingSettings, image::kLightingColourChoice) = 12;
+             s.image.at(image::kReportRate) = 7;
          },
-         {"Chosen colour 0 (no colour cell) → 12 (no colour cell)",
-          "Direction none → 9 (no arrow)"}},
+         {"Chosen colour 0 (no colour cell) → 12 (no colour cell)", "Direction none → 9 (no arrow)",
+          "USB report rate 125Hz → position 7 (no rate)"}},
         {"a key made another key",
          [](AppState& s) {
              WriteRemapEntry(s.image, KeyOf(0x41), SingleKeyEntry(DeviceCodeOf(0x42)));
