@@ -8,6 +8,10 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2
   desktop-file-utils appstream file dpkg-dev
+  # Qt's Wayland plugin: the window runs natively on a Wayland desktop.
+  qt6-wayland
+  # The tests: Debian's package checks, and the tray icon on a private session bus and X server.
+  lintian dbus-daemon xvfb xauth
 )
 
 missing=()

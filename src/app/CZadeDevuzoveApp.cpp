@@ -255,13 +255,18 @@ int CZadeDevuzoveApp::Run() {
     const bool showWindow = p.link->DeviceOpen() && p.link->NotifyOpen() && !options_.background;
 
     p.tray = std::make_unique<TrayIcon>(TrayIcon::Actions{
-        [&p] { return p.link->DeviceOpen(); }, [&p] { p.window->Present(); },
+        [&p] { return p.link->DeviceOpen(); },
+        [&p] { return p.window->isVisible() && !p.window->isMinimized(); },
+        [&p] { p.window->Present(); }, [&p] { p.window->HideToTray(); },
         [&p] { p.window->RequestEnd(); },
         [&p] {
             QCoreApplication::postEvent(
                 p.window.get(),
                 new WindowMessageEvent(WM_NO_KEYBOARD_NOTICE, kNoKeyboardNoticeParam, 0));
-        }});
+        },
+        [&p] { return p.window->controller().sync().PendingCount(); }});
+    p.tray->Follow(p.window.get());
+    p.window->SetTrayShown([&p] { return p.tray->Shown(); });
     p.window->SetRetryRead([&p] { p.RetryRead(); });
     p.window->SetNoKeyboardNotice([&p] {
         if (p.connection->NotPermitted())
@@ -270,8 +275,12 @@ int CZadeDevuzoveApp::Run() {
             p.tray->ShowNoKeyboardNotice();
     });
     const bool trayShown = p.tray->Show();
-    if (!trayShown)
-        Warn("the desktop has no notification area; showing the window instead");
+    if (!trayShown && options_.background)
+        Warn("the desktop has no notification area, so the window stays hidden: start hxtr720 "
+             "again (or \"HXTR-720 Gaming Keyboard\" from the applications menu) to open it");
+    else if (!trayShown)
+        Warn("the desktop has no notification area: the window is shown, and hiding it "
+             "minimises it");
     if (notPermitted && !options_.screenshot) {
         // The keyboard needs the user: say so in the tray and in a window of its own, once the
         // event loop runs.
@@ -308,7 +317,7 @@ int CZadeDevuzoveApp::Run() {
         else
             QTimer::singleShot(0, takeShot); // nothing to read: the window as loaded
     }
-    if (showWindow || !trayShown)
+    if (showWindow || (!trayShown && !options_.background))
         p.window->Present();
     // The session's SIGTERM ends the program as its Exit does, but without asking.
     p.endOnSignal = std::make_unique<QtEndOnSignal>([] { QCoreApplication::quit(); });

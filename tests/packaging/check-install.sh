@@ -39,11 +39,19 @@ appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
 grep -q '<launchable type="desktop-id">hxtr720.desktop</launchable>' "$metainfo" ||
   fail "metainfo does not launch the installed desktop entry"
 
-grep -q 'MIT License' "$root/share/doc/hxtr720/LICENSE" 2>/dev/null || fail "LICENSE missing"
+copyright="$root/share/doc/hxtr720/copyright"
+grep -q '^License: Expat$' "$copyright" 2>/dev/null || fail "copyright file missing or not Expat"
+grep -q '^ Permission is hereby granted' "$copyright" 2>/dev/null ||
+  fail "copyright file lacks the licence text"
+zcat "$root/share/doc/hxtr720/changelog.gz" 2>/dev/null | head -1 | grep -q '^hxtr720 (' ||
+  fail "changelog.gz missing"
 
-man="$root/share/man/man1/hxtr720.1"
-[ -f "$man" ] || fail "man page missing"
+# The page is compressed and names the folders of the prefix it was installed under.
+man="$dest/hxtr720.1"
+zcat "$root/share/man/man1/hxtr720.1.gz" >"$man" 2>/dev/null || fail "man page missing"
 grep -q "$rules_dir" "$man" || fail "man page does not name the installed udev rule"
+grep -q "/usr/share/hxtr720/png/english" "$man" || fail "man page does not name the skin folder"
+! grep -q "PREFIX\|@[A-Z_]*@" "$man" || fail "man page keeps a placeholder"
 
 # The installed program: its options are all in the man page, and a run from the installed
 # place keeps its data in the user's folder only.

@@ -3,6 +3,7 @@
 #include "SkinPainters.h"
 #include "Theme.h"
 
+#include "model/ReportRates.h"
 #include "ui/controls/BitSliderModel.h"
 
 #include <QPainterPath>
@@ -369,7 +370,6 @@ QImage RateOpen(const SkinContext&, int w, int h) {
     // The trackbar sits at (9, 23); each rate is written under the thumb's place for it.
     constexpr int kSliderX = 9;
     constexpr int kSliderBottom = 23 + hx::kSliderHeight;
-    const std::array<const char*, 4> rates{"125Hz", "250Hz", "500Hz", "1000Hz"};
     const QFont font = SkinFont(9.5, QFont::Normal, 0.3);
     for (int position = 0; position < 4; ++position) {
         const int travel = hx::ThumbTravelPosition(0, 3, position, hx::kStyleThumbTravel);
@@ -379,7 +379,9 @@ QImage RateOpen(const SkinContext&, int w, int h) {
         const double centre = kSliderX + x + hx::kThumbImageWidth / 2.0;
         p.fillRect(QRectF(centre - 0.5, kSliderBottom + 1, 1, 3), QColor(0x4A4E57));
         TextCentred(p, QRectF(centre - 30, kSliderBottom + 5, 60, 12),
-                    QString::fromLatin1(rates[position]), font, 0xA9AEB6);
+                    QString::fromLatin1(hx::kReportRateCaptions[position].data(),
+                                        hx::kReportRateCaptions[position].size()),
+                    font, 0xA9AEB6);
     }
     CardBottom(p, w, h);
     return image;

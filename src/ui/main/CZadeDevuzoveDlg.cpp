@@ -212,7 +212,14 @@ void CZadeDevuzoveDlg::closeEvent(QCloseEvent* e) {
     // A close from the window manager hides the window to the tray, like the hide button;
     // the program ends from its own close button or the tray menu.
     e->ignore();
-    hide();
+    HideToTray();
+}
+
+void CZadeDevuzoveDlg::HideToTray() {
+    if (!trayShown_ || trayShown_())
+        hide();
+    else
+        showMinimized();
 }
 
 void CZadeDevuzoveDlg::reject() {}
@@ -239,7 +246,7 @@ void CZadeDevuzoveDlg::Apply(const MainWindowEffects& e) {
     if (e.trackbars)
         SetTrackbarPositions();
     if (e.hide)
-        hide();
+        HideToTray();
     if (e.startMove && windowHandle())
         windowHandle()->startSystemMove();
     if (e.work != MainWindowWork::kNone) {

@@ -52,6 +52,11 @@ public:
     void SetRetryRead(std::function<void()> retry) { retryRead_ = std::move(retry); }
     // What WM_NO_KEYBOARD_NOTICE shows (the tray's balloon).
     void SetNoKeyboardNotice(std::function<void()> show) { noKeyboardNotice_ = std::move(show); }
+    // Whether a tray icon leads back to a hidden window; without one, hiding minimises, so the
+    // task bar or the window list still has it. Unset: hiding hides.
+    void SetTrayShown(std::function<bool()> shown) { trayShown_ = std::move(shown); }
+    // The hide button, Cancel and the window manager's close: to the tray, or minimised.
+    void HideToTray();
     CBitSlider* slider(int id);
 
 protected:
@@ -90,6 +95,7 @@ private:
     std::function<void()> afterFullRead_;
     std::function<void()> noKeyboardNotice_;
     std::function<void()> retryRead_;
+    std::function<bool()> trayShown_;
 };
 
 } // namespace hx

@@ -13,6 +13,15 @@ constexpr int kLabelHeight = 15;
 
 } // namespace
 
+std::string UpdatesText(const std::filesystem::path& resourceDir) {
+    return std::string("This program is updated with its package (for example: sudo apt upgrade).\n"
+                       "The keyboard's firmware is updated with the maker's firmware updater, "
+                       "from ") +
+           kHomePageUrl + ". Placed as HXTR-720_Update in " + resourceDir.string() +
+           ", it is started from here when the keyboard's firmware is older than the one it "
+           "carries.";
+}
+
 void PaintHelpWindow(Canvas& canvas) {
     canvas.DrawSkinImage("HelpWindow.png", 830, 22);
     canvas.DrawLabel(kHomePageHost, 850, 25, kLabelHeight, kLabelColour);
@@ -31,8 +40,12 @@ void HelpWindowClick(int x, int y, MainWindowState& window, const AppState& stat
             Log(LogLevel::kError, WithContext(opened.error(), "opening the home page").message);
         break;
     case 1:
-        if (state.firmwareVersion.major() >= 1 && state.expectedVersion.major > 1)
+        if (state.firmwareVersion.major() >= 1 && state.expectedVersion.major > 1 &&
+            FindUpdater(state.folders.resources))
             LaunchUpdater(state.folders.resources, ui, shell);
+        else
+            ui.ShowMessage(UpdatesText(state.folders.resources), kUpdatesCaption,
+                           MessageButtons::kOk);
         break;
     default:
         break;

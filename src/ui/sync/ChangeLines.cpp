@@ -1,7 +1,7 @@
 #include "ui/sync/ChangeLines.h"
 
+#include "cli/SettingFields.h"
 #include "common/HexText.h"
-
 #include "common/Utf16.h"
 #include "model/ChangeFlags.h"
 #include "model/AssignmentResult.h"
@@ -10,6 +10,8 @@
 #include "model/KeyLayout.h"
 #include "model/RemapEntry.h"
 #include "model/EffectTable.h"
+#include "model/ModeRules.h"
+#include "model/ReportRates.h"
 
 #include <cstdio>
 
@@ -33,6 +35,36 @@ std::string OnOff(bool on) {
 std::string EffectText(std::uint8_t mode) {
     const std::string_view name = EffectName(mode);
     return name.empty() ? "mode " + Number(mode) : std::string(name);
+}
+
+std::string SliderText(std::uint8_t position) {
+    return Number(position);
+}
+
+// The colour cells as the window shows them: the effect colours 1..7 and the multi-colour
+// eighth cell.
+std::string ColourChoiceText(std::uint8_t choice) {
+    if (choice == kMultiColourChoice)
+        return "multi-colour";
+    if (choice >= 1 && choice < kMultiColourChoice)
+        return Number(choice);
+    return Number(choice) + " (no colour cell)";
+}
+
+// The rate the slider's position stands for, as written under it.
+std::string ReportRateText(std::uint8_t position) {
+    if (position < kReportRateCaptions.size())
+        return std::string(kReportRateCaptions[position]);
+    return "position " + Number(position) + " (no rate)";
+}
+
+// The arrow the window lights, by name.
+std::string DirectionText(std::uint8_t direction) {
+    if (direction == 0)
+        return "none";
+    if (const std::string_view name = cli::DirectionNameOf(direction); !name.empty())
+        return std::string(name);
+    return Number(direction) + " (no arrow)";
 }
 
 std::string Rgb(std::span<const std::uint8_t> c) {
@@ -94,13 +126,14 @@ void Lighting(const DeviceImage& from, const DeviceImage& to, Lines& out) {
     struct Byte {
         std::size_t at;
         const char* what;
+        std::string (*text)(std::uint8_t);
     };
-    for (const Byte v :
-         {Byte{image::kLightingSpeed, "Speed"}, Byte{image::kLightingBrightness, "Brightness"},
-          Byte{image::kLightingColourChoice, "Colour choice"},
-          Byte{image::kLightingDirection, "Direction"}})
+    for (const Byte v : {Byte{image::kLightingSpeed, "Speed", SliderText},
+                         Byte{image::kLightingBrightness, "Brightness", SliderText},
+                         Byte{image::kLightingColourChoice, "Chosen colour", ColourChoiceText},
+                         Byte{image::kLightingDirection, "Direction", DirectionText}})
         if (a[v.at] != b[v.at])
-            out.push_back(Arrow(v.what, Number(a[v.at]), Number(b[v.at])));
+            out.push_back(Arrow(v.what, v.text(a[v.at]), v.text(b[v.at])));
 }
 
 void Performance(const DeviceImage& from, const DeviceImage& to, Lines& out) {
@@ -114,8 +147,8 @@ void Performance(const DeviceImage& from, const DeviceImage& to, Lines& out) {
         out.push_back(Arrow("Game mode", OnOff(from.at(image::kGameMode) != 0),
                             OnOff(to.at(image::kGameMode) != 0)));
     if (!from.SameField(to, image::kReportRate))
-        out.push_back(Arrow("USB report rate setting", Number(from.at(image::kReportRate)),
-                            Number(to.at(image::kReportRate))));
+        out.push_back(Arrow("USB report rate", ReportRateText(from.at(image::kReportRate)),
+                            ReportRateText(to.at(image::kReportRate))));
     if (!from.SameField(to, image::kResponseTime))
         out.push_back(Arrow("Response time", Number(2u * from.at(image::kResponseTime)) + " ms",
                             Number(2u * to.at(image::kResponseTime)) + " ms"));

@@ -10,6 +10,8 @@ namespace hx {
 // One line per difference in plain words, from what the keyboard holds (`from`) to what an apply
 // would give it (`to`), in the order an apply sends them: "Brightness 40 → 12", "Key A: now B",
 // "Key F1: plays Macro_002", "Macro slot 3 rewritten", "DIY table 2: 14 keys recoloured".
+// Values are named as the window shows them: "Direction left → down", "Chosen colour 2 →
+// multi-colour", "USB report rate 125Hz → 1000Hz".
 // Macro slots, tables and effect colours are numbered from 1, as the window shows them; a macro
 // is named from `macros`. Only the fields the keyboard keeps are compared.
 std::vector<std::string> DescribeImageChanges(const DeviceImage& from, const DeviceImage& to,

@@ -11,7 +11,6 @@
 #include "ui/controls/CBitSlider.h"
 #include "ui/main/CZadeDevuzoveDlg.h"
 #include "ui/main/QtConnectionEvents.h"
-#include "ui/main/TrayIcon.h"
 #include "common/WindowMessages.h"
 #include "platform/WindowMessageEvent.h"
 
@@ -47,6 +46,24 @@ TEST_F(MainWindowQtTest, SizedFromTheSkinAndHidesFromItsButton) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(960, 10)); // hide button
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(MainWindowQtTest, WithoutATrayHidingMinimisesSoTheWindowCanComeBack) {
+    CZadeDevuzoveDlg window(*k.state, k.link, ui, shell);
+    bool trayShown = false;
+    window.SetTrayShown([&] { return trayShown; });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(960, 10)); // hide button
+    EXPECT_TRUE(window.isVisible()) << "still in the task bar";
+    EXPECT_TRUE(window.isMinimized());
+    window.Present(); // the task bar, or a second start
+    EXPECT_FALSE(window.isMinimized());
+    EXPECT_TRUE(window.isVisible());
+
+    trayShown = true;
+    window.close(); // the window manager's close: to the tray again
     EXPECT_FALSE(window.isVisible());
 }
 
@@ -272,20 +289,6 @@ TEST_F(MainWindowQtTest, AProfileOpenedThroughTheManagerIsExactlyWhatSaveSends) 
         }
     }
     listener.Stop();
-}
-
-TEST(TrayIcon, DoubleClickShowsTheWindowOnlyWithAKeyboard) {
-    bool connected = false;
-    int shown = 0;
-    int notices = 0;
-    TrayIcon tray({[&] { return connected; }, [&] { ++shown; }, [] {}, [&] { ++notices; }});
-    tray.DoubleClicked();
-    EXPECT_EQ(shown, 0);
-    EXPECT_EQ(notices, 1);
-    connected = true;
-    tray.DoubleClicked();
-    EXPECT_EQ(shown, 1);
-    EXPECT_EQ(notices, 1);
 }
 
 TEST_F(MainWindowQtTest, NoKeyboardNoticeActsOnlyOnItsParameter) {

@@ -49,6 +49,25 @@ TEST(PendingChanges, OneLinePerChangeInPlainWords) {
         {"brightness",
          [](AppState& s) { s.image.at(image::kLightingSettings, image::kLightingBrightness) = 12; },
          {"Brightness 40 → 12"}},
+        {"direction, colour choice and report rate named as the window shows them",
+         [](AppState& s) {
+             s.image.at(image::kLightingSettings, image::kLightingDirection) = 1;
+             s.image.at(image::kLightingSettings, image::kLightingColourChoice) = 2;
+             s.TakeSnapshot();
+             s.image.at(image::kLightingSettings, image::kLightingDirection) = 4;
+             s.image.at(image::kLightingSettings, image::kLightingColourChoice) = 8;
+             s.image.at(image::kReportRate) = 3;
+         },
+         {"Chosen colour 2 → multi-colour", "Direction left → down",
+          "USB report rate 125Hz → 1000Hz"}},
+        {"values no control shows",
+         [](AppState& s) {
+             s.image.at(image::kLightingSettings, image::kLightingDirection) = 9;
+             s.image.at(image::kLightingSettings, image::kLightingColourChoice) = 12;
+             s.image.at(image::kReportRate) = 7;
+         },
+         {"Chosen colour 0 (no colour cell) → 12 (no colour cell)", "Direction none → 9 (no arrow)",
+          "USB report rate 125Hz → position 7 (no rate)"}},
         {"a key made another key",
          [](AppState& s) {
              WriteRemapEntry(s.image, KeyOf(0x41), SingleKeyEntry(DeviceCodeOf(0x42)));
