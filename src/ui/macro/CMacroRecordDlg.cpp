@@ -152,8 +152,12 @@ MacroPaintFlags CMacroRecordDlg::Flags() const {
 }
 
 void CMacroRecordDlg::FullPaint() {
-    if (screen_.size() != size())
-        screen_ = QImage(size(), QImage::Format_RGB32);
+    // Drawn at 2x on screens scaled by 1.5 or more, so the skin and the text stay sharp.
+    const double ratio = devicePixelRatioF() >= kTwiceFromRatio ? 2.0 : 1.0;
+    if (screen_.deviceIndependentSize().toSize() != size() || screen_.devicePixelRatio() != ratio) {
+        screen_ = QImage(size() * ratio, QImage::Format_RGB32);
+        screen_.setDevicePixelRatio(ratio);
+    }
     if (screen_.isNull())
         return;
     screen_.fill(Qt::black);
@@ -181,7 +185,7 @@ void CMacroRecordDlg::showEvent(QShowEvent* event) {
 }
 
 void CMacroRecordDlg::paintEvent(QPaintEvent*) {
-    if (screen_.size() != size())
+    if (screen_.deviceIndependentSize().toSize() != size())
         FullPaint();
     QPainter painter(this);
     if (!screen_.isNull())

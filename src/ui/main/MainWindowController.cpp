@@ -22,6 +22,9 @@
 #include "ui/panel/PerformanceSections.h"
 #include "ui/panel/ResponseList.h"
 #include "ui/sync/PendingPaint.h"
+#include "ui/controls/FocusRing.h"
+
+#include <algorithm>
 
 namespace hx {
 namespace {
@@ -82,6 +85,15 @@ void MainWindowController::Paint(Canvas& canvas, PanelSliders& sliders) const {
         PaintHelpWindow(canvas);
     if (pendingListOpen_)
         PaintPendingList(canvas, sync_.PendingLines());
+    PaintFocus(canvas);
+}
+
+void MainWindowController::PaintFocus(Canvas& canvas) const {
+    if (!window_.focusVisible || window_.effectListOpen || window_.responseListOpen)
+        return;
+    const std::vector<FocusStop> order = FocusStops();
+    if (std::find(order.begin(), order.end(), window_.focus) != order.end())
+        PaintFocusRing(canvas, FocusRingRect());
 }
 
 void MainWindowController::ReportFileError(const Status& saved, const char* when) {
@@ -111,11 +123,18 @@ MainWindowEffects MainWindowController::OnLeftButtonUp(int x, int y) {
     } else if (window_.helpVisible) {
         HelpWindowClick(x, y, window_, state_, ui_, shell_);
     } else {
-        Dispatch(HitTest(x, y, window_, EffectMode()), effects);
+        const int hit = HitTest(x, y, window_, EffectMode());
+        Dispatch(hit, effects);
         window_.selectedKey = KeyHitTest(x, y, window_.perKeyColourMode);
+        // The focus follows the click, so Tab goes on from what was clicked.
+        if (window_.selectedKey != kNone)
+            window_.focus = {FocusKind::kKey, window_.selectedKey};
+        else if (hit != kHitNone)
+            window_.focus = {FocusKind::kRegion, hit};
         if (window_.selectedKey != kNone)
             KeyClick(window_.selectedKey, effects);
     }
+    window_.focusVisible = false;
     sync_.Record();
     return effects;
 }
