@@ -26,6 +26,27 @@
 namespace hx {
 namespace {
 
+// Escape is Cancel, Ctrl+Enter OK, Ctrl+R the record button, Ctrl+N New, Ctrl+D Delete.
+int MacroRegionForKey(int key, Qt::KeyboardModifiers mods) {
+    if (mods == Qt::NoModifier && key == Qt::Key_Escape)
+        return kMacroRegionCancel;
+    if (mods != Qt::ControlModifier)
+        return kMacroRegionNone;
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return kMacroRegionOk;
+    case Qt::Key_R:
+        return kMacroRegionRecord;
+    case Qt::Key_N:
+        return kMacroRegionNew;
+    case Qt::Key_D:
+        return kMacroRegionDelete;
+    default:
+        return kMacroRegionNone;
+    }
+}
+
 int SelectedRow(const CTransparentListBox& list) {
     const QList<QListWidgetItem*> selected = list.selectedItems();
     return selected.isEmpty() ? -1 : list.row(selected.front());
@@ -266,7 +287,19 @@ bool CMacroRecordDlg::event(QEvent* e) {
 }
 
 void CMacroRecordDlg::keyPressEvent(QKeyEvent* e) {
-    // Enter and Escape belong to the lists' in-place editor, never to the dialog.
+    // While recording every key belongs to the macro (Escape twice stops it, in the recorder).
+    if (controller_->HookInstalled()) {
+        e->accept();
+        return;
+    }
+    // The skinned buttons from the keyboard; a key an open in-place editor takes never gets here.
+    if (const int region = MacroRegionForKey(e->key(), e->modifiers() & ~Qt::KeypadModifier);
+        region != kMacroRegionNone) {
+        pointer_.lastRegion = region;
+        Apply(controller_->RegionClicked(region, state_));
+        return;
+    }
+    // Enter belongs to the lists' in-place editor, never to the dialog.
     if (IsDialogClosingKey(e)) {
         e->accept();
         return;

@@ -343,8 +343,12 @@ void CZadeDevuzoveDlg::Apply(const MainWindowEffects& e) {
     }
     if (!e.warning.empty())
         ui_.ShowMessage(e.warning, kWarningCaption, MessageButtons::kOk);
-    if (e.dialog != MainWindowDialog::kNone)
-        Apply(controller_.DialogEnded(e.dialog, RunDialog(e.dialog, e.dialogKey)));
+    if (e.dialog != MainWindowDialog::kNone) {
+        const bool ok = RunDialog(e.dialog, e.dialogKey);
+        // The keyboard comes back here, where it was, even without a window manager to hand it.
+        activateWindow();
+        Apply(controller_.DialogEnded(e.dialog, ok));
+    }
     if (e.settingsRead) {
         // Sent, not posted: handled before anything else, a paint included.
         SettingsReadEvent read(*e.settingsRead);

@@ -370,7 +370,7 @@ TEST_F(KeyboardUseTest, KeyboardAloneChangesEffectBrightnessAndAKeyThenSaves) {
 
 // The tree a screen reader reads: a child per region, named from the window's texts, with
 // roles, states and values; focus moves and values set through it reach the image.
-TEST_F(KeyboardUseTest, AccessibleTreeNamesEveryRegionAndAnnouncesChanges) {
+TEST_F(KeyboardUseTest, AccessibleTreeNamesEveryRegionTakesValuesAndFollowsTheFocus) {
     QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window);
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->childCount(), static_cast<int>(window.controller().FocusStops().size()));
