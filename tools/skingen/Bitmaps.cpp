@@ -39,7 +39,7 @@ QImage Channel(int w, int h, bool filled) {
 QImage ListBackground(int w, int h) {
     QImage image = NewImage(w, h, kInset);
     QPainter p(&image);
-    p.fillRect(image.rect(), Vertical(image.rect(), 0x121317, 0x0D0E11));
+    p.fillRect(LogicalRect(image), Vertical(LogicalRect(image), 0x121317, 0x0D0E11));
     return image;
 }
 

@@ -26,18 +26,19 @@ QImage DialogWindow(int w, int h, int titleHeight) {
     accent.setColorAt(0.7, QColor(kAccentDeep));
     accent.setColorAt(1, QColor(kDialogTitle));
     p.fillRect(QRect(0, titleHeight - 1, w, 1), accent);
-    Frame(p, image.rect(), kLine);
+    Frame(p, LogicalRect(image), kLine);
     return image;
 }
 
 QImage CloseGlyph(QImage image, bool hover) {
     QPainter p(&image);
     Prepare(p);
-    const QPointF c(image.width() / 2.0, image.height() / 2.0);
+    const QPointF c(LogicalRect(image).width() / 2.0, LogicalRect(image).height() / 2.0);
     if (hover) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(kAccent));
-        p.drawEllipse(c, image.width() / 2.0 - 0.5, image.height() / 2.0 - 0.5);
+        p.drawEllipse(c, LogicalRect(image).width() / 2.0 - 0.5,
+                      LogicalRect(image).height() / 2.0 - 0.5);
     }
     p.setPen(QPen(QColor(hover ? 0xFFFFFF : 0xC9CDD3), 1.5, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(c + QPointF(-3.8, -3.8), c + QPointF(3.8, 3.8));
@@ -80,7 +81,7 @@ QImage CustomCloseOver(const SkinContext&, int w, int h) {
 QImage Tab(const SkinContext&, int w, int h) {
     QImage image = NewImage(w, h, 0x1B1D22);
     QPainter p(&image);
-    p.fillRect(image.rect(), Vertical(image.rect(), 0x24262C, 0x1A1C20));
+    p.fillRect(LogicalRect(image), Vertical(LogicalRect(image), 0x24262C, 0x1A1C20));
     p.fillRect(QRect(w - 1, 0, 1, h), QColor(kLine));
     p.fillRect(QRect(0, h - 1, w, 1), QColor(kLine));
     return image;

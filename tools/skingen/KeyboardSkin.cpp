@@ -26,8 +26,9 @@ struct CapColours {
 };
 
 constexpr CapColours kRestCap{kCapEdge, 0x2A2D33, 0x1B1D21, kCapTop, kCapBottom, 0x4A4F58, kLegend};
-constexpr CapColours kLitCap{0x4A0A14, 0xB3172D, 0x6A0B19, kAccentLight,
-                             kAccent,  0xFF9AA6, 0xFFFFFF};
+// The white legend needs a face no lighter than the accent (4.5:1).
+constexpr CapColours kLitCap{0x4A0A14,    0xB3172D, 0x6A0B19, kAccent,
+                             kAccentDark, 0xFF9AA6, 0xFFFFFF};
 
 QFont LegendFont(const QString& caption, double faceWidth) {
     double size = caption.size() == 1 ? 10 : 8;

@@ -54,7 +54,7 @@ QImage PaintMainBackground(int width, int height) {
     QImage image = NewImage(width, height, kWindowBottom);
     QPainter p(&image);
     Prepare(p);
-    p.fillRect(image.rect(), Vertical(image.rect(), kWindowTop, kWindowBottom));
+    p.fillRect(LogicalRect(image), Vertical(LogicalRect(image), kWindowTop, kWindowBottom));
 
     // The stage behind the keyboard picture: a low red glow that fades into the window.
     QRadialGradient glow(QPointF(630, 330), 470);
@@ -104,7 +104,7 @@ QImage PaintMainBackground(int width, int height) {
     p.fillRect(QRect(0, kBottomBarTop, width, height - kBottomBarTop), QColor(kBottomBar));
     p.fillRect(QRect(0, kBottomBarTop, width, 1), QColor(kLineSoft));
 
-    Frame(p, image.rect(), kLine);
+    Frame(p, LogicalRect(image), kLine);
     return image;
 }
 
@@ -283,11 +283,11 @@ QImage MultiColourCell(const SkinContext&, int w, int h) {
     for (std::size_t i = 0; i < stops.size(); ++i) {
         rainbow.setColorAt(static_cast<double>(i) / (stops.size() - 1), QColor(stops[i]));
     }
-    p.fillRect(image.rect(), rainbow);
+    p.fillRect(LogicalRect(image), rainbow);
     QRadialGradient centre(QPointF(w / 2.0, h / 2.0), w / 2.0);
     centre.setColorAt(0, QColor(255, 255, 255, 200));
     centre.setColorAt(1, QColor(255, 255, 255, 0));
-    p.fillRect(image.rect(), centre);
+    p.fillRect(LogicalRect(image), centre);
     return image;
 }
 
@@ -414,7 +414,7 @@ QImage HelpWindow(const SkinContext&, int w, int h) {
     QImage image = NewImage(w, h, 0x1B1D22);
     QPainter p(&image);
     Prepare(p);
-    p.fillRect(image.rect(), Vertical(image.rect(), 0x202228, 0x18191E));
+    p.fillRect(LogicalRect(image), Vertical(LogicalRect(image), 0x202228, 0x18191E));
     p.fillRect(QRect(0, 0, w, 2), QColor(kAccent));
     for (int row = 1; row < 3; ++row) {
         p.fillRect(QRect(6, row * 25, w - 12, 1), QColor(kLineSoft));
@@ -430,7 +430,7 @@ QImage HelpWindow(const SkinContext&, int w, int h) {
     p.drawEllipse(QPointF(10, 62.5), 5, 5);
     p.drawLine(QPointF(10, 61.5), QPointF(10, 65.5));
     p.drawPoint(QPointF(10, 59.3));
-    Frame(p, image.rect(), 0x34373E);
+    Frame(p, LogicalRect(image), 0x34373E);
     return image;
 }
 

@@ -10,16 +10,37 @@
 
 namespace skin {
 
+namespace {
+// Written only by main, between the sets it draws.
+int renderScale = 1;
+} // namespace
+
+void SetRenderScale(int scale) {
+    renderScale = scale;
+}
+
+int RenderScale() {
+    return renderScale;
+}
+
 QImage NewImage(int width, int height, QRgb fill) {
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image(width * renderScale, height * renderScale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(renderScale);
     image.fill(QColor(fill));
     return image;
+}
+
+QRect LogicalRect(const QImage& image) {
+    return QRect(QPoint(0, 0), image.deviceIndependentSize().toSize());
 }
 
 QImage Crop(const QImage& source, int x, int y, int width, int height) {
     QImage image = NewImage(width, height, 0);
     QPainter painter(&image);
-    painter.drawImage(QPoint(0, 0), source, QRect(x, y, width, height));
+    // The source block is given in skin pixels; drawImage takes the source's own pixels.
+    const double s = source.devicePixelRatio();
+    painter.drawImage(QRectF(0, 0, width, height), source,
+                      QRectF(x * s, y * s, width * s, height * s));
     return image;
 }
 
@@ -139,8 +160,9 @@ void Button(QPainter& painter, const QRectF& rect, ButtonKind kind, bool hover) 
     const QRectF r = rect.adjusted(0.5, 0.5, -0.5, -0.5);
     QRgb top = kControlTop, bottom = kControlBottom, border = kControlBorder, shine = 0x3A3E46;
     if (kind == ButtonKind::Primary) {
-        top = hover ? kAccentLight : kAccent;
-        bottom = hover ? kAccent : kAccentDark;
+        // The label is white: both faces stay dark enough for it (4.5:1).
+        top = kAccent;
+        bottom = hover ? 0xC01C31 : kAccentDark;
         border = hover ? 0xFF8090 : 0xF0485C;
         shine = hover ? 0xFF8A98 : 0xFF6A7B;
     } else if (hover) {

@@ -11,8 +11,15 @@ namespace skin {
 
 enum class Direction { Up, Down, Left, Right };
 
-// An opaque image filled with one colour.
+// How many device pixels a skin pixel is in the images drawn from now on: 1, or 2 for the
+// "@2x" set. Set by main before each set is drawn; painters draw in skin pixels either way.
+void SetRenderScale(int scale);
+int RenderScale();
+
+// An opaque image filled with one colour, `width` by `height` skin pixels (at RenderScale).
 QImage NewImage(int width, int height, QRgb fill);
+// The image's own rectangle in skin pixels, whatever its scale.
+QRect LogicalRect(const QImage& image);
 // The block (x, y, width, height) of `source`, as an opaque image of its own.
 QImage Crop(const QImage& source, int x, int y, int width, int height);
 

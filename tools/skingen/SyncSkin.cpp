@@ -33,12 +33,12 @@ QImage PendingList(const SkinContext&, int w, int h) {
     QImage image = NewImage(w, h, kPanel);
     QPainter p(&image);
     Prepare(p);
-    p.fillRect(image.rect(), Vertical(image.rect(), 0x202228, 0x18191E));
+    p.fillRect(LogicalRect(image), Vertical(LogicalRect(image), 0x202228, 0x18191E));
     p.fillRect(QRect(0, 0, w, 2), QColor(kAccent));
     // Title band, then one soft rule under it.
     p.fillRect(QRect(1, 2, w - 2, 26), Vertical(QRectF(0, 2, w, 26), kHeaderTop, kHeaderBottom));
     p.fillRect(QRect(8, 28, w - 16, 1), QColor(kLineSoft));
-    Frame(p, image.rect(), 0x34373E);
+    Frame(p, LogicalRect(image), 0x34373E);
     return image;
 }
 

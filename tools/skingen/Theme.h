@@ -22,7 +22,8 @@ inline constexpr QRgb kControlBottom = 0x222429;
 inline constexpr QRgb kControlBorder = 0x3B3F47;
 inline constexpr QRgb kTextMuted = 0x8C929B;
 inline constexpr QRgb kTextBright = 0xE9EBEE;
-inline constexpr QRgb kAccent = 0xE8263E;
+// White text on the accent keeps 4.5:1 (WCAG AA); the light accent is for lines and dots only.
+inline constexpr QRgb kAccent = 0xDC2239;
 inline constexpr QRgb kAccentLight = 0xFF5265;
 inline constexpr QRgb kAccentDark = 0xA8142A;
 inline constexpr QRgb kAccentDeep = 0x3A0A12;

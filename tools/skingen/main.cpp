@@ -1,8 +1,10 @@
 // skingen <skin folder> <bitmap folder>
-// Draws every skin image the windows name into the skin folder (and its sub-folders), and the
+// Draws every skin image the windows name into the skin folder (and its sub-folders), at 1x and
+// as NAME@2x.png at 2x, and the
 // compiled-in bitmaps with the .qrc that lists them into the bitmap folder. A file is written
 // only when its bytes change. Fails when a named image has no painter or comes out at another
 // size than the windows expect.
+#include "Primitives.h"
 #include "SkinPainters.h"
 
 #include "platform/QtConvert.h"
@@ -43,7 +45,17 @@ QByteArray EncodePng(const QImage& image) {
     return bytes;
 }
 
-bool WriteSkin(const QString& skinDir) {
+// "main.png" at scale 2 is "main@2x.png", as the windows look it up.
+QString FileNameAt(std::string_view name, int scale) {
+    const QString file = hx::ToQString(name);
+    if (scale == 1)
+        return file;
+    const int dot = file.lastIndexOf(QLatin1Char('.'));
+    return file.left(dot) + QStringLiteral("@%1x").arg(scale) + file.mid(dot);
+}
+
+bool WriteSkin(const QString& skinDir, int scale) {
+    skin::SetRenderScale(scale);
     std::vector<skin::PainterEntry> painters;
     skin::AddMainWindowPainters(painters);
     skin::AddKeyboardPainters(painters);
@@ -77,17 +89,17 @@ bool WriteSkin(const QString& skinDir) {
             }
             image = painter->paint(context, item.width, item.height);
         }
-        if (image.width() != item.width || image.height() != item.height) {
+        if (image.width() != item.width * scale || image.height() != item.height * scale) {
             std::fprintf(stderr, "skingen: %s came out %dx%d, not %dx%d\n",
-                         std::string(item.name).c_str(), image.width(), image.height(), item.width,
-                         item.height);
+                         std::string(item.name).c_str(), image.width(), image.height(),
+                         item.width * scale, item.height * scale);
             ok = false;
             continue;
         }
         const QString folder =
             skinDir + QLatin1Char('/') + hx::ToQString(SubfolderName(item.folder));
         QDir().mkpath(folder);
-        ok = WriteIfChanged(folder + QLatin1Char('/') + hx::ToQString(item.name),
+        ok = WriteIfChanged(folder + QLatin1Char('/') + FileNameAt(item.name, scale),
                             EncodePng(image)) &&
              ok;
     }
@@ -137,7 +149,10 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QString skinDir = QString::fromLocal8Bit(argv[1]);
     const QString bitmapDir = QString::fromLocal8Bit(argv[2]);
-    const bool skinOk = WriteSkin(skinDir);
+    // Every image at 1x and, for screens that scale by 1.5 or more, at 2x; the compiled-in
+    // bitmaps at 1x only.
+    const bool skinOk = WriteSkin(skinDir, 1) && WriteSkin(skinDir, 2);
+    skin::SetRenderScale(1);
     const bool bitmapsOk = WriteBitmaps(bitmapDir);
     return skinOk && bitmapsOk ? 0 : 1;
 }

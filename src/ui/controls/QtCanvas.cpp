@@ -9,41 +9,71 @@
 #include <QString>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace hx {
 
 QtCanvas::QtCanvas(QImage& target, SkinCache& skins, LabelFonts& fonts,
                    std::filesystem::path skinFolder)
-    : painter_(&target), skins_(skins), fonts_(fonts), folder_(std::move(skinFolder)) {
+    : painter_(&target), skins_(skins), fonts_(fonts), folder_(std::move(skinFolder)),
+      ratio_(target.devicePixelRatio()) {
     // Skin pixels are copied, never blended; text keeps its anti-aliasing.
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
+}
+
+std::string SkinNameAt2x(std::string_view name) {
+    const std::size_t dot = name.rfind('.');
+    const std::size_t stem = dot == std::string_view::npos ? name.size() : dot;
+    return std::string(name.substr(0, stem)) + "@2x" + std::string(name.substr(stem));
+}
+
+QImage LoadSkinForRatio(SkinCache& skins, const std::filesystem::path& folder,
+                        std::string_view name, double ratio) {
+    if (ratio >= kTwiceFromRatio) {
+        // Qt reads the device pixel ratio 2 from the "@2x" in the file name.
+        if (QImage sharp = skins.Load(folder, SkinNameAt2x(name)); !sharp.isNull())
+            return sharp;
+    }
+    return skins.Load(folder, name);
 }
 
 void QtCanvas::CopyPart(const QImage& image, Rect source, int x, int y) {
     if (image.isNull() || source.width <= 0 || source.height <= 0) {
         return;
     }
+    // Coordinates are skin pixels; an image drawn at 2x holds two device pixels for each.
+    const double ratio = image.devicePixelRatio();
+    const QRect logical(QPoint(0, 0), image.deviceIndependentSize().toSize());
     // Only the part of the block that lies inside the image is copied, at the place it would
     // have had in the whole block.
     const QRect wanted(source.x, source.y, source.width, source.height);
-    const QRect inside = wanted.intersected(image.rect());
+    const QRect inside = wanted.intersected(logical);
     if (inside.isEmpty()) {
         return;
     }
+    const QRectF from(inside.x() * ratio, inside.y() * ratio, inside.width() * ratio,
+                      inside.height() * ratio);
+    const QRectF to(x + inside.x() - source.x, y + inside.y() - source.y, inside.width(),
+                    inside.height());
     painter_.setCompositionMode(QPainter::CompositionMode_Source);
-    painter_.drawImage(QPoint(x + inside.x() - source.x, y + inside.y() - source.y), image, inside);
+    painter_.drawImage(to, image, from);
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
+QImage QtCanvas::Skin(std::string_view name) {
+    return LoadSkinForRatio(skins_, folder_, name, ratio_);
+}
+
 void QtCanvas::DrawSkinImage(std::string_view name, int x, int y) {
-    const QImage image = skins_.Load(folder_, name);
-    CopyPart(image, {0, 0, image.width(), image.height()}, x, y);
+    const QImage image = Skin(name);
+    const QSize size = image.deviceIndependentSize().toSize();
+    CopyPart(image, {0, 0, size.width(), size.height()}, x, y);
 }
 
 void QtCanvas::DrawSkinImagePart(std::string_view name, Rect source, int x, int y) {
-    CopyPart(skins_.Load(folder_, name), source, x, y);
+    CopyPart(Skin(name), source, x, y);
 }
 
 void QtCanvas::DrawBitmapPart(BitmapId bitmap, Rect source, int x, int y) {
@@ -81,13 +111,22 @@ void QtCanvas::FillCell(int left, int top, int right, int bottom, Colour colour)
 }
 
 QImage LoadBackBuffer(SkinCache& skins, const std::filesystem::path& skinFolder,
-                      std::string_view name) {
-    QImage background = skins.Load(skinFolder, name);
+                      std::string_view name, double ratio) {
+    const QImage background = LoadSkinForRatio(skins, skinFolder, name, ratio);
     if (background.isNull()) {
         return {};
     }
     // A private copy: the cached image stays as decoded while the paint draws over this one.
-    QImage buffer = background.copy();
+    const double wanted = ratio >= kTwiceFromRatio ? 2.0 : 1.0;
+    if (background.devicePixelRatio() == wanted)
+        return background.copy();
+    // No 2x background: the 1x one scaled up, so the labels are still drawn at 2x.
+    const QSize size = background.deviceIndependentSize().toSize();
+    QImage buffer(size * wanted, background.format());
+    buffer.setDevicePixelRatio(wanted);
+    QPainter painter(&buffer);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawImage(QRect(QPoint(0, 0), size), background);
     return buffer;
 }
 

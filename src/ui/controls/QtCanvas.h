@@ -6,14 +6,29 @@
 #include <QPainter>
 
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 namespace hx {
 
 class SkinCache;
 class LabelFonts;
 
+// Screens scaled by this much or more get the "@2x" skin images.
+inline constexpr double kTwiceFromRatio = 1.5;
+
+// "main.png" -> "main@2x.png": the 2x image of a skin name.
+std::string SkinNameAt2x(std::string_view name);
+
+// The skin image `name` for a screen of device pixel ratio `ratio`: from kTwiceFromRatio up its
+// "@2x" image (device pixel ratio 2) when there is one, else the 1x image.
+QImage LoadSkinForRatio(SkinCache& skins, const std::filesystem::path& folder,
+                        std::string_view name, double ratio);
+
 // A Canvas that paints into a window's off-screen back buffer with QPainter. Skin names are
-// looked up below `skinFolder` through the cache.
+// looked up below `skinFolder` through the cache, at 2x when the buffer's device pixel ratio
+// asks for it; coordinates are skin pixels whatever the ratio, and text is drawn at the buffer's
+// own resolution.
 class QtCanvas final : public Canvas {
 public:
     QtCanvas(QImage& target, SkinCache& skins, LabelFonts& fonts, std::filesystem::path skinFolder);
@@ -30,16 +45,19 @@ public:
 
 private:
     void CopyPart(const QImage& image, Rect source, int x, int y);
+    QImage Skin(std::string_view name);
 
     QPainter painter_;
     SkinCache& skins_;
     LabelFonts& fonts_;
     std::filesystem::path folder_;
+    double ratio_;
 };
 
-// The back buffer of a window whose background is the skin image `name`: an opaque copy of it,
-// or a null image when it is missing.
+// The back buffer of a window whose background is the skin image `name`: an opaque copy of it
+// for a screen of device pixel ratio `ratio` (at 2x from kTwiceFromRatio up, the 1x image
+// scaled when there is no 2x one), or a null image when it is missing.
 QImage LoadBackBuffer(SkinCache& skins, const std::filesystem::path& skinFolder,
-                      std::string_view name);
+                      std::string_view name, double ratio = 1.0);
 
 } // namespace hx

@@ -44,6 +44,14 @@ HotRect RegionOf(int code, const PanelLayout& layout) {
         return {28, 158, 248, 173};
     case kHitBrightnessRow:
         return {28, 258, 245, 280};
+    case kHitHelpHome:
+        return {830, 22, 996, 46};
+    case kHitHelpUpdate:
+        return {830, 47, 996, 71};
+    case kHitSpeedRow:
+        return {28, 301, 245, 323};
+    case kHitRateRow:
+        return {28, R + 21, 245, R + 43};
     case kHitMacro:
         return {19, L + 120, 259, L + 138};
     case kHitGameOn:

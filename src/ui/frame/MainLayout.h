@@ -48,6 +48,16 @@ enum HitCode : int {
     kHitWinLockOff = 32,
     kHitKeymapChoice = 33,
     kHitDiyChoice = 34,
+    // The speed and report-rate trackbars' places, as focus stops: the trackbars take their
+    // own clicks, so the hit test never returns these.
+    kHitSpeedRow = 35,
+    kHitRateRow = 36,
+    // The help window's two rows (home page, updater), focus stops while it is shown.
+    kHitHelpHome = 37,
+    kHitHelpUpdate = 38,
+    // The pill that counts what Save will send (its place is the sync panel's), a focus stop
+    // while something is pending.
+    kHitPendingPill = 39,
 };
 
 // The main window's skin background; it also sets the window's size.

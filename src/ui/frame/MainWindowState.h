@@ -6,6 +6,15 @@ namespace hx {
 
 inline constexpr std::uint8_t kNone = 0xFF;
 
+// What the keyboard focus rests on: a click region (by hit code) or a key of the picture.
+enum class FocusKind : std::uint8_t { kRegion, kKey };
+inline constexpr int kNoFocus = -1;
+struct FocusStop {
+    FocusKind kind = FocusKind::kRegion;
+    int code = kNoFocus; // a hit code, or a keyIndex
+    friend bool operator==(const FocusStop&, const FocusStop&) = default;
+};
+
 // What the main window remembers between events (main thread only).
 struct MainWindowState {
     bool effectListOpen = false;
@@ -22,6 +31,9 @@ struct MainWindowState {
     std::uint8_t lastHotSpot = kNone;
     std::uint8_t hoverEffectRow = kNone;
     std::uint8_t hoverResponseRow = kNone;
+    FocusStop focus;
+    // The focus ring shows once the keyboard moved the focus, until the next click.
+    bool focusVisible = false;
     friend bool operator==(const MainWindowState&, const MainWindowState&) = default;
 };
 

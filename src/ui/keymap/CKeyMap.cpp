@@ -210,7 +210,7 @@ void CKeyMap::Apply(const KeyMapEffects& effects, bool leftButtonHeld) {
 }
 
 QImage CKeyMap::Compose() {
-    QImage buffer = LoadBackBuffer(skins_, skinFolder_, kKeyMapBackground);
+    QImage buffer = LoadBackBuffer(skins_, skinFolder_, kKeyMapBackground, devicePixelRatioF());
     if (buffer.isNull())
         return buffer;
     {
@@ -257,7 +257,7 @@ bool CKeyMap::event(QEvent* e) {
     if (static_cast<int>(e->type()) == WM_HOOK_KEY) {
         // Every report is one key stroke; only the virtual-key code is read.
         const auto* m = static_cast<WindowMessageEvent*>(e);
-        Apply(controller_.CaptureKey(static_cast<std::uint8_t>(m->wParam() & 0xFF)));
+        Apply(controller_.HookKey(static_cast<std::uint8_t>(m->wParam() & 0xFF)));
         return true;
     }
     return QDialog::event(e);

@@ -59,6 +59,14 @@ public:
     KeyMapEffects LeftButtonUp(int x, int y);
     // A WM_HOOK_KEY report of virtual-key code `vk`.
     KeyMapEffects CaptureKey(std::uint8_t vk);
+    // What the window passes every WM_HOOK_KEY to. Keys are captured (CaptureKey) until
+    // Escape comes twice in a row: that pair is taken back (the edits show what they held
+    // before it) and the keyboard works the dialog instead. Then Enter is Save, Escape
+    // Cancel, Left and Right change the page, Up and Down move through the macro list (on the
+    // keys page they choose the single-key or the combination edit and capture again), and Tab
+    // captures again.
+    KeyMapEffects HookKey(std::uint8_t vk);
+    bool commandMode() const { return commandMode_; }
     // The user moved the keyboard focus into one of the two edits.
     KeyMapEffects EditFocused(KeyMapEdit edit);
     // The macro list's selected line (-1 none) and the function tree's selected item (an
@@ -86,6 +94,7 @@ public:
 
 private:
     void ClearKeys();
+    KeyMapEffects CommandKey(std::uint8_t vk);
     void SelectTab(KeyMapPage target, KeyMapEffects& effects);
     void Save(KeyMapEffects& effects);
     void AdvancedClick(int x, int y, KeyMapEffects& effects);
@@ -113,6 +122,12 @@ private:
     int macroSelection_ = -1;
     std::optional<std::size_t> treeSelection_;
     std::optional<std::size_t> expandedCategory_;
+    // The first of two Escapes was captured; what the edits held before it.
+    bool escapePending_ = false;
+    AssignmentResult beforeEscape_{};
+    std::u16string singleBeforeEscape_;
+    std::u16string comboBeforeEscape_;
+    bool commandMode_ = false;
 };
 
 // The names of `codes` joined by "+ ", each name as the catalogue spells it.

@@ -114,6 +114,12 @@ inline constexpr int kButtonTextHeight = 11;
 inline constexpr Colour kCurrentTabColour = 0xFFFFFF;
 inline constexpr Colour kOtherTabColour = 0xC0C0C0;
 inline constexpr Colour kKeyPageLabelColour = 0xC0C0C0;
+// Under the edits: how the keyboard leaves capture, and what it does once it has.
+inline constexpr std::array<PlacedText, 2> kCaptureHints{
+    {{"Esc двічі: клавіші керують вікном", 20, 175}, {"", 20, 192}}};
+inline constexpr std::array<PlacedText, 2> kCommandHints{
+    {{"Enter: зберегти   Esc: скасувати", 20, 175}, {"Tab: знову захоплювати клавіші", 20, 192}}};
+inline constexpr int kHintHeight = 12;
 // Behind the tick box label when only the tick box is redrawn.
 inline constexpr Colour kTickBoxEraseColour = 0x232323;
 

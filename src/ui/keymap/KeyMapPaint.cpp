@@ -97,6 +97,8 @@ void PaintKeyMapPage(Canvas& canvas, const KeyMapController& dialog) {
     case KeyMapPage::kKeys:
         for (const PlacedText& line : kKeyPageLabels)
             DrawText(canvas, line, kTextHeight, kKeyPageLabelColour);
+        for (const PlacedText& line : dialog.commandMode() ? kCommandHints : kCaptureHints)
+            DrawText(canvas, line, kHintHeight, kKeyPageLabelColour);
         break;
     case KeyMapPage::kMacro:
     case KeyMapPage::kFunction:

@@ -25,6 +25,27 @@
 namespace hx {
 namespace {
 
+// Escape is Cancel, Ctrl+Enter OK, Ctrl+R the record button, Ctrl+N New, Ctrl+D Delete.
+int MacroRegionForKey(int key, Qt::KeyboardModifiers mods) {
+    if (mods == Qt::NoModifier && key == Qt::Key_Escape)
+        return kMacroRegionCancel;
+    if (mods != Qt::ControlModifier)
+        return kMacroRegionNone;
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return kMacroRegionOk;
+    case Qt::Key_R:
+        return kMacroRegionRecord;
+    case Qt::Key_N:
+        return kMacroRegionNew;
+    case Qt::Key_D:
+        return kMacroRegionDelete;
+    default:
+        return kMacroRegionNone;
+    }
+}
+
 int SelectedRow(const CTransparentListBox& list) {
     const QList<QListWidgetItem*> selected = list.selectedItems();
     return selected.isEmpty() ? -1 : list.row(selected.front());
@@ -151,8 +172,12 @@ MacroPaintFlags CMacroRecordDlg::Flags() const {
 }
 
 void CMacroRecordDlg::FullPaint() {
-    if (screen_.size() != size())
-        screen_ = QImage(size(), QImage::Format_RGB32);
+    // Drawn at 2x on screens scaled by 1.5 or more, so the skin and the text stay sharp.
+    const double ratio = devicePixelRatioF() >= kTwiceFromRatio ? 2.0 : 1.0;
+    if (screen_.deviceIndependentSize().toSize() != size() || screen_.devicePixelRatio() != ratio) {
+        screen_ = QImage(size() * ratio, QImage::Format_RGB32);
+        screen_.setDevicePixelRatio(ratio);
+    }
     if (screen_.isNull())
         return;
     screen_.fill(Qt::black);
@@ -180,7 +205,7 @@ void CMacroRecordDlg::showEvent(QShowEvent* event) {
 }
 
 void CMacroRecordDlg::paintEvent(QPaintEvent*) {
-    if (screen_.size() != size())
+    if (screen_.deviceIndependentSize().toSize() != size())
         FullPaint();
     QPainter painter(this);
     if (!screen_.isNull())
@@ -261,7 +286,19 @@ bool CMacroRecordDlg::event(QEvent* e) {
 }
 
 void CMacroRecordDlg::keyPressEvent(QKeyEvent* e) {
-    // Enter and Escape belong to the lists' in-place editor, never to the dialog.
+    // While recording every key belongs to the macro (Escape twice stops it, in the recorder).
+    if (controller_->HookInstalled()) {
+        e->accept();
+        return;
+    }
+    // The skinned buttons from the keyboard; a key an open in-place editor takes never gets here.
+    if (const int region = MacroRegionForKey(e->key(), e->modifiers() & ~Qt::KeypadModifier);
+        region != kMacroRegionNone) {
+        pointer_.lastRegion = region;
+        Apply(controller_->RegionClicked(region, state_));
+        return;
+    }
+    // Enter belongs to the lists' in-place editor, never to the dialog.
     if (IsDialogClosingKey(e)) {
         e->accept();
         return;

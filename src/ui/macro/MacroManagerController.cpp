@@ -181,6 +181,7 @@ void MacroManagerController::RecordButton() {
     insertKeyMode_ = false;
     InstallHookIfNeeded();
     recordHeld_.clear();
+    escapeStage_ = EscapeStage::kNone;
     work_.Clear();
     lastEventText_.clear();
     eventLines_.clear();

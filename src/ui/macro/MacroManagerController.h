@@ -138,6 +138,9 @@ private:
     // Recording ends: releases for the keys still held, so the macro leaves no key down, then
     // the hook goes.
     void StopRecording();
+    // Escape pressed twice in a row while recording stops it without keeping either stroke;
+    // true when this stroke did.
+    bool EscapeEndsRecording(std::uint8_t vk, bool release);
     // Recording ended because the macro is full; the user is told.
     void StopRecordingFull();
     std::uint16_t MeasureDelay(bool release, const std::u16string& line);
@@ -169,6 +172,15 @@ private:
     WorkingEvents work_;
     std::size_t appendPos_ = 0;
     std::u16string lastEventText_;
+    // The recording as it was before the Escape just recorded.
+    struct BeforeEscape {
+        WorkingEvents work;
+        std::size_t appendPos = 0;
+        std::vector<std::uint8_t> held;
+    };
+    enum class EscapeStage { kNone, kPressed, kStroked };
+    EscapeStage escapeStage_ = EscapeStage::kNone;
+    BeforeEscape beforeEscape_;
     std::u16string repeatText_;
     bool delayMode_ = false;
     bool repeatEnabled_ = false;

@@ -33,6 +33,7 @@ constexpr std::array kHeadings{
 constexpr int kRecordCaptionX = 292;
 constexpr int kRecordCaptionY = 103;
 constexpr int kRecordCaptionHeight = 14;
+constexpr Caption kRecordStopCaption{kRecordStopHint, 292, 128, 12};
 constexpr int kDelayLabelX = 290;
 constexpr std::array kDelayLabelY{153, 168, 183};
 constexpr int kCheckLabelHeight = 15;
@@ -108,6 +109,7 @@ void PaintMacroManager(Canvas& canvas, const MacroPointerState& pointer,
         Draw(canvas, c);
     DrawRegionImage(canvas, kMacroRegionRecord, IsActive(kMacroRegionRecord, pointer, flags));
     DrawRecordCaption(canvas, flags.recordingOn);
+    Draw(canvas, kRecordStopCaption);
     for (std::size_t i = 0; i < kDelayBoxLabel.size(); ++i)
         canvas.DrawLabel(kDelayBoxLabel[i], kDelayLabelX, kDelayLabelY[i], kCheckLabelHeight,
                          kLabelColour);

@@ -21,6 +21,8 @@ void MacroManagerController::RecordKey(std::uint8_t vk, bool release) {
     // A key the keyboard has no code for cannot be played; its 0 would also end the list.
     if (DeviceCodeOf(vk) == 0)
         return;
+    if (EscapeEndsRecording(vk, release))
+        return;
     const std::u16string line = KeyLine(vk, release);
     const std::uint16_t delay = MeasureDelay(release, line);
     // Held-key auto-repeat arrives as the same press again.
@@ -42,6 +44,38 @@ void MacroManagerController::RecordKey(std::uint8_t vk, bool release) {
     if (InsertMacroToList(vk, delay, false) &&
         std::ranges::find(recordHeld_, vk) == recordHeld_.end())
         recordHeld_.push_back(vk);
+}
+
+bool MacroManagerController::EscapeEndsRecording(std::uint8_t vk, bool release) {
+    if (vk != kRecordStopKey) {
+        escapeStage_ = EscapeStage::kNone;
+        return false;
+    }
+    if (release) {
+        if (escapeStage_ == EscapeStage::kPressed)
+            escapeStage_ = EscapeStage::kStroked;
+        return false;
+    }
+    if (escapeStage_ == EscapeStage::kNone) {
+        // The first Escape is recorded like any key; what came before it is kept aside in case
+        // a second one follows.
+        escapeStage_ = EscapeStage::kPressed;
+        beforeEscape_ = {work_, appendPos_, recordHeld_};
+        return false;
+    }
+    if (escapeStage_ == EscapeStage::kPressed)
+        return false; // a held Escape repeating, not a second stroke
+    // The second stroke in a row: both are taken back and recording stops, so the keys typed
+    // to stop it are never part of the macro.
+    escapeStage_ = EscapeStage::kNone;
+    work_ = beforeEscape_.work;
+    appendPos_ = beforeEscape_.appendPos;
+    recordHeld_ = beforeEscape_.held;
+    RefreshEventLines();
+    lastEventText_ = eventLines_.empty() ? std::u16string() : eventLines_.back();
+    selectedEvent_ = static_cast<int>(eventLines_.size()) - 1;
+    StopRecording();
+    return true;
 }
 
 void MacroManagerController::StopRecording() {

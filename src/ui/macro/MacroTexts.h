@@ -73,6 +73,10 @@ inline constexpr std::string_view kEventListHeading = "Кнопка";
 inline constexpr std::string_view kSettingsHeading = "Параметри запису";
 inline constexpr std::string_view kStartRecordingText = "Почати запис";
 inline constexpr std::string_view kStopRecordingText = "Зупинити запис";
+// Recording captures every key, so stopping it from the keyboard takes a key twice in a row.
+inline constexpr std::uint8_t kRecordStopKey = 0x1B; // Escape
+// Shown under the record button at all times, so it needs no clearing when recording stops.
+inline constexpr std::string_view kRecordStopHint = "Стоп: Esc двічі";
 inline constexpr std::array<std::string_view, 3> kDelayBoxLabel{"Кнопка часу  ", "затримки",
                                                                 "запису"};
 inline constexpr std::string_view kRepeatLabel = "Індекс циклу";

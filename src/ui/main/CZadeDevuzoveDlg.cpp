@@ -10,9 +10,11 @@
 #include "ui/controls/SkinnedWindow.h"
 #include "platform/WindowMessageEvent.h"
 #include "ui/frame/MainLayout.h"
+#include "ui/main/MainWindowAccessible.h"
 #include "ui/main/QtConnectionEvents.h"
 #include "common/WindowMessages.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialogButtonBox>
@@ -25,23 +27,52 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
+#include <optional>
+
 namespace hx {
 namespace {
 
 constexpr int kTitleStripHeight = 30;
 
+// The window's keys: Tab is taken by focusNextPrevChild, Alt+Space by the system menu.
+std::optional<NavKey> NavKeyOf(const QKeyEvent* e) {
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::AltModifier && e->key() == Qt::Key_Down)
+        return NavKey::kOpenList;
+    if (mods != Qt::NoModifier)
+        return std::nullopt;
+    switch (e->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return NavKey::kActivate;
+    case Qt::Key_Escape:
+        return NavKey::kEscape;
+    case Qt::Key_Left:
+        return NavKey::kLeft;
+    case Qt::Key_Right:
+        return NavKey::kRight;
+    case Qt::Key_Up:
+        return NavKey::kUp;
+    case Qt::Key_Down:
+        return NavKey::kDown;
+    default:
+        return std::nullopt;
+    }
+}
+
 struct SliderSetup {
     int id;
     int x, y;
-    int maximum;
     int initial; // -1: not set
 };
 
 // Where the three trackbars start and the ranges they edit.
 constexpr SliderSetup kSliders[] = {
-    {kSpeedSliderId, 28, 303, 9, -1},
-    {kBrightnessSliderId, 28, 260, 50, 1},
-    {kReportRateSliderId, 28, 530, 3, 1},
+    {kSpeedSliderId, 28, 303, -1},
+    {kBrightnessSliderId, 28, 260, 1},
+    {kReportRateSliderId, 28, 530, 1},
 };
 
 } // namespace
@@ -55,7 +86,12 @@ CZadeDevuzoveDlg::CZadeDevuzoveDlg(AppState& state, DeviceLink& link, UiServices
     setWindowIcon(ApplicationIcon());
     SetUpSkinnedWindow(*this, skins_, skinFolder_, kMainBackground, true);
     setFocusPolicy(Qt::StrongFocus);
+    InstallMainWindowAccessibility();
     CreateSliders();
+    BindShortcuts();
+}
+
+void CZadeDevuzoveDlg::BindShortcuts() {
     // Undo and redo whatever has the focus inside the window; Qt's own Redo sequence differs
     // between platforms, so both usual ones are bound here.
     const auto bind = [this](const char* keys, MainWindowEffects (MainWindowController::*step)()) {
@@ -66,6 +102,15 @@ CZadeDevuzoveDlg::CZadeDevuzoveDlg(AppState& state, DeviceLink& link, UiServices
     bind("Ctrl+Z", &MainWindowController::Undo);
     bind("Ctrl+Shift+Z", &MainWindowController::Redo);
     bind("Ctrl+Y", &MainWindowController::Redo);
+    // The main buttons, from anywhere in the window.
+    const auto click = [this](const char* keys, int code) {
+        auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(keys)), this);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, code] { Apply(controller_.ActivateRegion(code)); });
+    };
+    click("Ctrl+S", kHitSave);
+    click("Ctrl+M", kHitMacro);
+    click("Ctrl+P", kHitProfile);
 }
 
 CZadeDevuzoveDlg::~CZadeDevuzoveDlg() = default;
@@ -74,10 +119,12 @@ void CZadeDevuzoveDlg::CreateSliders() {
     for (const SliderSetup& s : kSliders) {
         auto* slider = new CBitSlider(this);
         slider->setOrientation(Qt::Horizontal);
-        slider->setRange(0, s.maximum);
+        slider->setRange(0, SliderMaximum(s.id));
         slider->setSingleStep(1);
         slider->setPageStep(1);
-        slider->setFocusPolicy(Qt::StrongFocus);
+        // The window keeps the keyboard focus and moves the trackbars itself (see
+        // MainWindowController::OnNavigationKey); a focused trackbar would take Tab away.
+        slider->setFocusPolicy(Qt::NoFocus);
         slider->setEnabled(state_.keyboardRead.ok());
         slider->setGeometry(s.x, s.y, 30, 10);
         slider->SetReportTarget(this, s.id);
@@ -107,7 +154,11 @@ CBitSlider* CZadeDevuzoveDlg::slider(int id) {
 }
 
 QImage CZadeDevuzoveDlg::Compose() {
-    QImage buffer = LoadBackBuffer(skins_, skinFolder_, kMainBackground);
+    return Compose(devicePixelRatioF());
+}
+
+QImage CZadeDevuzoveDlg::Compose(double ratio) {
+    QImage buffer = LoadBackBuffer(skins_, skinFolder_, kMainBackground, ratio);
     if (buffer.isNull())
         return buffer;
     {
@@ -195,12 +246,66 @@ void CZadeDevuzoveDlg::keyPressEvent(QKeyEvent* e) {
         ShowSystemMenu(mapToGlobal(QPoint(0, kTitleStripHeight)));
         return;
     }
+    if (const std::optional<NavKey> key = NavKeyOf(e)) {
+        const MainWindowEffects effects = controller_.OnNavigationKey(*key);
+        Apply(effects);
+        Announce(effects);
+        return;
+    }
     // F1 as well: the main window has no help key of its own.
     if (IsDialogClosingKey(e) || e->key() == Qt::Key_F1) {
         e->accept();
         return;
     }
     QDialog::keyPressEvent(e);
+}
+
+void CZadeDevuzoveDlg::ActOnStop(FocusStop stop, std::optional<NavKey> key) {
+    MainWindowEffects effects = controller_.FocusOn(stop);
+    Apply(effects);
+    Announce(effects);
+    if (key) {
+        effects = controller_.OnNavigationKey(*key);
+        Apply(effects);
+        Announce(effects);
+    }
+}
+
+void CZadeDevuzoveDlg::SetSliderFromAccessibility(int id, int position) {
+    const MainWindowEffects effects = controller_.SetSliderPosition(id, position);
+    Apply(effects);
+    Announce(effects);
+}
+
+bool CZadeDevuzoveDlg::focusNextPrevChild(bool next) {
+    const MainWindowEffects effects =
+        controller_.OnNavigationKey(next ? NavKey::kNext : NavKey::kPrevious);
+    Apply(effects);
+    Announce(effects);
+    return true;
+}
+
+void CZadeDevuzoveDlg::Announce(const MainWindowEffects& effects) {
+    const std::vector<FocusStop> stops = controller_.FocusStops();
+    const auto at = std::find(stops.begin(), stops.end(), controller_.windowState().focus);
+    if (at == stops.end())
+        return;
+    const int child = static_cast<int>(at - stops.begin());
+    if (effects.focusMoved) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(child);
+        QAccessible::updateAccessibility(&focus);
+    }
+    if (effects.valueChanged) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        changed.setChild(child);
+        QAccessible::updateAccessibility(&changed);
+        if (const int slider = MainWindowController::SliderOfStop(*at)) {
+            QAccessibleValueChangeEvent value(this, SliderSetting(state_.image, slider));
+            value.setChild(child);
+            QAccessible::updateAccessibility(&value);
+        }
+    }
 }
 
 void CZadeDevuzoveDlg::focusOutEvent(QFocusEvent* e) {
@@ -262,8 +367,12 @@ void CZadeDevuzoveDlg::Apply(const MainWindowEffects& e) {
         retryRead_();
         QApplication::restoreOverrideCursor();
     }
-    if (e.dialog != MainWindowDialog::kNone)
-        Apply(controller_.DialogEnded(e.dialog, RunDialog(e.dialog, e.dialogKey)));
+    if (e.dialog != MainWindowDialog::kNone) {
+        const bool ok = RunDialog(e.dialog, e.dialogKey);
+        // The keyboard comes back here, where it was, even without a window manager to hand it.
+        activateWindow();
+        Apply(controller_.DialogEnded(e.dialog, ok));
+    }
     if (e.settingsRead) {
         // Sent, not posted: handled before anything else, a paint included.
         SettingsReadEvent read(*e.settingsRead);

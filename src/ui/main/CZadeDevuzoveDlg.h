@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace hx {
 
@@ -39,6 +40,8 @@ public:
     MainWindowController& controller() { return controller_; }
     // The composed picture of the window, as the next paint shows it.
     QImage Compose();
+    // The same for a screen of device pixel ratio `ratio` (2x images from 1.5 up).
+    QImage Compose(double ratio);
     // Shows, raises and activates the window (tray double-click, second instance).
     void Present();
     // The tray's Exit: ends the program as the close region does, asking first about edits not
@@ -58,6 +61,12 @@ public:
     // The hide button, Cancel and the window manager's close: to the tray, or minimised.
     void HideToTray();
     CBitSlider* slider(int id);
+    const AppState& appState() const { return state_; }
+    // Assistive technology acting on a focus stop: the stop takes the focus, then `key` (when
+    // given) acts on it as if typed.
+    void ActOnStop(FocusStop stop, std::optional<NavKey> key);
+    // Assistive technology setting a trackbar's value.
+    void SetSliderFromAccessibility(int id, int position);
 
 protected:
     bool event(QEvent* event) override;
@@ -68,6 +77,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Tab and Shift+Tab walk the window's own focus order, not Qt's chain of child widgets.
+    bool focusNextPrevChild(bool next) override;
     void reject() override;
 
 private:
@@ -79,6 +90,9 @@ private:
     void ShowSystemMenu(const QPoint& globalPos);
     void ShowAboutBox();
     void OnSliderChanged(int id);
+    void BindShortcuts();
+    // Tells assistive technology what a keyboard step changed.
+    void Announce(const MainWindowEffects& effects);
 
     AppState& state_;
     UiServices& ui_;

@@ -41,7 +41,8 @@ void PaintColourOverlay(Canvas& canvas, std::uint8_t selectedKey, const AppState
             canvas.FillCell(kKeyPictureX + r.left, kKeyPictureY + r.top, kKeyPictureX + r.right,
                             kKeyPictureY + r.bottom, colour);
             canvas.DrawLabel(r.caption, kKeyCaptionOriginX + r.captionX,
-                             kKeyCaptionOriginY + r.captionY, kCaptionHeight, 0xFFFFFF - colour);
+                             kKeyCaptionOriginY + r.captionY, kCaptionHeight,
+                             ReadableTextOn(colour));
         }
     }
     if (IsKey(selectedKey)) {

@@ -12,7 +12,8 @@ namespace hx {
 // The left Windows key is never marked: it cannot be assigned here.
 void PaintKeymapOverlay(Canvas& canvas, std::uint8_t selectedKey, const AppState& state);
 
-// Per-key colour mode: each coloured key filled, its caption in the inverse colour, and a white
+// Per-key colour mode: each coloured key filled, its caption in black or white, whichever reads
+// better on it (the inverse colour of a mid grey is that grey), and a white
 // frame round the hovered key.
 void PaintColourOverlay(Canvas& canvas, std::uint8_t selectedKey, const AppState& state);
 

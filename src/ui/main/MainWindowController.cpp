@@ -24,6 +24,9 @@
 #include "ui/panel/PerformanceSections.h"
 #include "ui/panel/ResponseList.h"
 #include "ui/sync/PendingPaint.h"
+#include "ui/controls/FocusRing.h"
+
+#include <algorithm>
 
 #include <algorithm>
 #include <iterator>
@@ -53,18 +56,6 @@ void PaintMacroRow(Canvas& c, int top) {
     c.DrawSkinImage("MacroManagementBK.png", 19, top);
     c.DrawSkinImage("MacroButton3.png", 19, top + 10);
     c.DrawLabel("Диспетчер макросів", 21, top + 12, kMacroLabelHeight, kLabelColour);
-}
-
-// What still works while the keyboard is not read: nothing that edits a setting, since a read
-// that succeeds later replaces them all.
-constexpr int kHitsWithoutARead[] = {
-    kHitHelp, kHitHide,           kHitClose,      kHitLogo,           kHitReset,      kHitCancel,
-    kHitSave, kHitLightingHeader, kHitGameHeader, kHitResponseHeader, kHitRateHeader,
-};
-
-bool WorksWithoutARead(int hit) {
-    return std::find(std::begin(kHitsWithoutARead), std::end(kHitsWithoutARead), hit) !=
-           std::end(kHitsWithoutARead);
 }
 
 std::string UnsavedChangesQuestion(std::size_t pending) {
@@ -108,6 +99,15 @@ void MainWindowController::Paint(Canvas& canvas, PanelSliders& sliders) const {
         PaintHelpWindow(canvas);
     if (pendingListOpen_)
         PaintPendingList(canvas, sync_.PendingLines());
+    PaintFocus(canvas);
+}
+
+void MainWindowController::PaintFocus(Canvas& canvas) const {
+    if (!window_.focusVisible || window_.effectListOpen || window_.responseListOpen)
+        return;
+    const std::vector<FocusStop> order = FocusStops();
+    if (std::find(order.begin(), order.end(), window_.focus) != order.end())
+        PaintFocusRing(canvas, FocusRingRect());
 }
 
 void MainWindowController::ReportFileError(const Status& saved, const char* when) {
@@ -147,11 +147,18 @@ MainWindowEffects MainWindowController::OnLeftButtonUp(int x, int y) {
     } else if (window_.helpVisible) {
         HelpWindowClick(x, y, window_, state_, ui_, shell_);
     } else {
-        Dispatch(HitTest(x, y, window_, EffectMode()), effects);
+        const int hit = HitTest(x, y, window_, EffectMode());
+        Dispatch(hit, effects);
         window_.selectedKey = KeyHitTest(x, y, window_.perKeyColourMode);
+        // The focus follows the click, so Tab goes on from what was clicked.
+        if (window_.selectedKey != kNone)
+            window_.focus = {FocusKind::kKey, window_.selectedKey};
+        else if (hit != kHitNone)
+            window_.focus = {FocusKind::kRegion, hit};
         if (window_.selectedKey != kNone)
             KeyClick(window_.selectedKey, effects);
     }
+    window_.focusVisible = false;
     sync_.Record();
     return effects;
 }

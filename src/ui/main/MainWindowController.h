@@ -8,6 +8,7 @@
 #include "platform/UiServices.h"
 #include "ui/controls/Canvas.h"
 #include "ui/main/MainWindowEffects.h"
+#include "ui/frame/FocusOrder.h"
 #include "ui/frame/MainWindowState.h"
 #include "ui/panel/PanelSliders.h"
 #include "ui/sync/KeyboardSync.h"
@@ -64,6 +65,24 @@ public:
     void OnLeftButtonDown() { window_.leftButtonHeld = true; }
     MainWindowEffects OnLeftButtonUp(int x, int y);
     MainWindowEffects OnMouseMove(int x, int y, bool leftButtonDown);
+    // The window used from the keyboard: Tab walks FocusOrder, Space and Enter click the
+    // focused stop, arrows move trackbars, lists and between keys of the picture.
+    MainWindowEffects OnNavigationKey(NavKey key);
+    // A shortcut for a region (Ctrl+S for Save): a click on it, wherever the focus is.
+    MainWindowEffects ActivateRegion(int code);
+    // What FocusOrder holds now, and the stop the focus rests on (kNoFocus before the first).
+    std::vector<FocusStop> FocusStops() const;
+    // Puts the focus on `stop` (assistive technology choosing a region) without acting on it.
+    MainWindowEffects FocusOn(FocusStop stop);
+    // Moves trackbar `id` to `position` (clamped) for assistive technology, as a drag would.
+    MainWindowEffects SetSliderPosition(int id, int position);
+    // Where the focus ring is drawn round the focused stop.
+    HotRect FocusRingRect() const;
+    // The trackbar a focus stop stands for, or 0.
+    static int SliderOfStop(FocusStop stop);
+    // Moves trackbar `id` by `step` positions within its range, as the user would.
+    void StepSlider(int id, int step);
+
     // The user moved trackbar `id` to `position`: the setting it edits follows.
     void OnSliderMoved(int id, int position);
     // A trackbar move is complete (a drag released, a key pressed, a click on its channel): the
@@ -91,11 +110,17 @@ public:
     // changed meanwhile is a question; sending ours again is a Save.
     MainWindowEffects OnKeyboardReread(const Reread& before);
     KeyboardSync& sync() { return sync_; }
+    std::size_t PendingCount() const { return sync_.PendingCount(); }
 
 private:
     void Dispatch(int hit, MainWindowEffects& effects);
     // A click while the keyboard is not read: its notice reads it again; edits are refused.
     void NotReadClick(int x, int y, MainWindowEffects& effects);
+    void PaintFocus(Canvas& canvas) const;
+    bool ListKey(NavKey key, MainWindowEffects& effects);
+    void ArrowKey(NavKey key, MainWindowEffects& effects);
+    void Activate(MainWindowEffects& effects);
+    void MoveFocus(FocusStop to, MainWindowEffects& effects);
     void KeyClick(std::uint8_t key, MainWindowEffects& effects);
     void FactoryResetClicked(MainWindowEffects& effects);
     void CancelEdits(MainWindowEffects& effects);

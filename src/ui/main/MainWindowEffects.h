@@ -36,6 +36,10 @@ struct MainWindowEffects {
     bool retryRead = false;
     // Composes the whole window again from the state.
     bool repaint = false;
+    // For assistive technology: the keyboard focus moved to another stop, or what the focused
+    // stop shows (its value, its checked state) may have changed.
+    bool focusMoved = false;
+    bool valueChanged = false;
     // Ends the dialog as with OK, which ends the program.
     bool end = false;
 };

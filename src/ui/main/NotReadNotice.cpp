@@ -1,6 +1,10 @@
 #include "ui/main/NotReadNotice.h"
 
 #include "config/Drift.h"
+#include "ui/frame/MainLayout.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace hx {
 namespace {
@@ -24,7 +28,17 @@ std::string Reason(const AppState& state) {
     return reason;
 }
 
+constexpr int kHitsWithoutARead[] = {
+    kHitHelp, kHitHide,           kHitClose,      kHitLogo,           kHitReset,      kHitCancel,
+    kHitSave, kHitLightingHeader, kHitGameHeader, kHitResponseHeader, kHitRateHeader,
+};
+
 } // namespace
+
+bool WorksWithoutARead(int hit) {
+    return std::find(std::begin(kHitsWithoutARead), std::end(kHitsWithoutARead), hit) !=
+           std::end(kHitsWithoutARead);
+}
 
 std::vector<std::string> NotReadLines(const AppState& state) {
     const std::string reason = Reason(state);

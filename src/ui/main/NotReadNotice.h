@@ -21,6 +21,10 @@ inline constexpr const char* kClickToRetry = "Click here to read it again.";
 
 // The lines the strip shows, the reason in the first.
 std::vector<std::string> NotReadLines(const AppState& state);
+// What a click or a key may still do while the keyboard is not read: nothing that edits a
+// setting, since a read that succeeds later replaces them all.
+bool WorksWithoutARead(int hit);
+
 // Drawn only while the keyboard is not read.
 void PaintNotReadNotice(Canvas& canvas, const AppState& state);
 

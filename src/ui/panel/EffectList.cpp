@@ -41,9 +41,22 @@ void EffectListHover(int x, int y, MainWindowState& window) {
 }
 
 void EffectListClick(int x, int y, MainWindowState& window, DeviceImage& image) {
+    EffectListChoose(EffectListRowAt(x, y), window, image);
+}
+
+std::uint8_t EffectRowOf(const DeviceImage& image) {
+    const std::uint8_t mode = LightingByte(image, image::kLightingMode);
+    for (std::size_t i = 0; i < kEffects.size(); ++i) {
+        if (kEffects[i].mode == mode) {
+            return static_cast<std::uint8_t>(i);
+        }
+    }
+    return kNone;
+}
+
+void EffectListChoose(std::uint8_t row, MainWindowState& window, DeviceImage& image) {
     window.effectListOpen = false;
-    const std::uint8_t row = EffectListRowAt(x, y);
-    if (row == kNone) {
+    if (row >= kEffects.size()) {
         return;
     }
     window.hoverEffectRow = row;

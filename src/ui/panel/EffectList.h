@@ -21,4 +21,10 @@ void EffectListHover(int x, int y, MainWindowState& window);
 // Every click closes the list; a click on a row chooses its effect.
 void EffectListClick(int x, int y, MainWindowState& window, DeviceImage& image);
 
+// Closes the list and chooses the effect of `row`, as a click on it does; kNone only closes.
+void EffectListChoose(std::uint8_t row, MainWindowState& window, DeviceImage& image);
+
+// The list row of the image's effect, or kNone for a mode the list does not offer.
+std::uint8_t EffectRowOf(const DeviceImage& image);
+
 } // namespace hx

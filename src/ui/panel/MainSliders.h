@@ -15,6 +15,11 @@ inline constexpr int kSpeedSliderId = 1007;
 inline constexpr int kBrightnessSliderId = 1017;
 inline constexpr int kReportRateSliderId = 1010;
 
+// The highest position of trackbar `id`; each starts at 0.
+constexpr int SliderMaximum(int id) {
+    return id == kSpeedSliderId ? 9 : id == kBrightnessSliderId ? 50 : 3;
+}
+
 // The report-rate trackbar keeps its thumb on the channel; the lighting ones draw it where the
 // slider put it.
 constexpr ThumbRule ThumbRuleOf(int id) {

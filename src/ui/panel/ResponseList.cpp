@@ -40,8 +40,11 @@ void ResponseListHover(int x, int y, MainWindowState& window) {
 }
 
 void ResponseListClick(int x, int y, MainWindowState& window, DeviceImage& image) {
-    const std::uint8_t row = ResponseListRowAt(x, y, window);
-    if (row != kNone) {
+    ResponseListChoose(ResponseListRowAt(x, y, window), window, image);
+}
+
+void ResponseListChoose(std::uint8_t row, MainWindowState& window, DeviceImage& image) {
+    if (row < kRows) {
         window.hoverResponseRow = row;
         image.at(image::kResponseTime) = static_cast<std::uint8_t>(row + 1);
     }

@@ -27,4 +27,9 @@ void ResponseListHover(int x, int y, MainWindowState& window);
 // Every click closes the list; a click on a row stores its value.
 void ResponseListClick(int x, int y, MainWindowState& window, DeviceImage& image);
 
+// Closes the list and stores the value of `row`, as a click on it does; kNone only closes.
+void ResponseListChoose(std::uint8_t row, MainWindowState& window, DeviceImage& image);
+
+inline constexpr std::uint8_t kResponseRows = static_cast<std::uint8_t>(kResponseCaptions.size());
+
 } // namespace hx

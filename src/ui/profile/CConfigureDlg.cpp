@@ -12,6 +12,8 @@
 #include "common/WindowMessages.h"
 
 #include <QKeyEvent>
+#include <QContextMenuEvent>
+#include <QListWidgetItem>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -34,6 +36,7 @@ CConfigureDlg::CConfigureDlg(AppState& state, UiServices& ui, QWidget* parent)
     list_->SetEditMode(kEditParentBacked);
     list_->setContextMenuPolicy(Qt::NoContextMenu);
     list_->viewport()->installEventFilter(this);
+    list_->installEventFilter(this);
 }
 
 CConfigureDlg::~CConfigureDlg() = default;
@@ -65,7 +68,7 @@ int CConfigureDlg::SelectedRow() const {
 }
 
 QImage CConfigureDlg::Compose() {
-    QImage buffer = LoadBackBuffer(skins_, skinFolder_, kProfileBackground);
+    QImage buffer = LoadBackBuffer(skins_, skinFolder_, kProfileBackground, devicePixelRatioF());
     if (buffer.isNull())
         return buffer;
     {
@@ -95,6 +98,15 @@ void CConfigureDlg::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 bool CConfigureDlg::eventFilter(QObject* watched, QEvent* e) {
+    // The Menu key or Shift+F10 on the list: the context menu at the current line.
+    if ((watched == list_ || watched == list_->viewport()) && e->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent*>(e)->reason() == QContextMenuEvent::Keyboard) {
+        const QListWidgetItem* item = list_->currentItem();
+        const QPoint local = item ? list_->visualItemRect(item).center() : QPoint(10, 10);
+        const QPoint at = list_->viewport()->mapToGlobal(local);
+        Apply(controller_.ListRightButtonUp(at.x(), at.y(), SelectedRow()));
+        return true;
+    }
     if (watched == list_->viewport() && e->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(e);
         if (mouse->button() == Qt::RightButton) {
@@ -129,7 +141,12 @@ bool CConfigureDlg::event(QEvent* e) {
 }
 
 void CConfigureDlg::keyPressEvent(QKeyEvent* e) {
-    // Enter and Escape belong to the list's editor, never to the dialog's default buttons.
+    // Escape the list's editor did not take closes the dialog as its close button does.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        Apply({.end = true});
+        return;
+    }
+    // Enter belongs to the list's editor, never to the dialog's default buttons.
     if (IsDialogClosingKey(e)) {
         e->accept();
         return;

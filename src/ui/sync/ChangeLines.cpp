@@ -210,6 +210,12 @@ void SlotsAndTables(const DeviceImage& from, const DeviceImage& to, const MacroL
 
 } // namespace
 
+std::string KeyAssignmentText(const DeviceImage& image, std::size_t key,
+                              const MacroLibrary& macros) {
+    const RemapBytes entry = ReadRemapEntry(image, key);
+    return entry == DefaultRemapOf(key) ? "its own function" : EntryText(key, entry, macros);
+}
+
 std::vector<std::string> DescribeImageChanges(const DeviceImage& from, const DeviceImage& to,
                                               const MacroLibrary& macros) {
     Lines out;

@@ -188,5 +188,51 @@ TEST_F(QtCanvasTest, BackBufferIsAPrivateCopyOfTheBackground) {
     EXPECT_TRUE(LoadBackBuffer(skins, dir.path(), "absent.png").isNull());
 }
 
+// On a screen scaled by 1.5 or more the back buffer is drawn at 2x: the "@2x" image where
+// there is one, the 1x image scaled where there is not (never nothing), and coordinates stay
+// skin pixels either way.
+TEST_F(QtCanvasTest, TwiceTheRatioTakesThe2xImageAndScalesA1xOneWithout) {
+    QImage one(4, 4, QImage::Format_RGB32);
+    one.fill(0xFFFF0000);
+    QImage two(8, 8, QImage::Format_RGB32);
+    two.fill(0xFF00FF00);
+    two.setPixel(7, 7, 0xFF0000FF); // the last device pixel of the 2x image
+    WriteImage("cell.png", one);
+    WriteImage("cell@2x.png", two);
+    WriteImage("plain.png", one);
+    EXPECT_EQ(SkinNameAt2x("cell.png"), "cell@2x.png");
+
+    for (const double ratio : {1.0, 1.25, 1.5, 2.0}) {
+        buffer = QImage(80, 80, QImage::Format_RGB32);
+        const double drawn = ratio >= kTwiceFromRatio ? 2.0 : 1.0;
+        buffer.setDevicePixelRatio(drawn);
+        buffer.fill(kBlack);
+        Paint([](Canvas& c) {
+            c.DrawSkinImage("cell.png", 10, 10);
+            c.DrawSkinImage("plain.png", 20, 20);
+        });
+        const int d = static_cast<int>(drawn);
+        if (drawn == 2.0) {
+            EXPECT_EQ(buffer.pixel(20, 20), 0xFF00FF00u) << ratio << ": the 2x image";
+            EXPECT_EQ(buffer.pixel(27, 27), 0xFF0000FFu) << "its own last pixel, unscaled";
+            EXPECT_EQ(buffer.pixel(28, 28), kBlack) << "four skin pixels wide, no more";
+        } else {
+            EXPECT_EQ(buffer.pixel(10, 10), 0xFFFF0000u) << ratio << ": the 1x image";
+        }
+        EXPECT_EQ(buffer.pixel(20 * d, 20 * d), 0xFFFF0000u) << ratio << ": 1x without a 2x";
+        EXPECT_EQ(buffer.pixel(24 * d - 1, 24 * d - 1), 0xFFFF0000u) << ratio;
+        EXPECT_EQ(buffer.pixel(24 * d, 24 * d), kBlack) << ratio;
+    }
+
+    // The back buffer follows the same rule, and a 1x background is scaled into a 2x buffer.
+    const QImage back = LoadBackBuffer(skins, dir.path(), "plain.png", 2.0);
+    EXPECT_EQ(back.devicePixelRatio(), 2.0);
+    EXPECT_EQ(back.size(), QSize(8, 8));
+    EXPECT_EQ(back.pixel(7, 7), 0xFFFF0000u);
+    EXPECT_EQ(LoadBackBuffer(skins, dir.path(), "cell.png", 2.0).pixel(0, 0), 0xFF00FF00u);
+    EXPECT_EQ(LoadBackBuffer(skins, dir.path(), "cell.png", 1.0).size(), QSize(4, 4));
+    EXPECT_TRUE(LoadBackBuffer(skins, dir.path(), "missing.png", 2.0).isNull());
+}
+
 } // namespace
 } // namespace hx

@@ -509,5 +509,60 @@ TEST_F(KeyMapRoundTripTest, KeysWithoutADeviceCodeAreNotCaptured) {
     EXPECT_EQ(Entry(), (RemapBytes{0x00, 0xE0, 0x06, 0x00}));
 }
 
+// Escape twice hands the keyboard to the dialog and takes the pair back; a single Escape is
+// captured as any key is.
+TEST_F(KeyMapFixture, EscapeTwiceLeavesCaptureAndTheKeyboardWorksTheDialog) {
+    constexpr std::uint8_t kEscape = 0x1B, kTab = 0x09, kEnter = 0x0D;
+    constexpr std::uint8_t kLeft = 0x25, kRight = 0x27, kDown = 0x28;
+    dialog.Open(kKey);
+    dialog.SetHookInstalled(true);
+    dialog.HookKey(kX);
+    dialog.HookKey(kEscape);
+    EXPECT_EQ(result.chosenKeys[0], kEscape) << "one Escape is a key like any other";
+    EXPECT_FALSE(dialog.commandMode());
+    EXPECT_EQ(dialog.HookKey(kEscape).repaint, KeyMapRepaint::kWhole);
+    EXPECT_TRUE(dialog.commandMode());
+    EXPECT_EQ(result.chosenKeys[0], kX) << "the pair is taken back";
+    EXPECT_EQ(dialog.singleKeyText(), u"X ");
+
+    dialog.HookKey(kA); // not captured now
+    EXPECT_EQ(result.chosenKeys[0], kX);
+    dialog.HookKey(kTab); // captures again
+    EXPECT_FALSE(dialog.commandMode());
+    dialog.HookKey(kA);
+    EXPECT_EQ(result.chosenKeys[0], kA);
+
+    // Escape, another key, Escape: no pair.
+    dialog.HookKey(kEscape);
+    dialog.HookKey(kX);
+    dialog.HookKey(kEscape);
+    EXPECT_FALSE(dialog.commandMode());
+    dialog.HookKey(kX);
+
+    // Pages by Left and Right, the macro list by Down, Save by Enter.
+    dialog.HookKey(kEscape);
+    dialog.HookKey(kEscape);
+    dialog.HookKey(kRight);
+    EXPECT_EQ(dialog.page(), KeyMapPage::kMacro);
+    dialog.HookKey(kLeft);
+    dialog.HookKey(kLeft);
+    EXPECT_EQ(dialog.page(), KeyMapPage::kAdvanced) << "round the four pages";
+    dialog.HookKey(kRight);
+    dialog.HookKey(kRight);
+    EXPECT_EQ(dialog.HookKey(kDown).focus, KeyMapFocus::kMacroList);
+    dialog.HookKey(kDown);
+    EXPECT_EQ(dialog.macroSelection(), 1);
+    EXPECT_EQ(dialog.HookKey(kEnter).end, KeyMapEnd::kOk);
+    EXPECT_EQ(result.assignType, ASSIGN_MACRO);
+}
+
+TEST_F(KeyMapFixture, EscapeInCommandModeCancels) {
+    dialog.Open(kKey);
+    dialog.SetHookInstalled(true);
+    dialog.HookKey(0x1B);
+    dialog.HookKey(0x1B);
+    EXPECT_EQ(dialog.HookKey(0x1B).end, KeyMapEnd::kCancel);
+}
+
 } // namespace
 } // namespace hx

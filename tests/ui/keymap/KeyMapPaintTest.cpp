@@ -41,6 +41,7 @@ TEST_F(KeyMapPaintTest, WholeDialogOnTheKeysPageInOrder) {
         "label \"функції\" 259 42 14 #C0C0C0",
         "label \"Клавіша\" 20 69 14 #C0C0C0",
         "label \"комбінації\" 20 119 14 #C0C0C0",
+        "label \"Esc двічі: клавіші керують вікном\" 20 175 12 #C0C0C0",
         "image Disable.png 19 251",
         "label \"Відключена кнопка\" 34 249 14 #FFFFFF",
         "image button-cancel-over.png 156 246",

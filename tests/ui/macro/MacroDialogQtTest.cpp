@@ -178,6 +178,31 @@ TEST_F(MacroDialogQtTest, CancelLeavesTheLibraryAndRemovesTheHook) {
     EXPECT_EQ(state->macroLibrary, before);
 }
 
+// The skinned buttons from the keyboard: Ctrl+N, Ctrl+R, Ctrl+Enter; Escape is Cancel, but not
+// while recording, when every key is the macro's.
+TEST_F(MacroDialogQtTest, TheButtonsAnswerTheirKeysButRecordingKeepsEveryKey) {
+    auto dialog = Show();
+    QTest::keyClick(dialog.get(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(Texts(*dialog->macroList()), Lines{"Macro_001"});
+    QTest::keyClick(dialog.get(), Qt::Key_R, Qt::ControlModifier);
+    ASSERT_TRUE(hook.installed());
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    QTest::keyClick(dialog.get(), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(hook.installed()) << "keys typed while recording never work the dialog";
+    QTest::mouseClick(dialog.get(), Qt::LeftButton, {}, kRecord);
+    ASSERT_FALSE(hook.installed());
+    QTest::keyClick(dialog.get(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(state->macroLibrary[0].Name(), u"Macro_001");
+
+    auto again = Show();
+    QTest::keyClick(again.get(), Qt::Key_Escape);
+    EXPECT_FALSE(again->isVisible());
+    EXPECT_EQ(again->result(), QDialog::Rejected);
+}
+
 TEST_F(MacroDialogQtTest, TheEventListsMenuRunsItsCommands) {
     AddMacro(u"M", {{false, 1, kA}, {true, 1, kA}});
     auto dialog = Show();

@@ -75,6 +75,7 @@ TEST(MacroManagerLayout, FullPaintWhileRecording) {
         "label \"Параметри запису\" 280 60 15 #FFFFFF",
         "image Record-normal.png 290 100",
         "label \"Зупинити запис\" 292 103 14 #FFFFFF",
+        "label \"Стоп: Esc двічі\" 292 128 12 #FFFFFF",
         "label \"Кнопка часу  \" 290 153 15 #FFFFFF",
         "label \"затримки\" 290 168 15 #FFFFFF",
         "label \"запису\" 290 183 15 #FFFFFF",

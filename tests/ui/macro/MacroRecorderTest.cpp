@@ -137,6 +137,29 @@ TEST_F(MacroRecorderTest, AFullMacroEndsRecordingVisiblyAndLetsItsKeysGo) {
     EXPECT_EQ(manager->AppendPos(), 150u);
 }
 
+// Keys typed while recording are the macro, Escape and Tab included; only two Escape strokes
+// in a row stop it from the keyboard, and neither is kept.
+TEST_F(MacroRecorderTest, EscapeTwiceStopsRecordingAndKeepsNeitherStroke) {
+    constexpr std::uint8_t kEscape = 0x1B, kTab = 0x09;
+    StartRecording(false);
+    Key(kA, false, 0);
+    Key(kEscape, false, 0);
+    Key(kEscape, false, 0); // held: a repeat, not a second stroke
+    Key(kEscape, true, 0);
+    Key(kTab, false, 0);
+    Key(kTab, true, 0);
+    EXPECT_TRUE(manager->RecordingOn());
+    EXPECT_EQ(EventLines(), (Lines{"A  dn", "Esc  dn", "Esc  up", "Tab  dn", "Tab  up"}));
+
+    Key(kEscape, false, 0);
+    Key(kEscape, true, 0);
+    Key(kEscape, false, 0);
+    EXPECT_FALSE(manager->RecordingOn());
+    EXPECT_FALSE(manager->HookInstalled());
+    EXPECT_EQ(EventLines(), (Lines{"A  dn", "Esc  dn", "Esc  up", "Tab  dn", "Tab  up", "A  up"}))
+        << "the two Escapes are gone; the A still held is let go";
+}
+
 TEST_F(MacroRecorderTest, StoppingLetsTheKeysStillHeldGo) {
     StartRecording(true);
     Press(kA);

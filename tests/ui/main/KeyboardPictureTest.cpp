@@ -11,7 +11,7 @@
 namespace hx {
 namespace {
 
-TEST(KeyboardPicture, ColourOverlaySkipsBlackKeysAndInvertsCaptions) {
+TEST(KeyboardPicture, ColourOverlaySkipsBlackKeysAndCaptionsReadOnTheirColour) {
     auto s = test::FactoryState();
     s->image.at(image::kLightingSettings, image::kLightingMode) = 52; // table 1
     const std::size_t q = 42;                                         // "Q"
@@ -27,7 +27,7 @@ TEST(KeyboardPicture, ColourOverlaySkipsBlackKeysAndInvertsCaptions) {
     char fill[64], label[64], outline[64];
     std::snprintf(fill, sizeof fill, "fill %d %d %d %d #1020F0", 307 + r.left, 211 + r.top,
                   307 + r.right, 211 + r.bottom);
-    std::snprintf(label, sizeof label, "label \"%s\" %d %d 10 #EFDF0F",
+    std::snprintf(label, sizeof label, "label \"%s\" %d %d 10 #FFFFFF",
                   std::string(r.caption).c_str(), 302 + r.captionX, 206 + r.captionY);
     std::snprintf(outline, sizeof outline, "outline %d %d %d %d", 305 + esc.left, 209 + esc.top,
                   esc.right - esc.left + 3, esc.bottom - esc.top + 3);

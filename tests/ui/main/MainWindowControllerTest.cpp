@@ -15,6 +15,10 @@
 #include "ui/main/NotReadNotice.h"
 #include "ui/sync/PendingPaint.h"
 #include "ui/panel/PanelFakes.h"
+#include "model/EffectTable.h"
+#include "ui/controls/FocusRing.h"
+#include "ui/main/HelpWindow.h"
+#include "ui/panel/EffectList.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +111,20 @@ protected:
     }
     HotRect Region(int code) {
         return RegionOf(code, ComputePanelLayout(controller.windowState()));
+    }
+    void Key(NavKey key, int times = 1) {
+        for (int i = 0; i < times; ++i)
+            host.Apply(controller.OnNavigationKey(key));
+    }
+    // Tabs until `stop` has the focus; false when a whole round did not reach it.
+    bool TabTo(FocusStop stop) {
+        const std::size_t round = controller.FocusStops().size() + 1;
+        for (std::size_t i = 0; i < round && controller.windowState().focus != stop; ++i)
+            Key(NavKey::kNext);
+        return controller.windowState().focus == stop;
+    }
+    std::uint8_t Lighting(std::size_t at) {
+        return k.state->image.at(image::kLightingSettings, at);
     }
 
     test::TempDir dir;
@@ -576,6 +594,118 @@ TEST_F(MainWindowControllerTest, KeyboardNotReadIsShownAndEditsWaitForARead) {
     test::RecordingCanvas afterRead;
     controller.Paint(afterRead, sliders);
     EXPECT_TRUE(test::Starting(afterRead, "label \"The keyboard has not been read").empty());
+}
+
+TEST_F(MainWindowControllerTest, KeyboardAloneChangesEffectBrightnessAndAKeyAndSaves) {
+    const std::uint8_t row = EffectRowOf(k.state->image);
+    ASSERT_NE(row, kNone);
+    const std::uint8_t nextMode =
+        kEffects[std::min<std::size_t>(row + 1, kEffects.size() - 1)].mode;
+    ASSERT_TRUE(TabTo({FocusKind::kRegion, kHitEffectBox}));
+    Key(NavKey::kActivate);
+    EXPECT_TRUE(controller.windowState().effectListOpen);
+    EXPECT_EQ(controller.windowState().hoverEffectRow, row) << "the list opens on the effect";
+    Key(NavKey::kDown);
+    Key(NavKey::kActivate);
+    EXPECT_FALSE(controller.windowState().effectListOpen);
+    EXPECT_EQ(Lighting(image::kLightingMode), nextMode);
+
+    ASSERT_TRUE(TabTo({FocusKind::kRegion, kHitBrightnessRow}));
+    const int brightness = Lighting(image::kLightingBrightness);
+    Key(NavKey::kLeft, 3);
+    EXPECT_EQ(Lighting(image::kLightingBrightness), std::max(brightness - 3, 0));
+    Key(NavKey::kUp, 60);
+    EXPECT_EQ(Lighting(image::kLightingBrightness), 50) << "held at the top of its range";
+    Key(NavKey::kDown, 10);
+    EXPECT_EQ(Lighting(image::kLightingBrightness), 40);
+
+    // Esc, then the arrows down the picture and along the row to A.
+    ASSERT_TRUE(TabTo({FocusKind::kKey, 0}));
+    Key(NavKey::kDown, 3);
+    Key(NavKey::kRight);
+    ASSERT_EQ(controller.windowState().focus, (FocusStop{FocusKind::kKey, 63}));
+    EXPECT_EQ(controller.windowState().selectedKey, 63) << "the focused key lights up";
+    AssignmentResult b;
+    b.assignType = ASSIGN_KEY;
+    b.chosenKeys[0] = 0x42;
+    b.chosenLength = 1;
+    b.keyEnabled = 1;
+    host.assignment = b;
+    host.calls.clear();
+    Key(NavKey::kActivate);
+    EXPECT_EQ(host.calls, std::vector<std::string>{"assign 63"});
+
+    host.Apply(controller.ActivateRegion(kHitSave)); // Ctrl+S
+    const DeviceImage& kept = k.keyboard.Memory().image;
+    EXPECT_EQ(kept.at(image::kLightingSettings, image::kLightingMode), nextMode);
+    EXPECT_EQ(kept.at(image::kLightingSettings, image::kLightingBrightness), 40);
+    EXPECT_EQ(kept.at(image::kKeyRemapTable, 4 * kKeyLayout[63].remapEntry() + 2), 0x05);
+    EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST_F(MainWindowControllerTest, ListsHelpAndDropDownsAnswerTheirKeys) {
+    const std::uint8_t time = k.state->image.at(image::kResponseTime);
+    ASSERT_TRUE(TabTo({FocusKind::kRegion, kHitResponseBox}));
+    Key(NavKey::kOpenList); // Alt+Down
+    EXPECT_TRUE(controller.windowState().responseListOpen);
+    Key(NavKey::kDown);
+    Key(NavKey::kEscape);
+    EXPECT_FALSE(controller.windowState().responseListOpen);
+    EXPECT_EQ(k.state->image.at(image::kResponseTime), time) << "Escape chooses nothing";
+    Key(NavKey::kOpenList);
+    Key(NavKey::kUp, 20);
+    Key(NavKey::kActivate);
+    EXPECT_EQ(k.state->image.at(image::kResponseTime), 1) << "2 ms, the first row";
+    Key(NavKey::kDown); // a closed drop-down steps through its choices
+    EXPECT_EQ(k.state->image.at(image::kResponseTime), 2);
+
+    // Help: its rows join the order after its button; Escape closes it and keeps the place.
+    ASSERT_TRUE(TabTo({FocusKind::kRegion, kHitHelp}));
+    Key(NavKey::kActivate);
+    EXPECT_TRUE(controller.windowState().helpVisible);
+    Key(NavKey::kNext);
+    EXPECT_EQ(controller.windowState().focus, (FocusStop{FocusKind::kRegion, kHitHelpHome}));
+    Key(NavKey::kActivate);
+    EXPECT_EQ(shell.urls, std::vector<std::string>{kHomePageUrl});
+    EXPECT_FALSE(controller.windowState().helpVisible);
+    EXPECT_EQ(controller.windowState().focus, (FocusStop{FocusKind::kRegion, kHitHelp}));
+
+    // Game mode by Space; the Win lock follows it as a click does.
+    ASSERT_TRUE(TabTo({FocusKind::kRegion, kHitGameOff}));
+    Key(NavKey::kActivate);
+    EXPECT_EQ(k.state->image.at(image::kGameMode), 0);
+    EXPECT_EQ(k.state->image.at(image::kWinLock), 0);
+    Key(NavKey::kPrevious);
+    Key(NavKey::kActivate);
+    EXPECT_EQ(k.state->image.at(image::kGameMode), 1);
+    EXPECT_EQ(k.state->image.at(image::kWinLock), 1);
+}
+
+TEST_F(MainWindowControllerTest, TheFocusRingShowsAfterTheKeyboardUntilAClick) {
+    const auto ringFills = [this] {
+        test::RecordingCanvas canvas;
+        controller.Paint(canvas, sliders);
+        return std::count_if(canvas.calls.begin(), canvas.calls.end(), [](const std::string& c) {
+            return c.ends_with(test::ColourHex(kFocusRingColour));
+        });
+    };
+    EXPECT_EQ(ringFills(), 0) << "no ring before the keyboard is used";
+    ASSERT_TRUE(TabTo({FocusKind::kRegion, kHitSave}));
+    EXPECT_EQ(ringFills(), 4);
+    test::RecordingCanvas canvas;
+    controller.Paint(canvas, sliders);
+    const HotRect save = Region(kHitSave);
+    EXPECT_TRUE(test::Has(
+        canvas, "fill " + std::to_string(save.left - 3) + " " + std::to_string(save.top - 3) + " " +
+                    std::to_string(save.right + 4) + " " + std::to_string(save.top - 1) + " " +
+                    test::ColourHex(kFocusRingColour)))
+        << "the ring's top edge, three pixels above the button";
+    ClickAt(600, 150); // nothing there
+    EXPECT_EQ(ringFills(), 0);
+    // A click moves the focus too: Tab goes on from what was clicked.
+    ClickAt(Region(kHitMacro));
+    Key(NavKey::kNext);
+    EXPECT_EQ(controller.windowState().focus, (FocusStop{FocusKind::kRegion, kHitGameHeader}));
 }
 
 } // namespace

@@ -13,6 +13,13 @@
 #include "ui/main/QtConnectionEvents.h"
 #include "common/WindowMessages.h"
 #include "platform/WindowMessageEvent.h"
+#include "ui/frame/MainLayout.h"
+#include "ui/keymap/CKeyMap.h"
+#include "model/RemapEntry.h"
+#include "model/KeyLayout.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -65,6 +72,25 @@ TEST_F(MainWindowQtTest, WithoutATrayHidingMinimisesSoTheWindowCanComeBack) {
     trayShown = true;
     window.close(); // the window manager's close: to the tray again
     EXPECT_FALSE(window.isVisible());
+}
+
+// At 2x the picture is skingen's own 2x render, pixel for pixel: the edge of a key cap is as
+// sharp as the generator drew it, not the 1x picture blown up.
+TEST_F(MainWindowQtTest, At2xTheKeyCapsAreSkingensOwn2xRender) {
+    CZadeDevuzoveDlg window(*k.state, k.link, ui, shell);
+    const QImage picture = window.Compose(2.0);
+    ASSERT_EQ(picture.devicePixelRatio(), 2.0);
+    EXPECT_EQ(picture.size(), window.size() * 2);
+    const QImage keyboard(QString::fromStdString(std::string(HX_SKIN_DIR) + "/kb_BK@2x.png"));
+    ASSERT_FALSE(keyboard.isNull());
+    // Esc and F1 with the plate round them, in device pixels.
+    const QRect block(2 * 10, 2 * 10, 2 * 100, 2 * 40);
+    const QImage expected = keyboard.copy(block).convertToFormat(QImage::Format_RGB32);
+    const QImage shown =
+        picture.copy(block.translated(2 * 307, 2 * 211)).convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(shown == expected);
+    EXPECT_NE(keyboard.copy(block).pixel(0, 0), keyboard.copy(block).pixel(2 * 20, 2 * 20))
+        << "the block holds an edge";
 }
 
 TEST_F(MainWindowQtTest, StartupReadMovesTheTrackbarsAndEscapeNeverCloses) {
@@ -300,6 +326,144 @@ TEST_F(MainWindowQtTest, NoKeyboardNoticeActsOnlyOnItsParameter) {
     QCoreApplication::processEvents();
     EXPECT_EQ(balloons, 1);
     EXPECT_FALSE(window.isVisible());
+}
+
+// The window shown, active and read, as after start-up.
+class KeyboardUseTest : public MainWindowQtTest {
+protected:
+    void SetUp() override {
+        MainWindowQtTest::SetUp();
+        ASSERT_TRUE(k.link.OpenNotifyHandle());
+        listener.Start();
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        StartupRead read;
+        {
+            auto session = k.link.Begin();
+            read.status = ReadEverything(session, read.image, read.firmware);
+        }
+        QtConnectionEvents(&window).PostStartupRead(read);
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override { listener.Stop(); }
+    FocusStop Focus() { return window.controller().windowState().focus; }
+    void Press(Qt::Key key, Qt::KeyboardModifiers mods = {}, int times = 1) {
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(&window, key, mods);
+    }
+    bool TabTo(FocusStop stop) {
+        for (int i = 0; i < 200 && Focus() != stop; ++i)
+            Press(Qt::Key_Tab);
+        return Focus() == stop;
+    }
+    std::uint8_t Kept(std::size_t at) {
+        return k.keyboard.Memory().image.at(image::kLightingSettings, at);
+    }
+
+    Listener listener{k.link, k.events}; // counts the keyboard's confirmations
+    CZadeDevuzoveDlg window{*k.state, k.link, ui, shell};
+};
+
+// A walk with no mouse event at all: the effect, the brightness and a key's assignment, then
+// Ctrl+S; the keyboard's memory holds all three.
+TEST_F(KeyboardUseTest, KeyboardAloneChangesEffectBrightnessAndAKeyThenSaves) {
+    ASSERT_TRUE(TabTo({FocusKind::kRegion, kHitEffectBox}));
+    const std::uint8_t mode = k.state->image.at(image::kLightingSettings, image::kLightingMode);
+    Press(Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(window.controller().windowState().effectListOpen);
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Return);
+    const std::uint8_t chosen = k.state->image.at(image::kLightingSettings, image::kLightingMode);
+    EXPECT_NE(chosen, mode);
+
+    ASSERT_TRUE(TabTo({FocusKind::kRegion, kHitBrightnessRow}));
+    Press(Qt::Key_Left, {}, 60);
+    Press(Qt::Key_Right, {}, 7);
+    EXPECT_EQ(window.slider(kBrightnessSliderId)->value(), 7) << "the trackbar follows";
+
+    ASSERT_TRUE(TabTo({FocusKind::kKey, 0})); // Esc
+    Press(Qt::Key_Down, {}, 3);
+    Press(Qt::Key_Right);
+    ASSERT_EQ(Focus(), (FocusStop{FocusKind::kKey, 63})); // A
+    bool typed = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<CKeyMap*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+        // Typed into the dialog: B is captured; Escape twice hands over the keyboard (the
+        // pause lets the hook settle each release); Enter is Save.
+        for (Qt::Key key : {Qt::Key_B, Qt::Key_Escape, Qt::Key_Escape, Qt::Key_Return}) {
+            QTest::keyClick(dialog->windowHandle(), key);
+            QTest::qWait(2 * QtKeyHook::kReleaseHold.count());
+        }
+        typed = !dialog->isVisible();
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    Press(Qt::Key_Space);
+    ASSERT_TRUE(typed) << "Enter did not end the dialog";
+    // Back in the main window, as the window manager hands it the keyboard again.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    Press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(ui.shown.empty()) << ui.shown.front().text;
+    EXPECT_EQ(Kept(image::kLightingMode), chosen);
+    EXPECT_EQ(Kept(image::kLightingBrightness), 7);
+    EXPECT_EQ(ReadRemapEntry(k.keyboard.Memory().image, 63), (RemapBytes{0x00, 0x00, 0x05, 0x00}))
+        << "A sends B";
+}
+
+// The tree a screen reader reads: a child per region, named from the window's texts, with
+// roles, states and values; focus moves and values set through it reach the image.
+TEST_F(KeyboardUseTest, AccessibleTreeNamesEveryRegionTakesValuesAndFollowsTheFocus) {
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->childCount(), static_cast<int>(window.controller().FocusStops().size()));
+    const auto find = [root](const QString& name) -> QAccessibleInterface* {
+        for (int i = 0; i < root->childCount(); ++i)
+            if (QAccessibleInterface* c = root->child(i); c->text(QAccessible::Name) == name)
+                return c;
+        return nullptr;
+    };
+    QAccessibleInterface* brightness = find("Яскравість");
+    ASSERT_NE(brightness, nullptr);
+    EXPECT_EQ(brightness->role(), QAccessible::Slider);
+    EXPECT_EQ(brightness->parent(), root);
+    EXPECT_EQ(root->indexOfChild(brightness), root->indexOfChild(find("Яскравість")));
+    QAccessibleValueInterface* value = brightness->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->maximumValue().toInt(), 50);
+    value->setCurrentValue(12);
+    EXPECT_EQ(k.state->image.at(image::kLightingSettings, image::kLightingBrightness), 12);
+    EXPECT_EQ(window.slider(kBrightnessSliderId)->value(), 12);
+    EXPECT_EQ(brightness->text(QAccessible::Value), "12");
+
+    QAccessibleInterface* gameOn = find("Режим гри ввімк");
+    ASSERT_NE(gameOn, nullptr);
+    EXPECT_EQ(gameOn->role(), QAccessible::RadioButton);
+    EXPECT_TRUE(gameOn->state().checkable);
+    EXPECT_TRUE(gameOn->state().checked) << "the start-up read switches game mode on";
+    QAccessibleInterface* save = find("Зберегти");
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->role(), QAccessible::PushButton);
+    QAccessibleInterface* f1 = find("Key F1");
+    ASSERT_NE(f1, nullptr);
+    EXPECT_EQ(f1->text(QAccessible::Value), "its own function");
+    EXPECT_TRUE(f1->rect().contains(window.mapToGlobal(QPoint(307 + 80, 211 + 25))));
+    EXPECT_EQ(root->childAt(window.mapToGlobal(QPoint(307 + 80, 211 + 25)).x(),
+                            window.mapToGlobal(QPoint(307 + 80, 211 + 25)).y()),
+              f1);
+
+    // Tab moves the focus child (the events that say so reach only a live AT-SPI bus, which
+    // the offscreen platform has not).
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(root->focusChild(), root->child(0));
+    EXPECT_TRUE(root->child(0)->state().focused);
+    // A press action acts as a click: the help window opens.
+    root->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(window.controller().windowState().helpVisible);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "ui/controls/CTransparentListBox.h"
 #include "profile/ProfileFixture.h"
 
+#include <QContextMenuEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -80,13 +81,30 @@ TEST_F(ProfileDialogQtTest, NewAndDeleteButtonsAndTheCloseButton) {
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].text, kKeepOneProfileText);
 
-    // Enter and Escape never close the dialog; its close button does, with OK.
+    // Enter never closes the dialog; its close button does, with OK, and so does Escape.
     QTest::keyClick(&dialog, Qt::Key_Return);
-    QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_TRUE(dialog.isVisible());
     QTest::mouseClick(&dialog, Qt::LeftButton, {}, QPoint(255, 15));
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(ProfileDialogQtTest, TheMenuKeyOpensTheCommandsAtTheCurrentLine) {
+    PutProfile("A");
+    CConfigureDlg dialog(*state, ui);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    CTransparentListBox& list = *dialog.list();
+    list.setCurrentRow(0);
+    list.setFocus();
+    ui.menuChoices = {2}; // Save, its file dialog cancelled
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, QPoint(0, 0), QPoint(0, 0));
+    QCoreApplication::sendEvent(&list, &menu);
+    EXPECT_EQ(ui.menuChoices.size(), 0u) << "the menu was offered and answered";
 }
 
 TEST_F(ProfileDialogQtTest, RightClickOnTheListOffersTheCommands) {

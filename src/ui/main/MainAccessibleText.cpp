@@ -1,0 +1,184 @@
+#include "ui/main/MainAccessibleText.h"
+
+#include "model/EffectTable.h"
+#include "model/KeyLayout.h"
+#include "model/ModeRules.h"
+#include "model/PerKeyColours.h"
+#include "ui/frame/KeyRects.h"
+#include "ui/frame/MainLayout.h"
+#include "ui/main/HelpWindow.h"
+#include "ui/panel/MainSliders.h"
+#include "ui/panel/PanelFields.h"
+#include "ui/panel/PerformanceSections.h"
+#include "ui/sync/ChangeLines.h"
+#include "ui/sync/PendingPaint.h"
+
+#include <array>
+#include <cstdio>
+#include <string_view>
+
+namespace hx {
+namespace {
+
+struct Named {
+    int code;
+    RegionRole role;
+    std::string_view name;
+};
+
+// The regions whose name is a fixed text: the window's own label where it shows one, a short
+// word for the picture-only buttons of the title strip.
+constexpr std::array<Named, 16> kNamed{{
+    {kHitHelp, RegionRole::kButton, "Довідка"},
+    {kHitHide, RegionRole::kButton, "Згорнути"},
+    {kHitClose, RegionRole::kButton, "Закрити"},
+    {kHitHelpHome, RegionRole::kButton, kHomePageHost},
+    {kHitHelpUpdate, RegionRole::kButton, "Оновлення драйвера"},
+    {kHitLightingHeader, RegionRole::kSectionHeader, "Підсвічування"},
+    {kHitGameHeader, RegionRole::kSectionHeader, "Режим гри"},
+    {kHitResponseHeader, RegionRole::kSectionHeader, "Час відповіді кнопки"},
+    {kHitRateHeader, RegionRole::kSectionHeader, "Частота опитування USB"},
+    {kHitMacro, RegionRole::kButton, "Диспетчер макросів"},
+    {kHitKeymapChoice, RegionRole::kRadioButton, "Keymap"},
+    {kHitDiyChoice, RegionRole::kRadioButton, "DIY"},
+    {kHitProfile, RegionRole::kButton, "Конфігурація"},
+    {kHitReset, RegionRole::kButton, "Скинути"},
+    {kHitCancel, RegionRole::kButton, "Скасувати"},
+    {kHitSave, RegionRole::kButton, "Зберегти"},
+}};
+
+// Direction values 1..4 as the arrows show them.
+constexpr std::array<std::string_view, 5> kDirectionWords{"", "ліворуч", "праворуч", "вгору",
+                                                          "вниз"};
+
+std::string Rgb(Colour c) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(c & 0xFFFFFF));
+    return text;
+}
+
+void Radio(RegionDescription& d, std::string name, bool checked) {
+    d.role = RegionRole::kRadioButton;
+    d.name = std::move(name);
+    d.checkable = true;
+    d.checked = checked;
+}
+
+void Slider(RegionDescription& d, std::string_view name, int id, const DeviceImage& image) {
+    d.role = RegionRole::kSlider;
+    d.name = name;
+    d.maximum = SliderMaximum(id);
+    d.current = SliderSetting(image, id);
+    d.value = std::to_string(d.current);
+}
+
+void DescribeKey(RegionDescription& d, std::size_t key, const MainWindowState& window,
+                 const AppState& state) {
+    d.role = RegionRole::kKey;
+    d.name = "Key " + std::string(kKeyRects[key].caption);
+    const std::uint8_t mode = LightingByte(state.image, image::kLightingMode);
+    if (window.perKeyColourMode && IsPerKeyMode(mode)) {
+        const Colour c = PerKeyColour(state.image, mode, key);
+        d.value = c == 0 ? "unlit" : Rgb(c);
+    } else {
+        d.value = KeyAssignmentText(state.image, key, state.macroLibrary);
+    }
+}
+
+void DescribeLighting(RegionDescription& d, int code, const DeviceImage& image) {
+    const std::uint8_t mode = LightingByte(image, image::kLightingMode);
+    const ModeRules& rules = RulesFor(mode);
+    if (code >= kHitDirection1 && code < kHitDirection1 + 4) {
+        const int n = code - kHitDirection1;
+        const std::uint8_t stores = rules.directions->cellDirection[static_cast<std::size_t>(n)];
+        const std::uint8_t shown = LightingByte(image, image::kLightingDirection);
+        Radio(d, "Напрямок " + std::string(kDirectionWords[stores % kDirectionWords.size()]),
+              shown < rules.directions->litButton.size() &&
+                  rules.directions->litButton[shown] == n);
+    } else if (code >= kHitColourCell0 && code < kHitColourCell0 + 8) {
+        const int n = code - kHitColourCell0;
+        const std::uint8_t chosen =
+            ShownColourChoice(rules, LightingByte(image, image::kLightingColourChoice));
+        Radio(d, "Колір " + std::to_string(n + 1), chosen == n + 1);
+        d.value = n == 7 ? "усі кольори" : Rgb(EffectColourOf(image, static_cast<std::size_t>(n)));
+    }
+}
+
+} // namespace
+
+RegionDescription DescribeStop(FocusStop stop, const MainWindowState& window, const AppState& state,
+                               std::size_t pending) {
+    RegionDescription d;
+    if (stop.kind == FocusKind::kKey) {
+        if (stop.code >= 0 && stop.code < static_cast<int>(kKeyCount))
+            DescribeKey(d, static_cast<std::size_t>(stop.code), window, state);
+        return d;
+    }
+    const DeviceImage& image = state.image;
+    for (const Named& n : kNamed)
+        if (n.code == stop.code) {
+            d.role = n.role;
+            d.name = n.name;
+        }
+    switch (stop.code) {
+    case kHitLightingHeader:
+        d.expanded = !window.lightingCollapsed;
+        break;
+    case kHitGameHeader:
+        d.expanded = !window.gameCollapsed;
+        break;
+    case kHitResponseHeader:
+        d.expanded = !window.responseCollapsed;
+        break;
+    case kHitRateHeader:
+        d.expanded = !window.rateCollapsed;
+        break;
+    case kHitKeymapChoice:
+    case kHitDiyChoice:
+        d.checkable = true;
+        d.checked = window.perKeyColourMode == (stop.code == kHitDiyChoice);
+        break;
+    case kHitEffectBox:
+        d.role = RegionRole::kComboBox;
+        d.name = "Ефект підсвічування";
+        d.value = EffectName(LightingByte(image, image::kLightingMode));
+        break;
+    case kHitResponseBox:
+        d.role = RegionRole::kComboBox;
+        d.name = "Час відповіді кнопки";
+        d.value = ResponseBoxText(image.at(image::kResponseTime));
+        break;
+    case kHitBrightnessRow:
+        Slider(d, "Яскравість", kBrightnessSliderId, image);
+        break;
+    case kHitSpeedRow:
+        Slider(d, "Швидкість", kSpeedSliderId, image);
+        break;
+    case kHitRateRow:
+        Slider(d, "Частота опитування USB", kReportRateSliderId, image);
+        break;
+    case kHitGameOn:
+    case kHitGameOff:
+        Radio(d, stop.code == kHitGameOn ? "Режим гри ввімк" : "Режим гри вимк",
+              (image.at(image::kGameMode) != 0) == (stop.code == kHitGameOn));
+        break;
+    case kHitWinLockOn:
+    case kHitWinLockOff:
+        Radio(d, stop.code == kHitWinLockOn ? "Режим WIN LOCK ввімк" : "Режим WIN LOCK вимк",
+              (image.at(image::kWinLock) != 0) == (stop.code == kHitWinLockOn));
+        break;
+    case kHitPendingPill:
+        d.name = PendingPillText(pending);
+        break;
+    case kHitSave:
+        if (pending > 0)
+            d.value = PendingPillText(pending);
+        break;
+    default:
+        DescribeLighting(d, stop.code, image);
+        break;
+    }
+    return d;
+}
+
+} // namespace hx

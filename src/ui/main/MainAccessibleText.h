@@ -1,0 +1,32 @@
+#pragma once
+
+#include "model/AppState.h"
+#include "ui/frame/MainWindowState.h"
+
+#include <cstddef>
+#include <string>
+
+namespace hx {
+
+// What a focus stop of the main window is to assistive technology.
+enum class RegionRole { kButton, kSectionHeader, kComboBox, kRadioButton, kSlider, kKey };
+
+// A stop described from the texts the window shows for it: "Яскравість", a slider at 40 of 50;
+// "Режим гри ввімк", a checked radio button; "Key F1", a key that "plays Macro_002".
+struct RegionDescription {
+    RegionRole role = RegionRole::kButton;
+    std::string name;
+    std::string value; // the effect, "4 ms", "#FF0000", what a key does; empty when none
+    bool checkable = false;
+    bool checked = false;
+    bool expanded = false; // a section header's section is open
+    int minimum = 0;
+    int maximum = 0;
+    int current = 0; // sliders
+};
+
+// `pending` is what Save will send, for the Save button and the pending pill.
+RegionDescription DescribeStop(FocusStop stop, const MainWindowState& window, const AppState& state,
+                               std::size_t pending);
+
+} // namespace hx

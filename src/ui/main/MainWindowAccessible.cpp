@@ -1,0 +1,234 @@
+#include "ui/main/MainWindowAccessible.h"
+
+#include "ui/frame/FocusOrder.h"
+#include "ui/main/CZadeDevuzoveDlg.h"
+#include "ui/main/MainAccessibleText.h"
+
+#include <QPointer>
+
+#include <algorithm>
+#include <mutex>
+
+namespace hx {
+namespace {
+
+QAccessible::Role RoleOf(RegionRole role) {
+    switch (role) {
+    case RegionRole::kComboBox:
+        return QAccessible::ComboBox;
+    case RegionRole::kRadioButton:
+        return QAccessible::RadioButton;
+    case RegionRole::kSlider:
+        return QAccessible::Slider;
+    case RegionRole::kButton:
+    case RegionRole::kSectionHeader:
+    case RegionRole::kKey:
+        break;
+    }
+    return QAccessible::PushButton;
+}
+
+// One focus stop of the main window.
+class RegionAccessible final : public QAccessibleInterface,
+                               public QAccessibleValueInterface,
+                               public QAccessibleActionInterface {
+public:
+    RegionAccessible(CZadeDevuzoveDlg* window, FocusStop stop) : window_(window), stop_(stop) {}
+
+    bool isValid() const override { return !window_.isNull() && Index() >= 0; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return window_ ? window_->windowHandle() : nullptr; }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation) const override {
+        return {};
+    }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(window_.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+    QString text(QAccessible::Text t) const override {
+        if (!isValid())
+            return {};
+        const RegionDescription d = Describe();
+        switch (t) {
+        case QAccessible::Name:
+            return QString::fromStdString(d.name);
+        case QAccessible::Value:
+        case QAccessible::Description:
+            return QString::fromStdString(d.value);
+        default:
+            return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override {
+        if (!isValid())
+            return {};
+        const HotRect r = FocusRect(stop_, window_->controller().windowState());
+        const QPoint topLeft = window_->mapToGlobal(QPoint(r.left, r.top));
+        return {topLeft, QSize(r.right - r.left + 1, r.bottom - r.top + 1)};
+    }
+    QAccessible::Role role() const override {
+        return isValid() ? RoleOf(Describe().role) : QAccessible::NoRole;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        if (!isValid()) {
+            s.invalid = true;
+            return s;
+        }
+        const RegionDescription d = Describe();
+        s.focusable = true;
+        s.focused = window_->hasFocus() && window_->controller().windowState().focus == stop_;
+        s.checkable = d.checkable;
+        s.checked = d.checked;
+        if (d.role == RegionRole::kSectionHeader) {
+            s.expandable = true;
+            s.expanded = d.expanded;
+            s.collapsed = !d.expanded;
+        }
+        if (d.role == RegionRole::kComboBox)
+            s.hasPopup = true;
+        return s;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface*>(this);
+        if (type == QAccessible::ValueInterface && IsSlider())
+            return static_cast<QAccessibleValueInterface*>(this);
+        return nullptr;
+    }
+
+    // QAccessibleValueInterface: the trackbars.
+    QVariant currentValue() const override { return isValid() ? Describe().current : 0; }
+    void setCurrentValue(const QVariant& value) override {
+        if (isValid() && IsSlider())
+            window_->SetSliderFromAccessibility(MainWindowController::SliderOfStop(stop_),
+                                                value.toInt());
+    }
+    QVariant maximumValue() const override { return isValid() ? Describe().maximum : 0; }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+    // QAccessibleActionInterface.
+    QStringList actionNames() const override {
+        if (IsSlider())
+            return {increaseAction(), decreaseAction(), setFocusAction()};
+        if (isValid() && Describe().role == RegionRole::kComboBox)
+            return {pressAction(), showMenuAction(), setFocusAction()};
+        return {pressAction(), setFocusAction()};
+    }
+    void doAction(const QString& name) override {
+        if (!isValid())
+            return;
+        if (name == setFocusAction())
+            window_->ActOnStop(stop_, std::nullopt);
+        else if (name == increaseAction())
+            window_->ActOnStop(stop_, NavKey::kRight);
+        else if (name == decreaseAction())
+            window_->ActOnStop(stop_, NavKey::kLeft);
+        else if (name == pressAction() || name == showMenuAction() || name == toggleAction())
+            window_->ActOnStop(stop_, NavKey::kActivate);
+    }
+    QStringList keyBindingsForAction(const QString& name) const override {
+        if (name == pressAction())
+            return {QStringLiteral("Space")};
+        return {};
+    }
+
+private:
+    RegionDescription Describe() const {
+        const MainWindowController& c = window_->controller();
+        return DescribeStop(stop_, c.windowState(), window_->appState(), c.PendingCount());
+    }
+    int Index() const {
+        const std::vector<FocusStop> stops = window_->controller().FocusStops();
+        const auto at = std::find(stops.begin(), stops.end(), stop_);
+        return at == stops.end() ? -1 : static_cast<int>(at - stops.begin());
+    }
+    bool IsSlider() const { return MainWindowController::SliderOfStop(stop_) != 0; }
+
+    QPointer<CZadeDevuzoveDlg> window_;
+    FocusStop stop_;
+};
+
+QAccessibleInterface* Factory(const QString& className, QObject* object) {
+    if (className == QLatin1String("hx::CZadeDevuzoveDlg"))
+        if (auto* window = qobject_cast<CZadeDevuzoveDlg*>(object))
+            return new MainWindowAccessible(window);
+    return nullptr;
+}
+
+} // namespace
+
+MainWindowAccessible::MainWindowAccessible(CZadeDevuzoveDlg* window)
+    : QAccessibleWidget(window, QAccessible::Window) {}
+
+CZadeDevuzoveDlg* MainWindowAccessible::dialog() const {
+    return static_cast<CZadeDevuzoveDlg*>(widget());
+}
+
+QAccessibleInterface* MainWindowAccessible::ChildFor(FocusStop stop) const {
+    const auto key = std::make_pair(static_cast<int>(stop.kind), stop.code);
+    if (const auto at = children_.find(key); at != children_.end())
+        if (QAccessibleInterface* known = QAccessible::accessibleInterface(at->second))
+            return known;
+    auto* made = new RegionAccessible(dialog(), stop);
+    children_[key] = QAccessible::registerAccessibleInterface(made);
+    return made;
+}
+
+int MainWindowAccessible::childCount() const {
+    return static_cast<int>(dialog()->controller().FocusStops().size());
+}
+
+QAccessibleInterface* MainWindowAccessible::child(int index) const {
+    const std::vector<FocusStop> stops = dialog()->controller().FocusStops();
+    if (index < 0 || index >= static_cast<int>(stops.size()))
+        return nullptr;
+    return ChildFor(stops[static_cast<std::size_t>(index)]);
+}
+
+int MainWindowAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    const std::vector<FocusStop> stops = dialog()->controller().FocusStops();
+    for (std::size_t i = 0; i < stops.size(); ++i) {
+        const auto key = std::make_pair(static_cast<int>(stops[i].kind), stops[i].code);
+        const auto at = children_.find(key);
+        if (at != children_.end() && QAccessible::accessibleInterface(at->second) == child)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+QAccessibleInterface* MainWindowAccessible::childAt(int x, int y) const {
+    const QPoint p = dialog()->mapFromGlobal(QPoint(x, y));
+    const MainWindowState& s = dialog()->controller().windowState();
+    for (const FocusStop& stop : dialog()->controller().FocusStops())
+        if (FocusRect(stop, s).Contains(p.x(), p.y()))
+            return ChildFor(stop);
+    return nullptr;
+}
+
+QAccessibleInterface* MainWindowAccessible::focusChild() const {
+    const MainWindowState& s = dialog()->controller().windowState();
+    if (!dialog()->hasFocus())
+        return nullptr;
+    const std::vector<FocusStop> stops = dialog()->controller().FocusStops();
+    if (std::find(stops.begin(), stops.end(), s.focus) == stops.end())
+        return nullptr;
+    return ChildFor(s.focus);
+}
+
+void InstallMainWindowAccessibility() {
+    static std::once_flag installed;
+    std::call_once(installed, [] { QAccessible::installFactory(&Factory); });
+}
+
+} // namespace hx
