@@ -4,9 +4,12 @@
 #include "app/Options.h"
 #include "app/ProgramFolders.h"
 #include "app/SingleInstance.h"
+#include "app/WindowSystem.h"
 #include "common/Log.h"
 
 #include <QApplication>
+
+#include <chrono>
 
 #include <algorithm>
 #include <cstdlib>
@@ -36,6 +39,14 @@ bool Has(const std::vector<std::string>& args, const std::string& arg) {
 bool WindowSystemNamed(const std::vector<std::string>& args) {
     return Env("DISPLAY") || Env("WAYLAND_DISPLAY") || Env("QT_QPA_PLATFORM") ||
            Has(args, "-platform") || Has(args, "--platform");
+}
+
+// The value after -platform in Qt's options, and where it stands in argv.
+int PlatformOptionAt(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string_view(argv[i]) == "-platform" || std::string_view(argv[i]) == "--platform")
+            return i + 1;
+    return 0;
 }
 
 int Fail(const std::string& message, int code) {
@@ -72,11 +83,29 @@ int main(int argc, char** argv) {
         parsed = *options;
         return hx::RunCommandLine(**command, *parsed, resolveFolders);
     }
+    // A display that does not answer makes Qt abort; offscreen after the named platforms lets
+    // the program say so instead.
+    const int platformAt = PlatformOptionAt(argc, argv);
+    const hx::WindowSystemInputs windowInputs{
+        Env("DISPLAY"), Env("WAYLAND_DISPLAY"), Env("XDG_SESSION_TYPE"), Env("QT_QPA_PLATFORM"),
+        platformAt ? std::optional<std::string>(argv[platformAt]) : std::nullopt};
+    const std::optional<std::string> qpaBefore = Env("QT_QPA_PLATFORM");
+    std::optional<std::string> withFallback;
     if (onlyPrints || !windowSystem)
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    else if ((withFallback = hx::PlatformsWithFallback(windowInputs))) {
+        ::setenv("QT_QPA_PLATFORM", withFallback->c_str(), 1);
+        if (platformAt)
+            argv[platformAt] = withFallback->data();
+    }
 
     // Qt takes its own options (-platform, -display, -style, ...) out of argv here.
     QApplication app(argc, argv);
+    // Programs started from launch keys choose their own platform as before.
+    if (qpaBefore)
+        ::setenv("QT_QPA_PLATFORM", qpaBefore->c_str(), 1);
+    else if (windowSystem)
+        ::unsetenv("QT_QPA_PLATFORM");
     app.setApplicationName(QString::fromUtf8(hx::kProgramName.data(), hx::kProgramName.size()));
     app.setApplicationVersion(
         QString::fromUtf8(hx::kProgramVersion.data(), hx::kProgramVersion.size()));
@@ -103,14 +132,27 @@ int main(int argc, char** argv) {
                     "WAYLAND_DISPLAY is set; -platform offscreen runs without one)",
                     1);
 
-    // A screenshot run is a one-off that must not hand over to, or block, a running program.
-    hx::SingleInstance instance(hx::SingleInstance::DefaultSocketPath());
-    if (!options->screenshot) {
-        if (auto reply = instance.Claim(QCoreApplication::arguments())) {
-            if (!reply->text.isEmpty())
-                std::cerr << "hxtr720: " << reply->text.toStdString() << '\n';
-            return reply->exitCode;
-        }
+    if (withFallback && QGuiApplication::platformName() == QLatin1String("offscreen") &&
+        !options->screenshot)
+        return Fail(hx::NoWindowSystemMessage(windowInputs), 1);
+
+    // One window per user, found whatever the display; a screenshot run is a one-off that never
+    // hands over, but it too waits for the keyboard.
+    auto paths = hx::SingleInstance::DefaultPaths();
+    if (!paths)
+        return Fail(paths.error().message, 1);
+    hx::SingleInstance instance(*paths);
+    using namespace std::chrono_literals;
+    auto claim = instance.Acquire(QCoreApplication::arguments(),
+                                  options->screenshot ? hx::SingleInstance::Role::kScreenshot
+                                                      : hx::SingleInstance::Role::kWindow,
+                                  {5s, 30s});
+    if (!claim)
+        return Fail(claim.error().message, 1);
+    if (const auto& reply = *claim) {
+        if (!reply->text.isEmpty())
+            std::cerr << "hxtr720: " << reply->text.toStdString() << '\n';
+        return reply->exitCode;
     }
 
     parsed = *options;
