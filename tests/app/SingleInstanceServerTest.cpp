@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <future>
 
 #include <sys/socket.h>
@@ -68,9 +69,10 @@ protected:
             ::close(fd);
             return -1;
         }
-        if (!bytes.empty())
+        if (!bytes.empty()) {
             EXPECT_EQ(::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL),
                       static_cast<ssize_t>(bytes.size()));
+        }
         return fd;
     }
     // Whether the program has closed its end.
@@ -94,7 +96,6 @@ TEST_F(SingleInstanceServer, ALaterStartIsAnsweredAndTheKeyboardIsHeld) {
 
     // A command that finds no socket still cannot have the keyboard; it names who has it.
     ::unlink((dir / "socket").c_str());
-    server->OnRequest(nullptr);
     SingleInstance command(Paths(), kFast);
     auto turn = std::async(std::launch::async, [&] {
         return command.Acquire({"hxtr720", "--show"}, SingleInstance::Role::kScreenshot,
