@@ -88,8 +88,8 @@ int RunCommandLine(cli::Command command, const Options& options,
     // The running program carries the command out; without one this process holds the
     // keyboard for its run, after any other command that has it.
     SingleInstance instance(*paths);
-    auto turn = instance.Acquire(arguments, SingleInstance::Role::kCommand,
-                                 {kAnswerLimit, kTurnLimit});
+    auto turn =
+        instance.Acquire(arguments, SingleInstance::Role::kCommand, {kAnswerLimit, kTurnLimit});
     if (!turn)
         return PrintReply({cli::ExitCode::kFailed, {}, turn.error().message});
     if (*turn)

@@ -36,8 +36,8 @@ enum class WireStatus {
 template <class T> struct Decoded {
     WireStatus status = WireStatus::kIncomplete;
     T value{};
-    std::size_t used = 0;  // bytes the message took, when done
-    std::string why;       // when bad
+    std::size_t used = 0; // bytes the message took, when done
+    std::string why;      // when bad
 };
 
 std::vector<std::uint8_t> EncodeRequest(const std::vector<std::u16string>& arguments);

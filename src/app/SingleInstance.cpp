@@ -103,8 +103,8 @@ std::optional<SingleInstance::Reply> SingleInstance::Ask(const QStringList& argu
                              .arg(where, uid ? QStringLiteral("user %1").arg(*uid)
                                              : QStringLiteral("an unknown user")),
                          {}};
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            end - std::chrono::steady_clock::now());
         auto answer = Exchange(
             fd->get(), request,
             [](std::span<const std::uint8_t> got) {
@@ -114,7 +114,10 @@ std::optional<SingleInstance::Reply> SingleInstance::Ask(const QStringList& argu
         if (answer) {
             auto reply = DecodeReply(*answer);
             if (reply.status != WireStatus::kDone)
-                return Reply{1, QStringLiteral("the running program at %1 sent %2").arg(where, Q(reply.why)), {}};
+                return Reply{
+                    1,
+                    QStringLiteral("the running program at %1 sent %2").arg(where, Q(reply.why)),
+                    {}};
             return Reply{reply.value.exitCode, QString::fromStdU16String(reply.value.text),
                          QString::fromStdU16String(reply.value.output)};
         }
@@ -129,8 +132,8 @@ std::optional<SingleInstance::Reply> SingleInstance::Ask(const QStringList& argu
     }
 }
 
-Result<std::optional<SingleInstance::Reply>>
-SingleInstance::Acquire(const QStringList& arguments, Role role, Waits waits) {
+Result<std::optional<SingleInstance::Reply>> SingleInstance::Acquire(const QStringList& arguments,
+                                                                     Role role, Waits waits) {
     const auto start = std::chrono::steady_clock::now();
     const char* name = role == Role::kCommand ? "command" : "window";
     for (;;) {
@@ -153,12 +156,14 @@ SingleInstance::Acquire(const QStringList& arguments, Role role, Waits waits) {
         const auto waited = std::chrono::steady_clock::now() - start;
         if (waited >= limit) {
             const std::string who = DescribeHolder(holder);
-            return Error{window ? "the keyboard is in use by " + who + ", which does not answer on " +
-                                      paths_.socket.string() + "; try again once it has ended"
-                                : "the keyboard is in use by " + who + " for longer than " +
-                                      std::to_string(std::chrono::duration_cast<std::chrono::seconds>(limit).count()) +
-                                      " s; try again once it has ended",
-                         ErrorKind::kTimedOut};
+            return Error{
+                window ? "the keyboard is in use by " + who + ", which does not answer on " +
+                             paths_.socket.string() + "; try again once it has ended"
+                       : "the keyboard is in use by " + who + " for longer than " +
+                             std::to_string(
+                                 std::chrono::duration_cast<std::chrono::seconds>(limit).count()) +
+                             " s; try again once it has ended",
+                ErrorKind::kTimedOut};
         }
         std::this_thread::sleep_for(kRetryPause);
     }
@@ -239,8 +244,9 @@ void SingleInstance::PauseAccepting() {
 
 void SingleInstance::Admit(UniqueFd fd) {
     if (const std::optional<uid_t> uid = peerUid_(fd.get()); uid != ::getuid()) {
-        Log(LogLevel::kWarning, "refused a connection to the single-instance socket from " +
-                                    (uid ? "user " + std::to_string(*uid) : std::string("an unknown user")));
+        Log(LogLevel::kWarning,
+            "refused a connection to the single-instance socket from " +
+                (uid ? "user " + std::to_string(*uid) : std::string("an unknown user")));
         return;
     }
     if (static_cast<int>(peers_.size()) >= limits_.maxPeers && !DropOldestSilent())

@@ -104,9 +104,9 @@ TEST_F(SingleInstanceServer, ALaterStartIsAnsweredAndTheKeyboardIsHeld) {
     Spin([&] { return turn.wait_for(0s) == std::future_status::ready; }, 10s);
     auto refused = turn.get();
     ASSERT_FALSE(refused);
-    EXPECT_NE(refused.error().message.find("process " + std::to_string(::getpid()) +
-                                           ", its window"),
-              std::string::npos)
+    EXPECT_NE(
+        refused.error().message.find("process " + std::to_string(::getpid()) + ", its window"),
+        std::string::npos)
         << refused.error().message;
 }
 

@@ -148,8 +148,8 @@ TEST(SingleInstance, SecondStartInTheSessionHandsOverAndSaysSo) {
 // holds the keyboard, and never opens the keyboard itself.
 TEST(SingleInstance, OnePerUserWhateverTheDisplay) {
     test::TempDir dir;
-    const pid_t first =
-        Start(dir.path(), {"--hid-trace=" + (dir / "window-trace.txt").string()}, {{"DISPLAY", ":71"}});
+    const pid_t first = Start(dir.path(), {"--hid-trace=" + (dir / "window-trace.txt").string()},
+                              {{"DISPLAY", ":71"}});
     ASSERT_TRUE(WaitUntilUp(dir / "data"));
     const std::string before = Text(dir / "window-trace.txt");
     const auto holder = KeyboardLock::Holder(LockIn(dir.path()));
@@ -159,11 +159,11 @@ TEST(SingleInstance, OnePerUserWhateverTheDisplay) {
 
     test::TempDir other;
     const Env noDisplay{{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}};
-    const pid_t command = Spawn(dir.path(),
-                                {"--virtual-keyboard=" + (other / "kb.bin").string(),
-                                 "--hid-trace=" + (other / "trace.txt").string(), "--set",
-                                 "speed=1"},
-                                other / "log.txt", noDisplay);
+    const pid_t command =
+        Spawn(dir.path(),
+              {"--virtual-keyboard=" + (other / "kb.bin").string(),
+               "--hid-trace=" + (other / "trace.txt").string(), "--set", "speed=1"},
+              other / "log.txt", noDisplay);
     EXPECT_EQ(WaitFor(command, 30s), 0) << Text(other / "log.txt");
     EXPECT_TRUE(Text(other / "trace.txt").empty()) << "the command talked to a keyboard itself";
     EXPECT_GT(Text(dir / "window-trace.txt").size(), before.size()) << "the window sent nothing";
@@ -188,8 +188,9 @@ TEST(SingleInstance, WithoutTheSocketTheLockKeepsTalkersApart) {
     const pid_t refused = Spawn(dir.path(), show, dir / "refused.txt");
     EXPECT_EQ(WaitFor(refused, 30s), 1);
     const std::string said = Text(dir / "refused.txt");
-    EXPECT_NE(said.find("in use by hxtr720 (process " + std::to_string(::getpid()) + ", its window)"),
-              std::string::npos)
+    EXPECT_NE(
+        said.find("in use by hxtr720 (process " + std::to_string(::getpid()) + ", its window)"),
+        std::string::npos)
         << said;
     EXPECT_TRUE(Text(dir / "trace.txt").empty()) << "the keyboard was opened beside its holder";
 
@@ -209,11 +210,11 @@ TEST(SingleInstance, ASocketRemovedUnderTheWindowIsMadeAgain) {
     ASSERT_TRUE(WaitUntilUp(dir / "data"));
     ASSERT_TRUE(std::filesystem::remove(SocketIn(dir.path())));
     test::TempDir other;
-    const pid_t command = Spawn(dir.path(),
-                                {"--virtual-keyboard=" + (other / "kb.bin").string(),
-                                 "--hid-trace=" + (other / "trace.txt").string(), "--set",
-                                 "speed=3"},
-                                other / "log.txt");
+    const pid_t command =
+        Spawn(dir.path(),
+              {"--virtual-keyboard=" + (other / "kb.bin").string(),
+               "--hid-trace=" + (other / "trace.txt").string(), "--set", "speed=3"},
+              other / "log.txt");
     EXPECT_EQ(WaitFor(command, 30s), 0) << Text(other / "log.txt");
     EXPECT_TRUE(Text(other / "trace.txt").empty());
     EXPECT_TRUE(std::filesystem::exists(SocketIn(dir.path())));
@@ -340,12 +341,16 @@ TEST(CommandLine, ExitCodesAndOutput) {
         {"no window system", {"--background"}, noDisplay, 1, "DISPLAY"},
         {"a display that does not answer",
          {"--background"},
-         {{"QT_QPA_PLATFORM", std::nullopt}, {"DISPLAY", ":9397"}, {"WAYLAND_DISPLAY", std::nullopt}},
+         {{"QT_QPA_PLATFORM", std::nullopt},
+          {"DISPLAY", ":9397"},
+          {"WAYLAND_DISPLAY", std::nullopt}},
          1,
          "no window system answers (DISPLAY=:9397)"},
         {"a Wayland socket that is gone",
          {"--background"},
-         {{"QT_QPA_PLATFORM", std::nullopt}, {"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", "gone-7"}},
+         {{"QT_QPA_PLATFORM", std::nullopt},
+          {"DISPLAY", std::nullopt},
+          {"WAYLAND_DISPLAY", "gone-7"}},
          1,
          "WAYLAND_DISPLAY=gone-7"},
     };

@@ -19,8 +19,7 @@ mode_t ModeOf(const std::filesystem::path& path) {
 class RuntimeFolderTest : public ::testing::Test {
 protected:
     RuntimeFolderInputs Inputs() const {
-        return {(dir / "xdg").string(), std::nullopt, (dir / "home").string(), ::getuid(),
-                "box"};
+        return {(dir / "xdg").string(), std::nullopt, (dir / "home").string(), ::getuid(), "box"};
     }
     std::filesystem::path Fallback() const {
         return dir / "home" / ".cache" / "hxtr720" / "run-box";
@@ -49,7 +48,8 @@ TEST_F(RuntimeFolderTest, ElseAPrivateFolderOfTheUsersOwn) {
     const std::vector<Row> rows = {
         {"unset", [](RuntimeFolderInputs& in) { in.xdgRuntimeDir.reset(); }},
         {"relative", [](RuntimeFolderInputs& in) { in.xdgRuntimeDir = "run/user"; }},
-        {"missing", [this](RuntimeFolderInputs& in) { in.xdgRuntimeDir = (dir / "none").string(); }},
+        {"missing",
+         [this](RuntimeFolderInputs& in) { in.xdgRuntimeDir = (dir / "none").string(); }},
         {"others may enter",
          [this](RuntimeFolderInputs&) { ::chmod((dir / "xdg").c_str(), 0755); }},
         {"another user's", [](RuntimeFolderInputs& in) { in.uid += 1; }},
