@@ -121,8 +121,7 @@ std::optional<SingleInstance::Reply> SingleInstance::Ask(const QStringList& argu
             return Reply{reply.value.exitCode, QString::fromStdU16String(reply.value.text),
                          QString::fromStdU16String(reply.value.output)};
         }
-        const bool dropped = answer.error().kind == ErrorKind::kNotConnected &&
-                             answer.error().message.find("before") != std::string::npos;
+        const bool dropped = answer.error().kind == ErrorKind::kNotConnected;
         if (!dropped || attempt >= 4 || std::chrono::steady_clock::now() >= end)
             return Reply{1,
                          QStringLiteral("the running program at %1 did not answer: %2")
@@ -257,6 +256,8 @@ void SingleInstance::Admit(UniqueFd fd) {
                                           QIODevice::ReadWrite))
         return;
     fd.release(); // the socket owns it now
+    // Qt buffers no more of a peer's bytes than a request may hold.
+    peer->socket.setReadBufferSize(static_cast<qint64>(kMaxRequestBytes) + 1);
     peers_.push_back(std::move(owned));
     peer->deadline.setSingleShot(true);
     connect(&peer->deadline, &QTimer::timeout, peer, [this, peer] { Forget(peer); });

@@ -143,10 +143,10 @@ Result<std::vector<std::uint8_t>> Exchange(int fd, std::span<const std::uint8_t>
             continue;
         if (got < 0)
             return SystemError("reading the answer");
+        if (got == 0 && received.empty())
+            return Error{"the connection was closed before an answer", ErrorKind::kNotConnected};
         if (got == 0)
-            return Error{received.empty() ? "the connection was closed before an answer"
-                                          : "the connection was closed in the middle of an answer",
-                         ErrorKind::kNotConnected};
+            return Error{"the connection was closed in the middle of an answer"};
         received.insert(received.end(), chunk, chunk + got);
     }
     return received;

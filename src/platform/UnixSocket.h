@@ -47,7 +47,8 @@ Result<UniqueFd> ConnectUnix(const std::filesystem::path& path, std::chrono::mil
 
 // Sends all of `bytes` and then reads until `complete` says the bytes read so far hold a whole
 // answer (returns true), the peer closes, or `limit` passes. Returns the bytes read; an error
-// when the peer closed or the time ran out before `complete` was satisfied.
+// when the peer closed (kNotConnected when it sent nothing at all) or the time ran out before
+// `complete` was satisfied.
 using AnswerComplete = std::function<bool(std::span<const std::uint8_t> received)>;
 Result<std::vector<std::uint8_t>> Exchange(int fd, std::span<const std::uint8_t> bytes,
                                            const AnswerComplete& complete,
