@@ -9,6 +9,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <thread>
@@ -30,6 +31,8 @@ constexpr auto kWindowHolderWait = 5s;
 constexpr auto kRetryPause = 100ms;
 // Out of descriptors with no silent peer to drop: try again after this instead of spinning.
 constexpr auto kAcceptPause = 100ms;
+// Descriptors left to the rest of the program once the process has run out of them.
+constexpr int kSpareDescriptors = 4;
 
 std::vector<std::u16string> ToWire(const QStringList& list) {
     std::vector<std::u16string> out;
@@ -219,8 +222,14 @@ void SingleInstance::OnIncoming() {
         if (errno == EAGAIN || errno == EWOULDBLOCK)
             return;
         if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
-            // Out of descriptors: make room by dropping a peer that has said nothing.
-            if (DropOldestSilent())
+            // Out of descriptors: hold fewer peers from now on, leaving some descriptors to the
+            // rest of the program (its files, the keyboard), and make room by dropping peers
+            // that have said nothing.
+            peerRoom_ = std::max(1, openPeers() - kSpareDescriptors);
+            bool dropped = false;
+            while (openPeers() >= peerRoom_ && DropOldestSilent())
+                dropped = true;
+            if (dropped)
                 continue;
             PauseAccepting();
             return;
@@ -248,7 +257,7 @@ void SingleInstance::Admit(UniqueFd fd) {
                 (uid ? "user " + std::to_string(*uid) : std::string("an unknown user")));
         return;
     }
-    if (static_cast<int>(peers_.size()) >= limits_.maxPeers && !DropOldestSilent())
+    if (openPeers() >= std::min(limits_.maxPeers, peerRoom_) && !DropOldestSilent())
         return; // every peer is being answered: this one waits for no one
     auto owned = std::make_unique<Peer>();
     Peer* peer = owned.get();

@@ -110,6 +110,7 @@ private:
     std::unique_ptr<QSocketNotifier> notifier_;
     std::unique_ptr<QTimer> watch_;
     std::list<std::unique_ptr<Peer>> peers_; // oldest first
+    int peerRoom_ = 1 << 30;                 // lowered when descriptors ran out
     Handler handler_;
 };
 

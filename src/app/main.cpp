@@ -49,6 +49,13 @@ int PlatformOptionAt(int argc, char** argv) {
     return 0;
 }
 
+// The running window's answer to this start.
+int PrintReply(const hx::SingleInstance::Reply& reply) {
+    if (!reply.text.isEmpty())
+        std::cerr << "hxtr720: " << reply.text.toStdString() << '\n';
+    return reply.exitCode;
+}
+
 int Fail(const std::string& message, int code) {
     std::cerr << "hxtr720: " << message << '\n';
     return code;
@@ -127,33 +134,32 @@ int main(int argc, char** argv) {
                              : command.error().message) +
                         " (try --help)",
                     2);
-    if (!windowSystem && !options->screenshot)
-        return Fail("no window system to show the window on (neither DISPLAY nor "
-                    "WAYLAND_DISPLAY is set; -platform offscreen runs without one)",
-                    1);
-
-    if (withFallback && QGuiApplication::platformName() == QLatin1String("offscreen") &&
-        !options->screenshot)
-        return Fail(hx::NoWindowSystemMessage(windowInputs), 1);
-
-    // One window per user, found whatever the display; a screenshot run is a one-off that never
-    // hands over, but it too waits for the keyboard.
+    // One window per user, found whatever the display: a start without a usable display still
+    // hands over to a running window. A screenshot run is a one-off that never hands over, but
+    // it too waits for the keyboard.
     auto paths = hx::SingleInstance::DefaultPaths();
     if (!paths)
         return Fail(paths.error().message, 1);
     hx::SingleInstance instance(*paths);
     using namespace std::chrono_literals;
+    const bool noDisplay = !windowSystem || (withFallback && QGuiApplication::platformName() ==
+                                                                 QLatin1String("offscreen"));
+    if (noDisplay && !options->screenshot) {
+        if (auto reply = instance.Ask(QCoreApplication::arguments(), 5s))
+            return PrintReply(*reply);
+        return Fail(windowSystem ? hx::NoWindowSystemMessage(windowInputs)
+                                 : "no window system to show the window on (neither DISPLAY nor "
+                                   "WAYLAND_DISPLAY is set; -platform offscreen runs without one)",
+                    1);
+    }
     auto claim = instance.Acquire(QCoreApplication::arguments(),
                                   options->screenshot ? hx::SingleInstance::Role::kScreenshot
                                                       : hx::SingleInstance::Role::kWindow,
                                   {5s, 30s});
     if (!claim)
         return Fail(claim.error().message, 1);
-    if (const auto& reply = *claim) {
-        if (!reply->text.isEmpty())
-            std::cerr << "hxtr720: " << reply->text.toStdString() << '\n';
-        return reply->exitCode;
-    }
+    if (*claim)
+        return PrintReply(**claim);
 
     parsed = *options;
     auto folders = resolveFolders();

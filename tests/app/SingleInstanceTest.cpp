@@ -171,6 +171,16 @@ TEST(SingleInstance, OnePerUserWhateverTheDisplay) {
     const pid_t second = Spawn(dir.path(), {}, other / "second.txt", {{"DISPLAY", ":72"}});
     EXPECT_EQ(WaitFor(second, 10s), 0) << Text(other / "second.txt");
     EXPECT_NE(Text(other / "second.txt").find("already running"), std::string::npos);
+    // A start from a shell with no display, or one that does not answer, shows the window it
+    // finds instead of failing.
+    for (const char* display : {"", ":9397"}) {
+        Env env = noDisplay;
+        env["QT_QPA_PLATFORM"] = std::nullopt;
+        if (*display)
+            env["DISPLAY"] = display;
+        const pid_t third = Spawn(dir.path(), {}, other / "third.txt", env);
+        EXPECT_EQ(WaitFor(third, 10s), 0) << display << Text(other / "third.txt");
+    }
     EXPECT_EQ(WaitFor(first, 0ms), -1);
     Stop(first);
 }
