@@ -200,7 +200,7 @@ int main(int argc, char** argv) {
                 program_.RaiseWindow();
             answer({0,
                     QString::fromStdString(
-                        "already running in this desktop session (data folder " + dataFolder +
+                        "already running for this user (data folder " + dataFolder +
                         "); " + (background ? "left as it is" : "its window was shown instead")),
                     {}});
         });
