@@ -14,6 +14,7 @@
 #include <cstring>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,6 +34,9 @@ constexpr auto kRetryPause = 100ms;
 constexpr auto kAcceptPause = 100ms;
 // Descriptors left to the rest of the program once the process has run out of them.
 constexpr int kSpareDescriptors = 4;
+// Held while listening and given back the moment descriptors run out, so the work of making
+// room (closing peers, and whatever that calls) has a few to use.
+constexpr std::size_t kReserveDescriptors = 2;
 
 std::vector<std::u16string> ToWire(const QStringList& list) {
     std::vector<std::u16string> out;
@@ -177,6 +181,7 @@ Status SingleInstance::Listen() {
         return WithContext(fd.error(), "the single-instance socket");
     listener_ = std::move(*fd);
     listenerInode_ = InodeOf(paths_.socket).value_or(0);
+    KeepReserve();
     notifier_ = std::make_unique<QSocketNotifier>(listener_.get(), QSocketNotifier::Read);
     connect(notifier_.get(), &QSocketNotifier::activated, this, [this] { OnIncoming(); });
     if (!watch_) {
@@ -226,9 +231,12 @@ void SingleInstance::OnIncoming() {
             // rest of the program (its files, the keyboard), and make room by dropping peers
             // that have said nothing.
             peerRoom_ = std::max(1, openPeers() - kSpareDescriptors);
+            // The reserve goes first, so that dropping peers never itself runs short.
+            reserve_.clear();
             bool dropped = false;
             while (openPeers() >= peerRoom_ && DropOldestSilent())
                 dropped = true;
+            KeepReserve();
             if (dropped)
                 continue;
             PauseAccepting();
@@ -239,6 +247,15 @@ void SingleInstance::OnIncoming() {
         StopListening();
         WatchSocket();
         return;
+    }
+}
+
+void SingleInstance::KeepReserve() {
+    while (reserve_.size() < kReserveDescriptors) {
+        UniqueFd spare(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+        if (!spare)
+            return;
+        reserve_.push_back(std::move(spare));
     }
 }
 

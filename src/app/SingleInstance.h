@@ -14,6 +14,7 @@
 #include <list>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QSocketNotifier;
 class QTimer;
@@ -99,6 +100,7 @@ private:
     bool DropOldestSilent();
     void Forget(Peer* peer);
     void PauseAccepting();
+    void KeepReserve();
     void WatchSocket();
 
     Paths paths_;
@@ -107,6 +109,7 @@ private:
     std::optional<KeyboardLock> lock_;
     UniqueFd listener_;
     ino_t listenerInode_ = 0;
+    std::vector<UniqueFd> reserve_;
     std::unique_ptr<QSocketNotifier> notifier_;
     std::unique_ptr<QTimer> watch_;
     std::list<std::unique_ptr<Peer>> peers_; // oldest first

@@ -277,17 +277,20 @@ TEST(SingleInstance, AFloodOfIdleConnectionsWithFewDescriptorsLeft) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     std::strncpy(address.sun_path, SocketIn(dir.path()).c_str(), sizeof address.sun_path - 1);
+    // Each connection is accepted before the next fits in the queue; the window drops the
+    // silent ones as they come.
     std::vector<int> flood;
-    for (int i = 0; i < 1500; ++i) {
+    const auto floodEnd = std::chrono::steady_clock::now() + 20s;
+    while (flood.size() < 1500 && std::chrono::steady_clock::now() < floodEnd) {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
             flood.push_back(fd);
-        else
-            ::close(fd);
-        if (i % 50 == 0)
-            std::this_thread::sleep_for(5ms);
+            continue;
+        }
+        ::close(fd);
+        std::this_thread::sleep_for(1ms);
     }
-    EXPECT_GT(flood.size(), 100u);
+    EXPECT_EQ(flood.size(), 1500u);
 
     test::TempDir other;
     const pid_t command = Spawn(dir.path(),
