@@ -1,3 +1,4 @@
+#include "app/InstanceWire.h"
 #include "platform/KeyboardLock.h"
 #include "support/TempDir.h"
 
@@ -259,6 +260,38 @@ TEST(SingleInstance, WithoutXdgRuntimeDirAPrivateFolderOfItsOwn) {
     EXPECT_EQ(WaitFor(second, 10s), 0) << Text(other / "second.txt");
     EXPECT_NE(Text(other / "second.txt").find("already running"), std::string::npos);
     Stop(first);
+}
+
+// Two real users where the machine allows: a window of one user neither answers nor carries
+// out a request from a process of another, even one that can reach its socket (root).
+TEST(SingleInstance, AnotherUsersRequestIsRefused) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to run the window as another user";
+    test::TempDir dir;
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+    const pid_t window = Start(dir.path(), {}, {{kAsUser, ""}});
+    ASSERT_TRUE(WaitUntilUp(dir / "data")) << Text(dir / "log.txt");
+    std::this_thread::sleep_for(500ms);
+
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, SocketIn(dir.path()).c_str(), sizeof address.sun_path - 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const auto request = EncodeRequest({u"hxtr720", u"--set", u"speed=9"});
+    ::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+    const timeval wait{5, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    char reply[64];
+    EXPECT_LE(::recv(fd, reply, sizeof reply, 0), 0) << "a stranger got an answer";
+    ::close(fd);
+    EXPECT_NE(Text(dir / "log.txt")
+                  .find("refused a connection to the single-instance socket "
+                        "from user 0"),
+              std::string::npos)
+        << Text(dir / "log.txt");
+    EXPECT_EQ(WaitFor(window, 0ms), -1);
+    Stop(window);
 }
 
 // 1 500 idle connections against a window whose descriptors are nearly used up: commands and
