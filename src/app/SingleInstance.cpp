@@ -79,8 +79,14 @@ SingleInstance::SingleInstance(Paths paths, Limits limits, PeerUidOf peerUid)
 
 SingleInstance::~SingleInstance() {
     StopListening();
-    for (auto& peer : peers_)
+    // Taken out first: a peer's socket that closes must not reach Forget and the list.
+    auto peers = std::move(peers_);
+    peers_.clear();
+    for (auto& peer : peers) {
+        peer->socket.disconnect();
+        peer->deadline.stop();
         peer->socket.abort();
+    }
 }
 
 Result<SingleInstance::Paths> SingleInstance::DefaultPaths() {

@@ -155,6 +155,14 @@ TEST_F(SingleInstanceServer, SlowCorruptAndHugeRequestsAreDropped) {
         ::close(fd);
     EXPECT_EQ(requests, 0);
     EXPECT_TRUE(Ask({"hxtr720"}));
+
+    // Ending with a peer still open closes it without touching the ended program.
+    const int open = Connect();
+    Spin([&] { return server->openPeers() == 1; }, 1s);
+    ASSERT_EQ(server->openPeers(), 1);
+    server.reset();
+    EXPECT_TRUE(Closed(open));
+    ::close(open);
 }
 
 // Two users where the test cannot have two: the credential each side reads is played.
