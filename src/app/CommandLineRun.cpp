@@ -20,7 +20,8 @@ namespace {
 // A running program carries the command out on its main thread: a full read, or a profile with
 // every macro slot and colour table, takes seconds, each step bounded by the link's time-outs.
 constexpr std::chrono::seconds kAnswerLimit{120};
-// How long a command waits for another command that has the keyboard.
+// How long a command waits for another command that has the keyboard: a full profile with
+// every macro slot takes seconds, each step bounded.
 constexpr std::chrono::seconds kTurnLimit{120};
 
 void Warn(const std::string& message) {
@@ -81,15 +82,18 @@ int RunCommandLine(cli::Command command, const Options& options,
     for (const std::string& arg : cli::CommandArguments(command))
         arguments << QString::fromStdString(arg);
 
-    SingleInstance instance(SingleInstance::DefaultSocketPath());
-    if (auto reply = instance.Ask(arguments, kAnswerLimit))
-        return Print(*reply);
-    // No running program: this process opens the keyboard, one command at a time. A window
-    // that started meanwhile is asked once more.
-    if (!instance.HoldClaim(kTurnLimit))
-        Warn("another command kept the keyboard too long; going ahead");
-    if (auto reply = instance.Ask(arguments, kAnswerLimit))
-        return Print(*reply);
+    auto paths = SingleInstance::DefaultPaths();
+    if (!paths)
+        return PrintReply({cli::ExitCode::kFailed, {}, paths.error().message});
+    // The running program carries the command out; without one this process holds the
+    // keyboard for its run, after any other command that has it.
+    SingleInstance instance(*paths);
+    auto turn =
+        instance.Acquire(arguments, SingleInstance::Role::kCommand, {kAnswerLimit, kTurnLimit});
+    if (!turn)
+        return PrintReply({cli::ExitCode::kFailed, {}, turn.error().message});
+    if (*turn)
+        return Print(**turn);
     return PrintReply(RunHere(command, options, folders));
 }
 

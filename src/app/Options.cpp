@@ -101,9 +101,9 @@ bool NamesCommand(const std::vector<std::string>& args) {
 std::string CommandHelpText() {
     std::string text =
         "\nCommands (one at a time; without one the window starts): when the program is\n"
-        "already running in this desktop session, the running program carries the command\n"
-        "out and its window shows the result; otherwise the keyboard is opened directly,\n"
-        "without a window or display.\n"
+        "already running for this user, with or without a display, the running program\n"
+        "carries the command out and its window shows the result; otherwise the keyboard is\n"
+        "opened directly, without a window or display.\n"
         "\nSettings for --set FIELD=VALUE, checked against what the window allows:\n";
     // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a literal added before a
     // temporary string.

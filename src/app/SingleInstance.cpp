@@ -1,147 +1,362 @@
 #include "app/SingleInstance.h"
 
-#include <QDataStream>
-#include <QDir>
-#include <QFileInfo>
-#include <QElapsedTimer>
+#include "app/InstanceWire.h"
+#include "common/Log.h"
+#include "platform/RuntimeFolder.h"
+
 #include <QLocalSocket>
 #include <QPointer>
+#include <QSocketNotifier>
+#include <QTimer>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace hx {
 namespace {
 
-constexpr const char* kMutexName = " {57D1171D-1a34-0804-8A3A-65ABA2150010}";
-constexpr quint32 kRequestMagic = 0x48585231; // "HXR1": the request's layout
-constexpr auto kStreamVersion = QDataStream::Qt_6_0;
-// A running instance answers at once from its event loop; one that does not answer in this
-// time is hung, and waiting longer would only hang the later start too.
-constexpr int kAnswerTimeoutMs = 5000;
-// A command line is small; a peer that sends more is not a later start of this program.
-constexpr qint64 kMaxRequestBytes = 1 << 20;
-// sun_path holds 108 bytes with the terminating zero.
-constexpr qsizetype kMaxSocketPath = 107;
+using namespace std::chrono_literals;
 
-// The display the session draws on, in a form fit for a file name.
-QString DisplayTag() {
-    QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
-    if (display.isEmpty())
-        display = qEnvironmentVariable("DISPLAY");
-    if (display.isEmpty())
-        display = QStringLiteral("none");
-    for (QChar& c : display)
-        if (!c.isLetterOrNumber() && c != '.' && c != '-')
-            c = '_';
-    return display.left(32);
+// The id of the design's named mutex, fit for a file name.
+constexpr const char* kInstanceName = "hxtr720-57D1171D-1a34-0804-8A3A-65ABA2150010";
+constexpr int kBacklog = 64;
+// A window that holds the keyboard answers on its socket within moments of taking the lock.
+constexpr auto kWindowHolderWait = 5s;
+constexpr auto kRetryPause = 100ms;
+// Out of descriptors with no silent peer to drop: try again after this instead of spinning.
+constexpr auto kAcceptPause = 100ms;
+// Descriptors left to the rest of the program once the process has run out of them.
+constexpr int kSpareDescriptors = 4;
+// Held while listening and given back the moment descriptors run out, so the work of making
+// room (closing peers, and whatever that calls) has a few to use.
+constexpr std::size_t kReserveDescriptors = 2;
+
+std::vector<std::u16string> ToWire(const QStringList& list) {
+    std::vector<std::u16string> out;
+    out.reserve(static_cast<std::size_t>(list.size()));
+    for (const QString& s : list)
+        out.push_back(s.toStdU16String());
+    return out;
+}
+
+QStringList FromWire(const std::vector<std::u16string>& list) {
+    QStringList out;
+    for (const std::u16string& s : list)
+        out << QString::fromStdU16String(s);
+    return out;
+}
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+std::optional<ino_t> InodeOf(const std::filesystem::path& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0)
+        return std::nullopt;
+    return st.st_ino;
 }
 
 } // namespace
 
-SingleInstance::SingleInstance(QString socketPath)
-    : socketPath_(std::move(socketPath)), claimLock_(socketPath_ + QStringLiteral(".lock")) {}
+// A later start connected to the running program: its bytes so far and its deadline.
+struct SingleInstance::Peer final : QObject {
+    QLocalSocket socket;
+    QTimer deadline;
+    std::vector<std::uint8_t> received;
+    bool requested = false; // a whole request came in: it is being answered
+};
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::SingleInstance(Paths paths, Limits limits, PeerUidOf peerUid)
+    : paths_(std::move(paths)), limits_(limits), peerUid_(std::move(peerUid)) {}
 
-QString SingleInstance::DefaultSocketPath() {
-    // Socket names cannot hold the mutex's braces and blank portably; keep its digits.
-    QString id = QString::fromLatin1(kMutexName).trimmed();
-    id.remove('{').remove('}');
-    const QString name =
-        QStringLiteral("hxtr720-%1-%2-%3").arg(id).arg(::getuid()).arg(DisplayTag());
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && QFileInfo(runtime).isDir()) {
-        const QString path = QDir(runtime).filePath(name);
-        if (path.size() <= kMaxSocketPath)
-            return path;
+SingleInstance::~SingleInstance() {
+    StopListening();
+    // Taken out first: a peer's socket that closes must not reach Forget and the list.
+    auto peers = std::move(peers_);
+    peers_.clear();
+    for (auto& peer : peers) {
+        peer->socket.disconnect();
+        peer->deadline.stop();
+        peer->socket.abort();
     }
-    return QDir(QDir::tempPath()).filePath(name);
+}
+
+Result<SingleInstance::Paths> SingleInstance::DefaultPaths() {
+    auto folder = RuntimeFolder(ThisProcessRuntimeInputs());
+    if (!folder)
+        return folder.error();
+    return Paths{*folder / kInstanceName, *folder / (std::string(kInstanceName) + ".lock")};
 }
 
 std::optional<SingleInstance::Reply> SingleInstance::Ask(const QStringList& arguments,
                                                          std::chrono::milliseconds answerLimit) {
-    QLocalSocket socket;
-    socket.connectToServer(socketPath_);
-    if (!socket.waitForConnected(kAnswerTimeoutMs))
-        return std::nullopt;
-    {
-        QDataStream out(&socket);
-        out.setVersion(kStreamVersion);
-        out << kRequestMagic << arguments;
+    const auto end = std::chrono::steady_clock::now() + answerLimit;
+    const std::vector<std::uint8_t> request = EncodeRequest(ToWire(arguments));
+    const QString where = Q(paths_.socket.string());
+    // A flood may drop a connection before it is read; the request was not carried out then.
+    for (int attempt = 0;; ++attempt) {
+        auto fd = ConnectUnix(paths_.socket, 5s);
+        if (!fd) {
+            Log(LogLevel::kDebug, "no running program answers: " + fd.error().message);
+            return std::nullopt;
+        }
+        const std::optional<uid_t> uid = peerUid_(fd->get());
+        if (uid != ::getuid())
+            return Reply{1,
+                         QStringLiteral("the socket %1 is held by %2, not by this user; its "
+                                        "answer is not trusted")
+                             .arg(where, uid ? QStringLiteral("user %1").arg(*uid)
+                                             : QStringLiteral("an unknown user")),
+                         {}};
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            end - std::chrono::steady_clock::now());
+        auto answer = Exchange(
+            fd->get(), request,
+            [](std::span<const std::uint8_t> got) {
+                return DecodeReply(got).status != WireStatus::kIncomplete;
+            },
+            std::max(left, std::chrono::milliseconds{1}));
+        if (answer) {
+            auto reply = DecodeReply(*answer);
+            if (reply.status != WireStatus::kDone)
+                return Reply{
+                    1,
+                    QStringLiteral("the running program at %1 sent %2").arg(where, Q(reply.why)),
+                    {}};
+            return Reply{reply.value.exitCode, QString::fromStdU16String(reply.value.text),
+                         QString::fromStdU16String(reply.value.output)};
+        }
+        const bool dropped = answer.error().kind == ErrorKind::kNotConnected;
+        if (!dropped || attempt >= 4 || std::chrono::steady_clock::now() >= end)
+            return Reply{1,
+                         QStringLiteral("the running program at %1 did not answer: %2")
+                             .arg(where, Q(answer.error().message)),
+                         {}};
+        std::this_thread::sleep_for(kRetryPause);
     }
-    Reply reply;
-    QDataStream in(&socket);
-    in.setVersion(kStreamVersion);
-    QElapsedTimer waited;
-    waited.start();
+}
+
+Result<std::optional<SingleInstance::Reply>> SingleInstance::Acquire(const QStringList& arguments,
+                                                                     Role role, Waits waits) {
+    const auto start = std::chrono::steady_clock::now();
+    const char* name = role == Role::kCommand ? "command" : "window";
     for (;;) {
-        in.startTransaction();
-        in >> reply.exitCode >> reply.text >> reply.output;
-        if (in.commitTransaction())
-            return reply;
-        const qint64 left = answerLimit.count() - waited.elapsed();
-        if (left <= 0 || !socket.waitForReadyRead(static_cast<int>(left)))
-            break;
+        if (role != Role::kScreenshot)
+            if (auto reply = Ask(arguments, waits.answer))
+                return std::optional<Reply>(std::move(*reply));
+        auto lock = KeyboardLock::TryTake(paths_.lock, name);
+        if (!lock)
+            return lock.error();
+        if (*lock) {
+            lock_ = std::move(**lock);
+            if (role == Role::kWindow)
+                if (Status listened = Listen(); !listened)
+                    return listened.error();
+            return std::optional<Reply>();
+        }
+        const auto holder = KeyboardLock::Holder(paths_.lock);
+        const bool window = holder && holder->role == "window";
+        const auto limit = window ? std::chrono::milliseconds{kWindowHolderWait} : waits.turn;
+        const auto waited = std::chrono::steady_clock::now() - start;
+        if (waited >= limit) {
+            const std::string who = DescribeHolder(holder);
+            return Error{
+                window ? "the keyboard is in use by " + who + ", which does not answer on " +
+                             paths_.socket.string() + "; try again once it has ended"
+                       : "the keyboard is in use by " + who + " for longer than " +
+                             std::to_string(
+                                 std::chrono::duration_cast<std::chrono::seconds>(limit).count()) +
+                             " s; try again once it has ended",
+                ErrorKind::kTimedOut};
+        }
+        std::this_thread::sleep_for(kRetryPause);
     }
-    // Connected but no whole answer: the instance is there but hung or ended meanwhile.
-    return Reply{
-        1, QStringLiteral("the running instance at %1 did not answer").arg(socketPath_), {}};
 }
 
-std::optional<SingleInstance::Reply> SingleInstance::Claim(const QStringList& arguments) {
-    // Two starts at once would each find no server and each listen; the lock orders them. A
-    // lock that cannot be had in time is left to chance rather than refusing to start.
-    const bool locked = claimLock_.tryLock(kAnswerTimeoutMs);
-    if (auto reply = Ask(arguments, std::chrono::milliseconds{kAnswerTimeoutMs})) {
-        if (locked)
-            claimLock_.unlock();
-        return reply;
+Status SingleInstance::Listen() {
+    auto fd = ListenUnix(paths_.socket, kBacklog);
+    if (!fd)
+        return WithContext(fd.error(), "the single-instance socket");
+    listener_ = std::move(*fd);
+    listenerInode_ = InodeOf(paths_.socket).value_or(0);
+    KeepReserve();
+    notifier_ = std::make_unique<QSocketNotifier>(listener_.get(), QSocketNotifier::Read);
+    connect(notifier_.get(), &QSocketNotifier::activated, this, [this] { OnIncoming(); });
+    if (!watch_) {
+        watch_ = std::make_unique<QTimer>();
+        connect(watch_.get(), &QTimer::timeout, this, [this] { WatchSocket(); });
+        watch_->start(limits_.watch);
     }
-    QLocalServer::removeServer(socketPath_); // left by a crash: nobody answered
-    server_ = std::make_unique<QLocalServer>();
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    if (server_->listen(socketPath_))
-        connect(server_.get(), &QLocalServer::newConnection, this, [this] { Serve(); });
-    if (locked)
-        claimLock_.unlock();
-    return std::nullopt;
+    return Status::Ok();
 }
 
-bool SingleInstance::HoldClaim(std::chrono::milliseconds limit) {
-    return claimLock_.tryLock(static_cast<int>(limit.count()));
+void SingleInstance::StopListening() {
+    notifier_.reset();
+    if (!listener_)
+        return;
+    listener_ = UniqueFd();
+    // Only our own socket: another program may have put its own there meanwhile.
+    if (listenerInode_ != 0 && InodeOf(paths_.socket) == listenerInode_)
+        ::unlink(paths_.socket.c_str());
+    listenerInode_ = 0;
 }
 
-void SingleInstance::Serve() {
-    while (QLocalSocket* peer = server_->nextPendingConnection()) {
-        connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
-        connect(peer, &QLocalSocket::readyRead, peer, [this, peer] {
-            if (peer->bytesAvailable() > kMaxRequestBytes) {
-                peer->abort();
-                return;
-            }
-            QDataStream in(peer);
-            in.setVersion(kStreamVersion);
-            in.startTransaction();
-            quint32 magic = 0;
-            QStringList arguments;
-            in >> magic >> arguments;
-            if (!in.commitTransaction())
-                return; // the rest is still on its way
-            // The peer may be gone by the time a command answers.
-            QPointer<QLocalSocket> alive(peer);
-            Answer answer = [alive](Reply reply) {
-                if (!alive)
-                    return;
-                QDataStream out(alive.data());
-                out.setVersion(kStreamVersion);
-                out << reply.exitCode << reply.text << reply.output;
-                alive->disconnectFromServer();
-            };
-            if (magic == kRequestMagic && handler_)
-                handler_(arguments, std::move(answer));
-            else
-                answer({2, QStringLiteral("unrecognised request"), {}});
-        });
+// The socket file removed or replaced, or the listener broken: listen afresh, so later starts
+// find this program again instead of opening the keyboard beside it.
+void SingleInstance::WatchSocket() {
+    if (listener_ && InodeOf(paths_.socket) == listenerInode_)
+        return;
+    StopListening();
+    if (Status listened = Listen(); !listened)
+        Log(LogLevel::kWarning, listened.error().message + " (trying again)");
+    else
+        Log(LogLevel::kInfo, "listening again on " + paths_.socket.string());
+}
+
+void SingleInstance::OnIncoming() {
+    while (listener_) {
+        const int fd = ::accept4(listener_.get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd >= 0) {
+            Admit(UniqueFd(fd));
+            continue;
+        }
+        if (errno == EINTR || errno == ECONNABORTED)
+            continue;
+        if (errno == EAGAIN || errno == EWOULDBLOCK)
+            return;
+        if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+            // Out of descriptors: hold fewer peers from now on, leaving some descriptors to the
+            // rest of the program (its files, the keyboard), and make room by dropping peers
+            // that have said nothing.
+            peerRoom_ = std::max(1, openPeers() - kSpareDescriptors);
+            // The reserve goes first, so that dropping peers never itself runs short.
+            reserve_.clear();
+            bool dropped = false;
+            while (openPeers() >= peerRoom_ && DropOldestSilent())
+                dropped = true;
+            KeepReserve();
+            if (dropped)
+                continue;
+            PauseAccepting();
+            return;
+        }
+        Log(LogLevel::kWarning, std::string("the single-instance socket failed: ") +
+                                    std::strerror(errno) + "; listening again");
+        StopListening();
+        WatchSocket();
+        return;
+    }
+}
+
+void SingleInstance::KeepReserve() {
+    while (reserve_.size() < kReserveDescriptors) {
+        UniqueFd spare(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+        if (!spare)
+            return;
+        reserve_.push_back(std::move(spare));
+    }
+}
+
+void SingleInstance::PauseAccepting() {
+    notifier_->setEnabled(false);
+    QTimer::singleShot(kAcceptPause, this, [this] {
+        if (notifier_)
+            notifier_->setEnabled(true);
+    });
+}
+
+void SingleInstance::Admit(UniqueFd fd) {
+    if (const std::optional<uid_t> uid = peerUid_(fd.get()); uid != ::getuid()) {
+        Log(LogLevel::kWarning,
+            "refused a connection to the single-instance socket from " +
+                (uid ? "user " + std::to_string(*uid) : std::string("an unknown user")));
+        return;
+    }
+    if (openPeers() >= std::min(limits_.maxPeers, peerRoom_) && !DropOldestSilent())
+        return; // every peer is being answered: this one waits for no one
+    auto owned = std::make_unique<Peer>();
+    Peer* peer = owned.get();
+    if (!peer->socket.setSocketDescriptor(fd.get(), QLocalSocket::ConnectedState,
+                                          QIODevice::ReadWrite))
+        return;
+    fd.release(); // the socket owns it now
+    // Qt buffers no more of a peer's bytes than a request may hold.
+    peer->socket.setReadBufferSize(static_cast<qint64>(kMaxRequestBytes) + 1);
+    peers_.push_back(std::move(owned));
+    peer->deadline.setSingleShot(true);
+    connect(&peer->deadline, &QTimer::timeout, peer, [this, peer] { Forget(peer); });
+    connect(&peer->socket, &QLocalSocket::readyRead, peer, [this, peer] { OnReadable(peer); });
+    connect(&peer->socket, &QLocalSocket::disconnected, peer, [this, peer] { Forget(peer); });
+    peer->deadline.start(limits_.requestDeadline);
+    if (peer->socket.bytesAvailable() > 0)
+        OnReadable(peer);
+}
+
+void SingleInstance::OnReadable(Peer* peer) {
+    if (peer->requested) {
+        peer->socket.readAll(); // nothing more is expected
+        return;
+    }
+    // Never more than the cap is kept, whatever the peer sends.
+    const qint64 room = static_cast<qint64>(kMaxRequestBytes - peer->received.size());
+    const QByteArray bytes = peer->socket.read(room + 1);
+    peer->received.insert(peer->received.end(), bytes.begin(), bytes.end());
+    auto request = DecodeRequest(peer->received);
+    if (request.status == WireStatus::kIncomplete)
+        return;
+    if (request.status == WireStatus::kBad) {
+        Log(LogLevel::kDebug, "dropped a single-instance peer: " + request.why);
+        Forget(peer);
+        return;
+    }
+    peer->requested = true;
+    peer->deadline.stop();
+    QPointer<Peer> alive(peer);
+    const std::chrono::milliseconds answerDeadline = limits_.answerDeadline;
+    Answer answer = [alive, answerDeadline](Reply reply) {
+        if (!alive)
+            return; // gone before the command ended
+        const auto bytes = EncodeReply(
+            {reply.exitCode, reply.text.toStdU16String(), reply.output.toStdU16String()});
+        alive->socket.write(reinterpret_cast<const char*>(bytes.data()),
+                            static_cast<qint64>(bytes.size()));
+        alive->socket.disconnectFromServer();
+        alive->deadline.start(answerDeadline);
+    };
+    if (handler_)
+        handler_(FromWire(request.value), std::move(answer));
+    else
+        answer({1, QStringLiteral("the running program takes no requests"), {}});
+}
+
+bool SingleInstance::DropOldestSilent() {
+    for (auto& peer : peers_)
+        if (!peer->requested) {
+            Forget(peer.get());
+            return true;
+        }
+    return false;
+}
+
+void SingleInstance::Forget(Peer* peer) {
+    for (auto it = peers_.begin(); it != peers_.end(); ++it) {
+        if (it->get() != peer)
+            continue;
+        Peer* gone = it->release();
+        peers_.erase(it);
+        gone->socket.disconnect();
+        gone->deadline.stop();
+        gone->socket.abort(); // its descriptor is free at once
+        gone->deleteLater();
+        return;
     }
 }
 

@@ -4,9 +4,12 @@
 #include "app/Options.h"
 #include "app/ProgramFolders.h"
 #include "app/SingleInstance.h"
+#include "app/WindowSystem.h"
 #include "common/Log.h"
 
 #include <QApplication>
+
+#include <chrono>
 
 #include <algorithm>
 #include <cstdlib>
@@ -36,6 +39,21 @@ bool Has(const std::vector<std::string>& args, const std::string& arg) {
 bool WindowSystemNamed(const std::vector<std::string>& args) {
     return Env("DISPLAY") || Env("WAYLAND_DISPLAY") || Env("QT_QPA_PLATFORM") ||
            Has(args, "-platform") || Has(args, "--platform");
+}
+
+// The value after -platform in Qt's options, and where it stands in argv.
+int PlatformOptionAt(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string_view(argv[i]) == "-platform" || std::string_view(argv[i]) == "--platform")
+            return i + 1;
+    return 0;
+}
+
+// The running window's answer to this start.
+int PrintReply(const hx::SingleInstance::Reply& reply) {
+    if (!reply.text.isEmpty())
+        std::cerr << "hxtr720: " << reply.text.toStdString() << '\n';
+    return reply.exitCode;
 }
 
 int Fail(const std::string& message, int code) {
@@ -72,11 +90,29 @@ int main(int argc, char** argv) {
         parsed = *options;
         return hx::RunCommandLine(**command, *parsed, resolveFolders);
     }
+    // A display that does not answer makes Qt abort; offscreen after the named platforms lets
+    // the program say so instead.
+    const int platformAt = PlatformOptionAt(argc, argv);
+    const hx::WindowSystemInputs windowInputs{
+        Env("DISPLAY"), Env("WAYLAND_DISPLAY"), Env("XDG_SESSION_TYPE"), Env("QT_QPA_PLATFORM"),
+        platformAt ? std::optional<std::string>(argv[platformAt]) : std::nullopt};
+    const std::optional<std::string> qpaBefore = Env("QT_QPA_PLATFORM");
+    std::optional<std::string> withFallback;
     if (onlyPrints || !windowSystem)
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    else if ((withFallback = hx::PlatformsWithFallback(windowInputs))) {
+        ::setenv("QT_QPA_PLATFORM", withFallback->c_str(), 1);
+        if (platformAt)
+            argv[platformAt] = withFallback->data();
+    }
 
     // Qt takes its own options (-platform, -display, -style, ...) out of argv here.
     QApplication app(argc, argv);
+    // Programs started from launch keys choose their own platform as before.
+    if (qpaBefore)
+        ::setenv("QT_QPA_PLATFORM", qpaBefore->c_str(), 1);
+    else if (windowSystem)
+        ::unsetenv("QT_QPA_PLATFORM");
     app.setApplicationName(QString::fromUtf8(hx::kProgramName.data(), hx::kProgramName.size()));
     app.setApplicationVersion(
         QString::fromUtf8(hx::kProgramVersion.data(), hx::kProgramVersion.size()));
@@ -98,20 +134,32 @@ int main(int argc, char** argv) {
                              : command.error().message) +
                         " (try --help)",
                     2);
-    if (!windowSystem && !options->screenshot)
-        return Fail("no window system to show the window on (neither DISPLAY nor "
-                    "WAYLAND_DISPLAY is set; -platform offscreen runs without one)",
+    // One window per user, found whatever the display: a start without a usable display still
+    // hands over to a running window. A screenshot run is a one-off that never hands over, but
+    // it too waits for the keyboard.
+    auto paths = hx::SingleInstance::DefaultPaths();
+    if (!paths)
+        return Fail(paths.error().message, 1);
+    hx::SingleInstance instance(*paths);
+    using namespace std::chrono_literals;
+    const bool noDisplay = !windowSystem || (withFallback && QGuiApplication::platformName() ==
+                                                                 QLatin1String("offscreen"));
+    if (noDisplay && !options->screenshot) {
+        if (auto reply = instance.Ask(QCoreApplication::arguments(), 5s))
+            return PrintReply(*reply);
+        return Fail(windowSystem ? hx::NoWindowSystemMessage(windowInputs)
+                                 : "no window system to show the window on (neither DISPLAY nor "
+                                   "WAYLAND_DISPLAY is set; -platform offscreen runs without one)",
                     1);
-
-    // A screenshot run is a one-off that must not hand over to, or block, a running program.
-    hx::SingleInstance instance(hx::SingleInstance::DefaultSocketPath());
-    if (!options->screenshot) {
-        if (auto reply = instance.Claim(QCoreApplication::arguments())) {
-            if (!reply->text.isEmpty())
-                std::cerr << "hxtr720: " << reply->text.toStdString() << '\n';
-            return reply->exitCode;
-        }
     }
+    auto claim = instance.Acquire(QCoreApplication::arguments(),
+                                  options->screenshot ? hx::SingleInstance::Role::kScreenshot
+                                                      : hx::SingleInstance::Role::kWindow,
+                                  {5s, 30s});
+    if (!claim)
+        return Fail(claim.error().message, 1);
+    if (*claim)
+        return PrintReply(**claim);
 
     parsed = *options;
     auto folders = resolveFolders();
@@ -152,7 +200,7 @@ int main(int argc, char** argv) {
                 program_.RaiseWindow();
             answer({0,
                     QString::fromStdString(
-                        "already running in this desktop session (data folder " + dataFolder +
+                        "already running for this user (data folder " + dataFolder +
                         "); " + (background ? "left as it is" : "its window was shown instead")),
                     {}});
         });
