@@ -1,11 +1,18 @@
 #include "ui/controls/LabelFonts.h"
 
+#include "platform/QtConvert.h"
+
 #include <QFontMetrics>
+#include <QTransform>
 
 #include <cstdlib>
 
 namespace hx {
 namespace {
+
+// Labels come from the skin's fixed texts and the names the user gives; past this many the
+// cache starts again rather than grow with every name ever shown.
+constexpr std::size_t kMaxLayouts = 1024;
 
 QFont MakeFont(int pixelSize) {
     QFont font(QStringLiteral("Arial"));
@@ -38,6 +45,20 @@ const LabelFonts::Font& LabelFonts::ForHeight(int height) {
         }
     }
     return fonts_.emplace(height, std::move(best)).first->second;
+}
+
+const QStaticText& LabelFonts::Layout(std::string_view text, int height) {
+    std::pair<int, std::string> key{height, std::string(text)};
+    auto it = layouts_.find(key);
+    if (it != layouts_.end())
+        return it->second;
+    if (layouts_.size() >= kMaxLayouts)
+        layouts_.clear();
+    QStaticText layout(ToQString(text));
+    layout.setTextFormat(Qt::PlainText);
+    layout.setPerformanceHint(QStaticText::AggressiveCaching);
+    layout.prepare(QTransform(), ForHeight(height).font);
+    return layouts_.emplace(std::move(key), std::move(layout)).first->second;
 }
 
 } // namespace hx

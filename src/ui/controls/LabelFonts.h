@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QFont>
+#include <QStaticText>
 
 #include <map>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace hx {
 
@@ -16,9 +20,12 @@ public:
     };
 
     const Font& ForHeight(int height);
+    // `text` laid out once in the font for `height`, for painting again and again.
+    const QStaticText& Layout(std::string_view text, int height);
 
 private:
     std::map<int, Font> fonts_;
+    std::map<std::pair<int, std::string>, QStaticText, std::less<>> layouts_;
 };
 
 } // namespace hx

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QRect>
+#include <QStaticText>
 #include <QString>
 
 #include <algorithm>
@@ -57,7 +58,8 @@ void QtCanvas::DrawLabel(std::string_view text, int x, int y, int height, Colour
     const LabelFonts::Font& font = fonts_.ForHeight(height);
     painter_.setFont(font.font);
     painter_.setPen(ToQColor(colour));
-    painter_.drawText(QPoint(x, y + font.ascent), ToQString(text));
+    // A laid-out text is placed by the top of its line, which is the baseline less the ascent.
+    painter_.drawStaticText(QPoint(x, y), fonts_.Layout(text, height));
 }
 
 void QtCanvas::DrawOutline(int x, int y, int width, int height) {

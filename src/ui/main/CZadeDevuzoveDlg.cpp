@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -50,6 +51,8 @@ CZadeDevuzoveDlg::CZadeDevuzoveDlg(AppState& state, DeviceLink& link, UiServices
                                    QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint), state_(state), ui_(ui),
       skinFolder_(SkinFolderPath(state.folders.resources, SkinFolder::kMain)),
+      shown_(std::make_unique<PaintRecorder>(skins_, fonts_, skinFolder_)),
+      next_(std::make_unique<PaintRecorder>(skins_, fonts_, skinFolder_)),
       controller_(state, link, ui, shell) {
     setWindowTitle(kMainWindowTitle);
     setWindowIcon(ApplicationIcon());
@@ -99,21 +102,51 @@ CBitSlider* CZadeDevuzoveDlg::slider(int id) {
 }
 
 QImage CZadeDevuzoveDlg::Compose() {
-    QImage buffer = LoadBackBuffer(skins_, skinFolder_, kMainBackground);
-    if (buffer.isNull())
-        return buffer;
-    {
-        QtCanvas canvas(buffer, skins_, fonts_, skinFolder_);
-        controller_.Paint(canvas, *sliders_);
-    }
-    return buffer;
+    return ComposeArea(QRegion());
 }
 
-void CZadeDevuzoveDlg::paintEvent(QPaintEvent*) {
-    const QImage buffer = Compose();
+const QImage& CZadeDevuzoveDlg::ComposeArea(const QRegion& area) {
+    const QImage background = skins_.Load(skinFolder_, kMainBackground);
+    if (background.isNull()) {
+        backBuffer_ = QImage();
+        return backBuffer_;
+    }
+    if (backBuffer_.size() != background.size() || backBuffer_.format() != background.format())
+        backBuffer_ = QImage(background.size(), background.format());
+    const QRegion clip =
+        area.isEmpty() ? QRegion(backBuffer_.rect()) : area.intersected(backBuffer_.rect());
+    QtCanvas canvas(backBuffer_, skins_, fonts_, skinFolder_);
+    // Everything is drawn in order as always; the clip keeps the pixel work to the area.
+    QPainter& painter = canvas.painter();
+    painter.setClipRegion(clip);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& part : clip)
+        painter.drawImage(part.topLeft(), background, part);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    controller_.Paint(canvas, *sliders_);
+    return backBuffer_;
+}
+
+void CZadeDevuzoveDlg::RepaintChanged() {
+    next_->Clear();
+    controller_.Paint(*next_, *sliders_);
+    const QRegion changed = next_->ChangedSince(*shown_);
+    std::swap(shown_, next_);
+    if (skins_.decodeCount() != decodesShown_) {
+        decodesShown_ = skins_.decodeCount();
+        update();
+    } else if (!changed.isEmpty()) {
+        update(changed);
+    }
+}
+
+void CZadeDevuzoveDlg::paintEvent(QPaintEvent* event) {
+    const QImage& buffer = ComposeArea(event->region());
+    if (buffer.isNull())
+        return;
     QPainter painter(this);
-    if (!buffer.isNull())
-        painter.drawImage(0, 0, buffer);
+    for (const QRect& part : event->region())
+        painter.drawImage(part.topLeft(), buffer, part);
 }
 
 void CZadeDevuzoveDlg::OnKeyboardReread(const Reread& before) {
@@ -155,7 +188,7 @@ bool CZadeDevuzoveDlg::event(QEvent* e) {
 void CZadeDevuzoveDlg::OnSliderChanged(int id) {
     CBitSlider* s = slider(id);
     if (s && sliderMemo_.TakeReport(id, s->value()))
-        update();
+        RepaintChanged();
 }
 
 void CZadeDevuzoveDlg::mousePressEvent(QMouseEvent* e) {
@@ -193,7 +226,7 @@ void CZadeDevuzoveDlg::keyPressEvent(QKeyEvent* e) {
 
 void CZadeDevuzoveDlg::focusOutEvent(QFocusEvent* e) {
     QDialog::focusOutEvent(e);
-    update();
+    RepaintChanged();
 }
 
 void CZadeDevuzoveDlg::closeEvent(QCloseEvent* e) {
@@ -246,7 +279,7 @@ void CZadeDevuzoveDlg::Apply(const MainWindowEffects& e) {
         QCoreApplication::sendEvent(this, &read);
     }
     if (e.repaint)
-        update();
+        RepaintChanged();
     if (e.end)
         done(QDialog::Accepted);
 }
@@ -270,7 +303,7 @@ void CZadeDevuzoveDlg::SetTrackbarPositions() {
     // in the image as it is.
     for (CBitSlider* s : {brightness_, speed_, reportRate_})
         s->SetPosition(SliderSetting(state_.image, s->reportingId()));
-    update();
+    RepaintChanged();
 }
 
 } // namespace hx

@@ -10,11 +10,13 @@
 #include "ui/controls/LabelFonts.h"
 #include "ui/controls/SkinCache.h"
 #include "ui/main/MainWindowController.h"
+#include "ui/main/PaintRecorder.h"
 #include "ui/main/QtPanelSliders.h"
 #include "ui/panel/MainSliders.h"
 
 #include <QDialog>
 #include <QImage>
+#include <QRegion>
 
 #include <filesystem>
 #include <functional>
@@ -39,6 +41,9 @@ public:
     MainWindowController& controller() { return controller_; }
     // The composed picture of the window, as the next paint shows it.
     QImage Compose();
+    // Composes only `area` of the back buffer again (all of it when null); the rest keeps the
+    // last paint's pixels.
+    const QImage& ComposeArea(const QRegion& area);
     // Shows, raises and activates the window (tray double-click, second instance).
     void Present();
     // The keyboard was read again into the live image (arrival, resume).
@@ -69,6 +74,8 @@ private:
     void ShowSystemMenu(const QPoint& globalPos);
     void ShowAboutBox();
     void OnSliderChanged(int id);
+    // Asks Qt to repaint the part of the window whose picture the state changed.
+    void RepaintChanged();
 
     AppState& state_;
     UiServices& ui_;
@@ -76,6 +83,13 @@ private:
     std::filesystem::path skinFolder_;
     SkinCache skins_;
     LabelFonts fonts_;
+    // Kept from paint to paint, so a paint neither allocates nor copies the whole window.
+    QImage backBuffer_;
+    // The paint calls the window shows and the ones of the state now; compared, they give the
+    // part to repaint.
+    std::unique_ptr<PaintRecorder> shown_;
+    std::unique_ptr<PaintRecorder> next_;
+    int decodesShown_ = 0; // the skin decodes when shown_ was taken: a new image repaints all
     MainWindowController controller_;
     SliderRedrawMemo sliderMemo_;
     CBitSlider* speed_ = nullptr;
