@@ -3,6 +3,7 @@
 #include "platform/QtConvert.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QTransform>
 
 #include <cstdlib>
@@ -47,18 +48,22 @@ const LabelFonts::Font& LabelFonts::ForHeight(int height) {
     return fonts_.emplace(height, std::move(best)).first->second;
 }
 
-const QStaticText& LabelFonts::Layout(std::string_view text, int height) {
+const LabelFonts::Layout& LabelFonts::LayoutOf(std::string_view text, int height) {
     std::pair<int, std::string> key{height, std::string(text)};
     auto it = layouts_.find(key);
     if (it != layouts_.end())
         return it->second;
     if (layouts_.size() >= kMaxLayouts)
         layouts_.clear();
-    QStaticText layout(ToQString(text));
-    layout.setTextFormat(Qt::PlainText);
-    layout.setPerformanceHint(QStaticText::AggressiveCaching);
-    layout.prepare(QTransform(), ForHeight(height).font);
-    return layouts_.emplace(std::move(key), std::move(layout)).first->second;
+    const Font& font = ForHeight(height);
+    QStaticText laid(ToQString(text));
+    laid.setTextFormat(Qt::PlainText);
+    laid.setPerformanceHint(QStaticText::AggressiveCaching);
+    laid.prepare(QTransform(), font.font);
+    // A laid-out text hangs from its top by the font's exact ascent; labels sit on the rounded
+    // one, as drawn text does.
+    const QPointF shift(0, font.ascent - QFontMetricsF(font.font).ascent());
+    return layouts_.emplace(std::move(key), Layout{std::move(laid), shift}).first->second;
 }
 
 } // namespace hx

@@ -5,6 +5,7 @@
 #include "ui/controls/SkinCache.h"
 
 #include <QColor>
+#include <QPointF>
 #include <QRect>
 #include <QStaticText>
 #include <QString>
@@ -58,8 +59,8 @@ void QtCanvas::DrawLabel(std::string_view text, int x, int y, int height, Colour
     const LabelFonts::Font& font = fonts_.ForHeight(height);
     painter_.setFont(font.font);
     painter_.setPen(ToQColor(colour));
-    // A laid-out text is placed by the top of its line, which is the baseline less the ascent.
-    painter_.drawStaticText(QPoint(x, y), fonts_.Layout(text, height));
+    const LabelFonts::Layout& layout = fonts_.LayoutOf(text, height);
+    painter_.drawStaticText(QPointF(x, y) + layout.shift, layout.text);
 }
 
 void QtCanvas::DrawOutline(int x, int y, int width, int height) {

@@ -52,7 +52,7 @@ void PaintRecorder::DrawBitmapPart(BitmapId bitmap, Rect source, int x, int y) {
 void PaintRecorder::DrawLabel(std::string_view text, int x, int y, int height, Colour colour) {
     QRect bounds;
     if (height > 0 && !text.empty()) {
-        const QSizeF size = fonts_.Layout(text, height).size();
+        const QSizeF size = fonts_.LayoutOf(text, height).text.size();
         bounds = QRect(x, y, static_cast<int>(std::ceil(size.width())),
                        static_cast<int>(std::ceil(size.height())))
                      .adjusted(-kLabelOverhang, -kLabelOverhang, kLabelOverhang, kLabelOverhang);
