@@ -3,6 +3,7 @@
 #include "common/Log.h"
 #include "sim/StateFile.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace hx::sim {

@@ -3,6 +3,7 @@
 #include "sim/KeyboardMemory.h"
 
 #include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <mutex>
