@@ -11,8 +11,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -28,7 +30,22 @@ constexpr double kQuitGoalMs = 30;
 class NoEvents final : public hx::ConnectionEvents {
 public:
     void PostDeviceKey(std::uint8_t) override {}
-    void PostStartupRead(hx::StartupRead) override {}
+    void PostStartupRead(hx::StartupRead) override {
+        {
+            std::lock_guard lock(mutex_);
+            read_ = true;
+        }
+        readDone_.notify_all();
+    }
+    void WaitForStartupRead() {
+        std::unique_lock lock(mutex_);
+        readDone_.wait(lock, [this] { return read_; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable readDone_;
+    bool read_ = false;
 };
 
 void BM_FullReadWithRealPauses(benchmark::State& state, bool busy) {
@@ -117,7 +134,7 @@ void BM_QuitAfterStartup(benchmark::State& state) {
             state.SkipWithError("no virtual keyboard");
             return;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(600)); // the read is over
+        events.WaitForStartupRead();
         const auto start = std::chrono::steady_clock::now();
         connection.Shutdown();
         if (!keyboard->SaveState(file))

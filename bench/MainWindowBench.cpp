@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
 
 #include <benchmark/benchmark.h>
 
@@ -57,6 +58,21 @@ BENCHMARK(BM_PaintMainWindow)->Unit(benchmark::kMillisecond)->Repetitions(5);
 // Goal for one paint of the shown window.
 constexpr double kPaintGoalMs = 0.5;
 
+// Counts the paints a widget gets and the pixels they cover.
+class PaintCounter final : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) {
+            ++paints;
+            for (const QRect& r : static_cast<QPaintEvent*>(e)->region())
+                pixels += static_cast<double>(r.width()) * r.height();
+        }
+        return false;
+    }
+    int paints = 0;
+    double pixels = 0;
+};
+
 // The window shown; the pointer moves over the keys one after another, each move handled and
 // painted as the event loop does it. Each sample is one move: event, repaint, flush.
 void BM_HoverPaintInShownWindow(benchmark::State& state) {
@@ -64,6 +80,8 @@ void BM_HoverPaintInShownWindow(benchmark::State& state) {
     hx::CZadeDevuzoveDlg window(*p.state, p.link, p.ui, p.shell);
     window.show();
     QApplication::processEvents();
+    PaintCounter counter;
+    window.installEventFilter(&counter);
     std::vector<QPoint> keys;
     for (const hx::KeyRect& k : hx::kKeyRects)
         if (k.onPicture())
@@ -88,6 +106,10 @@ void BM_HoverPaintInShownWindow(benchmark::State& state) {
     state.counters["p90_ms"] = p90;
     state.counters["p50_ratio_to_goal"] = p50 / kPaintGoalMs;
     state.counters["p90_ratio_to_goal"] = p90 / kPaintGoalMs;
+    // How much was painted: what a repaint of only what changed saves.
+    state.counters["paints"] = counter.paints;
+    state.counters["pixels_per_paint"] = counter.paints > 0 ? counter.pixels / counter.paints : 0;
+    state.counters["window_pixels"] = static_cast<double>(window.width()) * window.height();
 }
 BENCHMARK(BM_HoverPaintInShownWindow)->Unit(benchmark::kMillisecond)->Iterations(300);
 
