@@ -48,10 +48,25 @@ private:
     bool read_ = false;
 };
 
+// The real pacer, adding up how late its pauses end: the part of a read's lateness that is the
+// scheduler waking the thread late rather than the link's own work.
+class OvershootPacer final : public hx::Pacer {
+public:
+    void Pause(std::chrono::milliseconds d) override {
+        const auto start = std::chrono::steady_clock::now();
+        real_.Pause(d);
+        overshootMs += Ms(std::chrono::steady_clock::now() - start - d).count();
+    }
+    double overshootMs = 0;
+
+private:
+    hx::SleepingPacer real_;
+};
+
 void BM_FullReadWithRealPauses(benchmark::State& state, bool busy) {
     hx::sim::VirtualKeyboard keyboard;
     auto backend = keyboard.MakeBackend();
-    hx::SleepingPacer pacer;
+    OvershootPacer pacer;
     hx::DeviceLink link(*backend, pacer);
     if (!link.OpenDeviceHandle()) {
         state.SkipWithError("no virtual keyboard");
@@ -81,6 +96,7 @@ void BM_FullReadWithRealPauses(benchmark::State& state, bool busy) {
     state.counters["over_pauses_pct"] = overPct;
     state.counters["over_ratio_to_goal"] =
         overPct / (busy ? kReadOverGoalBusyPct : kReadOverGoalIdlePct);
+    state.counters["late_pauses_ms"] = pacer.overshootMs / n;
     state.counters["cpu_ms"] = cpu / n;
     state.counters["cpu_ratio_to_goal"] = cpu / n / kReadCpuGoalMs;
 }
