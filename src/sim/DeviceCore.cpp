@@ -1,6 +1,7 @@
 #include "sim/DeviceCore.h"
 
 #include "common/Log.h"
+#include "sim/StateFile.h"
 
 #include <algorithm>
 #include <utility>
@@ -109,11 +110,12 @@ Status DeviceCore::SetFeature(Session s, const FeatureReport& report) {
 void DeviceCore::SetPersistFile(std::filesystem::path file) {
     std::shared_ptr<StateSaver> next;
     if (!file.empty())
-        next = std::make_shared<StateSaver>(std::move(file), [this] { return Memory(); });
+        next = std::make_shared<StateSaver>(file, [this] { return Memory(); });
     std::shared_ptr<StateSaver> previous;
     {
         std::lock_guard lock(mutex_);
         previous = std::exchange(saver_, std::move(next));
+        saverFile_ = std::move(file);
     }
     // Destroyed outside the lock: its last save takes the lock for the memory.
 }
@@ -124,8 +126,21 @@ void DeviceCore::FlushPersisted() {
         std::lock_guard lock(mutex_);
         saver = saver_;
     }
+    // A failed save was logged by the saver when it happened.
     if (saver)
-        saver->Flush();
+        static_cast<void>(saver->Flush());
+}
+
+Status DeviceCore::SaveMemoryTo(const std::filesystem::path& file) {
+    std::shared_ptr<StateSaver> saver;
+    {
+        std::lock_guard lock(mutex_);
+        if (file == saverFile_)
+            saver = saver_;
+    }
+    if (saver)
+        return saver->SaveNow();
+    return SaveMemory(file, Memory());
 }
 
 void DeviceCore::PersistIfWritten(std::size_t acksBefore) {

@@ -64,6 +64,9 @@ public:
     void SetPersistFile(std::filesystem::path file);
     // Returns once every confirmed write so far is in the file.
     void FlushPersisted();
+    // Saves the memory to `file` now: through the saver when it keeps that file, so that the
+    // two never write it twice for one change.
+    Status SaveMemoryTo(const std::filesystem::path& file);
 
 private:
     bool Dead(Session s) const { return !plugged_ || s != session_; }
@@ -90,6 +93,7 @@ private:
     std::size_t transfers_ = 0;
     // Last, so that it is destroyed first: its final save reads the firmware's memory.
     std::shared_ptr<StateSaver> saver_;
+    std::filesystem::path saverFile_;
 };
 
 } // namespace hx::sim

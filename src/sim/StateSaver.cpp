@@ -35,13 +35,22 @@ void StateSaver::MarkChanged() {
     changed_.notify_all();
 }
 
-void StateSaver::Flush() {
+Status StateSaver::Flush() {
     std::unique_lock lock(mutex_);
     const std::uint64_t wanted = marked_;
     // Saving here rather than waiting out the settle time; the thread may be saving already.
     saved_.wait(lock, [&] { return savedUpTo_ >= wanted || !saving_; });
     if (savedUpTo_ < wanted)
         SaveOnce(lock);
+    return lastSave_;
+}
+
+Status StateSaver::SaveNow() {
+    {
+        std::lock_guard lock(mutex_);
+        ++marked_;
+    }
+    return Flush();
 }
 
 // With the lock held on entry and on return; the file is written without it.
@@ -54,6 +63,7 @@ void StateSaver::SaveOnce(std::unique_lock<std::mutex>& lock) {
         Log(LogLevel::kError, "virtual keyboard: " + status.error().message);
     lock.lock();
     saving_ = false;
+    lastSave_ = status;
     // A failed save is not retried until the next change: the error is said once, not in a loop.
     savedUpTo_ = std::max(savedUpTo_, covering);
     saved_.notify_all();

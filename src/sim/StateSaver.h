@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Result.h"
 #include "sim/KeyboardMemory.h"
 
 #include <condition_variable>
@@ -24,8 +25,11 @@ public:
 
     // The memory changed: it is saved soon.
     void MarkChanged();
-    // Returns once every change marked before the call is in the file.
-    void Flush();
+    // Returns once every change marked before the call is in the file, with how the save that
+    // covered the last of them went.
+    Status Flush();
+    // Saves the memory now, changed or not (one save also covers what was pending).
+    Status SaveNow();
 
 private:
     void Run();
@@ -39,6 +43,7 @@ private:
     std::uint64_t marked_ = 0; // changes marked so far
     std::uint64_t savedUpTo_ = 0;
     bool saving_ = false;
+    Status lastSave_;
     bool stopping_ = false;
     std::thread thread_; // last: starts once everything it uses exists
 };

@@ -69,7 +69,7 @@ std::size_t VirtualKeyboard::AcksSent() const {
 }
 
 Status VirtualKeyboard::SaveState(const std::filesystem::path& file) const {
-    return SaveMemory(file, core_->Memory());
+    return core_->SaveMemoryTo(file);
 }
 
 Result<KeyboardMemory> VirtualKeyboard::LoadState(const std::filesystem::path& file) {

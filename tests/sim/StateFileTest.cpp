@@ -153,6 +153,11 @@ TEST(SimPersistence, ConfirmedWritesReachTheFileOffTheWritersThreadAndAreNeverLo
         keyboard.FlushPersisted();
         EXPECT_EQ(savedResponseTime(), 7);
 
+        // Saving the state file by hand goes through the saver and returns with it written.
+        respond(**handle, 8);
+        ASSERT_TRUE(keyboard.SaveState(dir / "kb.bin").ok());
+        EXPECT_EQ(savedResponseTime(), 8);
+
         // Written in a burst and the keyboard destroyed at once: the last one is in the file.
         for (std::uint8_t value : {3, 5, 9})
             respond(**handle, value);
