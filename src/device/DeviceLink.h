@@ -25,14 +25,14 @@ struct LinkTimeouts {
     // once, so the bound only caps a wait nothing else would end. Long, so that an idle
     // keyboard costs no wake-ups.
     std::chrono::milliseconds notifyWait{std::chrono::hours(1)};
-    // While the notify handle fails (the keyboard gone, its removal not yet handled), the
-    // listener tries again this often.
-    std::chrono::milliseconds notifyRetry{200};
     // A write is acknowledged within tens of milliseconds; past a second it never will be.
     std::chrono::milliseconds ack{1000};
     // Confirmations of earlier writes come within a few milliseconds of each other when they
     // come at all; how long a new step waits for them before it starts.
     std::chrono::milliseconds lateConfirmations{50};
+    // While the notify handle fails (the keyboard gone, its removal not yet handled), the
+    // listener tries again this often.
+    std::chrono::milliseconds notifyRetry{200};
 };
 
 // The keyboard's two handles, the one-sequence-at-a-time rule and the acknowledgement count.
