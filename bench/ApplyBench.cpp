@@ -1,5 +1,6 @@
 // Save against the virtual keyboard with the protocol's real pauses: the apply alone, and the
-// apply with the read-back that verifies it. The difference is what verification adds.
+// apply with the read-back that verifies it. The difference is what verification adds. The
+// virtual keyboard keeps its state file as the program's does.
 #include "config/ApplyChanges.h"
 #include "config/VerifyApply.h"
 #include "device/Listener.h"
@@ -9,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -40,8 +42,13 @@ void Edit(hx::AppState& s, std::uint8_t round) {
     s.image.at(hx::image::ColourTable(1), 9) = round;
 }
 
+// Goal: a Save ends at most this much past its pauses.
+constexpr double kSaveOverGoalPct = 2;
+
 void BM_Save(benchmark::State& state, bool verify) {
     hx::sim::VirtualKeyboard keyboard;
+    const auto stateFile = std::filesystem::temp_directory_path() / "hx-bench-save-keyboard.bin";
+    keyboard.PersistTo(stateFile);
     auto backend = keyboard.MakeBackend();
     SummingPacer pacer;
     hx::DeviceLink link(*backend, pacer);
@@ -75,11 +82,74 @@ void BM_Save(benchmark::State& state, bool verify) {
     }
     listener.Stop();
     const double n = static_cast<double>(state.iterations());
+    const double pauses = static_cast<double>(pacer.total.count()) / n;
+    const double overPct = 100.0 * (total / n - pauses) / pauses;
     state.counters["mean_ms"] = total / n;
-    state.counters["pauses_ms"] = static_cast<double>(pacer.total.count()) / n;
+    state.counters["pauses_ms"] = pauses;
+    state.counters["over_pauses_pct"] = overPct;
+    state.counters["over_ratio_to_goal"] = overPct / kSaveOverGoalPct;
+    keyboard.FlushPersisted();
+    std::filesystem::remove(stateFile);
 }
 BENCHMARK_CAPTURE(BM_Save, apply_only, false)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK_CAPTURE(BM_Save, apply_and_verify, true)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// One lighting change, the commonest Save: its 10 ms of pauses, and the verify's share of the
+// Save with its read-back.
+void BM_LightingSave(benchmark::State& state) {
+    hx::sim::VirtualKeyboard keyboard;
+    const auto stateFile = std::filesystem::temp_directory_path() / "hx-bench-light-keyboard.bin";
+    keyboard.PersistTo(stateFile);
+    auto backend = keyboard.MakeBackend();
+    SummingPacer pacer;
+    hx::DeviceLink link(*backend, pacer);
+    NoEvents events;
+    hx::Listener listener(link, events);
+    auto app = std::make_unique<hx::AppState>();
+    if (!link.OpenDeviceHandle() || !link.OpenNotifyHandle()) {
+        state.SkipWithError("no virtual keyboard");
+        return;
+    }
+    {
+        auto session = link.Begin();
+        if (!hx::ReadEverything(session, app->image, app->firmwareVersion))
+            state.SkipWithError("read failed");
+    }
+    app->TakeSnapshot();
+    app->keyboardRead = hx::Status::Ok();
+    listener.Start();
+    double applyMs = 0, verifyMs = 0, pauses = 0;
+    std::uint8_t round = 1;
+    for (auto _ : state) {
+        for (bool verify : {false, true}) {
+            app->image.at(hx::image::kLightingSettings, hx::image::kLightingBrightness) =
+                round++ % 50;
+            pacer.total = std::chrono::milliseconds{0};
+            const auto start = std::chrono::steady_clock::now();
+            const hx::ApplyResult r =
+                verify ? hx::ApplyAndVerify(link, *app) : hx::ApplyChanges(link, *app);
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count();
+            if (r.status != hx::ApplyStatus::kApplied)
+                state.SkipWithError("the apply failed");
+            (verify ? verifyMs : applyMs) += ms;
+            if (!verify)
+                pauses += static_cast<double>(pacer.total.count());
+        }
+    }
+    listener.Stop();
+    const double n = static_cast<double>(state.iterations());
+    const double overPct = 100.0 * (applyMs - pauses) / pauses;
+    state.counters["save_ms"] = applyMs / n;
+    state.counters["pauses_ms"] = pauses / n;
+    state.counters["over_pauses_pct"] = overPct;
+    state.counters["over_ratio_to_goal"] = overPct / kSaveOverGoalPct;
+    state.counters["verify_share_pct"] = 100.0 * (verifyMs - applyMs) / verifyMs;
+    keyboard.FlushPersisted();
+    std::filesystem::remove(stateFile);
+}
+BENCHMARK(BM_LightingSave)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 

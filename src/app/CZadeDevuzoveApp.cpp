@@ -307,7 +307,9 @@ int CZadeDevuzoveApp::Run() {
     if (options_.screenshot) {
         const QString file = QString::fromStdString(*options_.screenshot);
         auto takeShot = [&p, file] {
-            const bool saved = p.window->Compose().save(file, "PNG");
+            // Qt's PNG quality 85 is zlib level 1: the window's picture encodes in about two
+            // thirds of the default level's time, for a file about a third larger.
+            const bool saved = p.window->Compose().save(file, "PNG", 85);
             if (!saved)
                 Warn("cannot write " + file.toStdString());
             QCoreApplication::exit(saved ? 0 : 1);

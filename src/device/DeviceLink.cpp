@@ -13,6 +13,7 @@
 #include <cstring>
 #include <span>
 #include <string>
+#include <utility>
 
 namespace hx {
 namespace {
@@ -93,8 +94,17 @@ Status DeviceLink::OpenNotifyHandle() {
     auto handle = OpenFiltered(kNotifyInterfaceFilter, true);
     if (!handle)
         return handle.error();
-    std::lock_guard lock(handlesMutex_);
-    notify_ = std::move(*handle);
+    std::shared_ptr<HidHandle> old;
+    {
+        std::lock_guard lock(handlesMutex_);
+        old = std::exchange(notify_, std::move(*handle));
+    }
+    // The listener may be blocked on the old handle; it moves to the new one. A stop that woke
+    // the old handle just before the exchange must not leave the listener waiting on the new.
+    if (old)
+        old->WakeNotifyReader();
+    if (stopListener_.load())
+        WakeListener();
     return Status::Ok();
 }
 
@@ -109,10 +119,16 @@ bool DeviceLink::NotifyOpen() const {
 }
 
 void DeviceLink::CloseHandles() {
-    // A thread still inside a read keeps its own reference; the handle closes when it lets go.
-    std::lock_guard lock(handlesMutex_);
-    device_.reset();
-    notify_.reset();
+    // A thread still inside a read keeps its own reference; the handle closes when it lets go,
+    // and the listener's read, which has no time-out, is woken to let go.
+    std::shared_ptr<HidHandle> notify;
+    {
+        std::lock_guard lock(handlesMutex_);
+        device_.reset();
+        notify = std::exchange(notify_, nullptr);
+    }
+    if (notify)
+        notify->WakeNotifyReader();
 }
 
 void DeviceLink::ReopenHandles() {
@@ -146,7 +162,17 @@ ReadOutcome DeviceLink::ReadNotify(NotifyReport& report) {
     }
     if (!handle)
         return ReadOutcome::kFailed;
-    return handle->ReadNotify(report, timeouts_.notifyPoll);
+    return handle->ReadNotify(report, timeouts_.notifyWait);
+}
+
+void DeviceLink::WakeListener() {
+    std::shared_ptr<HidHandle> handle;
+    {
+        std::lock_guard lock(handlesMutex_);
+        handle = notify_;
+    }
+    if (handle)
+        handle->WakeNotifyReader();
 }
 
 void DeviceLink::ClearAck() {

@@ -21,13 +21,18 @@ struct LinkTimeouts {
     // An input report of a stream normally follows within a few milliseconds; a second means
     // the keyboard is gone or wedged.
     std::chrono::milliseconds dataRead{1000};
-    // The listener re-checks its stop flag this often.
-    std::chrono::milliseconds notifyPoll{200};
+    // The listener's read waits this long for a report; a stop or a closed handle wakes it at
+    // once, so the bound only caps a wait nothing else would end. Long, so that an idle
+    // keyboard costs no wake-ups.
+    std::chrono::milliseconds notifyWait{std::chrono::hours(1)};
     // A write is acknowledged within tens of milliseconds; past a second it never will be.
     std::chrono::milliseconds ack{1000};
     // Confirmations of earlier writes come within a few milliseconds of each other when they
     // come at all; how long a new step waits for them before it starts.
     std::chrono::milliseconds lateConfirmations{50};
+    // While the notify handle fails (the keyboard gone, its removal not yet handled), the
+    // listener tries again this often.
+    std::chrono::milliseconds notifyRetry{200};
 };
 
 // The keyboard's two handles, the one-sequence-at-a-time rule and the acknowledgement count.
@@ -55,8 +60,11 @@ public:
     // session ends. Every exchange on the device handle goes through a session.
     Session Begin();
 
-    // The listener's read on the notify handle; kFailed when it is not open.
+    // The listener's read on the notify handle; kFailed when it is not open, kTimeout when
+    // woken.
     ReadOutcome ReadNotify(NotifyReport& report);
+    // Ends the listener's current read (or its next one) at once.
+    void WakeListener();
 
     // Starts an acknowledged step: late confirmations of earlier writes are let in first, so
     // that none of them is taken for this step's.

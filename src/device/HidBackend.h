@@ -45,6 +45,9 @@ public:
     virtual Status Write(const DataReport& report) = 0;
     virtual ReadOutcome Read(DataReport& report, std::chrono::milliseconds timeout) = 0;
     virtual ReadOutcome ReadNotify(NotifyReport& report, std::chrono::milliseconds timeout) = 0;
+    // Makes a ReadNotify waiting on this handle return kTimeout at once, or the next one when
+    // none waits, so the listener can block without a time-out and still stop at once.
+    virtual void WakeNotifyReader() = 0;
 };
 
 class HidBackend {

@@ -43,6 +43,7 @@ public:
             trace_.Log(TraceKind::kNotify, r);
         return o;
     }
+    void WakeNotifyReader() override { inner_->WakeNotifyReader(); }
 
 private:
     std::unique_ptr<HidHandle> inner_;

@@ -21,7 +21,12 @@ void Listener::Start() {
 }
 
 void Listener::Stop() {
-    link_.stopListener() = true;
+    {
+        std::lock_guard lock(stopMutex_);
+        link_.stopListener() = true;
+    }
+    stopped_.notify_all();
+    link_.WakeListener();
     if (thread_.joinable())
         thread_.join();
     running_ = false;
@@ -32,6 +37,12 @@ void Listener::Handle(const NotifyReport& report) {
         link_.SignalAck();
     else
         events_.PostDeviceKey(report[kNotifyKeyByte]);
+}
+
+void Listener::WaitBeforeRetry() {
+    std::unique_lock lock(stopMutex_);
+    stopped_.wait_for(lock, link_.timeouts().notifyRetry,
+                      [this] { return link_.stopListener().load(); });
 }
 
 void Listener::Run() {
@@ -47,12 +58,12 @@ void Listener::Run() {
         case ReadOutcome::kReport:
             Handle(report);
             break;
-        case ReadOutcome::kTimeout:
+        case ReadOutcome::kTimeout: // woken, or the long wait ran out: look at the stop flag
             break;
         case ReadOutcome::kFailed:
-            // The handle is gone (unplugged or closed); wait out one poll instead of spinning
-            // until the removal handler stops us.
-            std::this_thread::sleep_for(link_.timeouts().notifyPoll);
+            // The handle is gone (unplugged or closed); wait instead of spinning until the
+            // removal handler stops us or the handle is opened again.
+            WaitBeforeRetry();
             break;
         }
     }

@@ -94,7 +94,7 @@ bool DeviceCore::WaitFor(std::unique_lock<std::mutex>& lock, std::chrono::millis
 }
 
 Status DeviceCore::SetFeature(Session s, const FeatureReport& report) {
-    std::unique_lock lock(mutex_);
+    std::lock_guard lock(mutex_);
     const bool fails = TransferFails();
     if (Dead(s))
         return Unplugged();
@@ -103,24 +103,51 @@ Status DeviceCore::SetFeature(Session s, const FeatureReport& report) {
     const std::size_t acks = firmware_.acksSent();
     firmware_.SetFeature(report);
     DeliverNotifies();
-    PersistIfWritten(lock, acks);
+    PersistIfWritten(acks);
     return {};
 }
 
 void DeviceCore::SetPersistFile(std::filesystem::path file) {
-    std::lock_guard lock(mutex_);
-    persistFile_ = std::move(file);
+    std::shared_ptr<StateSaver> next;
+    if (!file.empty())
+        next = std::make_shared<StateSaver>(file, [this] { return Memory(); });
+    std::shared_ptr<StateSaver> previous;
+    {
+        std::lock_guard lock(mutex_);
+        previous = std::exchange(saver_, std::move(next));
+        saverFile_ = std::move(file);
+    }
+    // Destroyed outside the lock: its last save takes the lock for the memory.
 }
 
-void DeviceCore::PersistIfWritten(std::unique_lock<std::mutex>& lock, std::size_t acksBefore) {
-    // A confirmed write is in the keyboard's memory for good, as on real hardware.
-    if (persistFile_.empty() || firmware_.acksSent() == acksBefore)
-        return;
-    const KeyboardMemory memory = firmware_.memory();
-    const std::filesystem::path file = persistFile_;
-    lock.unlock();
-    if (Status saved = SaveMemory(file, memory); !saved)
-        Log(LogLevel::kError, "virtual keyboard: " + saved.error().message);
+void DeviceCore::FlushPersisted() {
+    std::shared_ptr<StateSaver> saver;
+    {
+        std::lock_guard lock(mutex_);
+        saver = saver_;
+    }
+    // A failed save was logged by the saver when it happened.
+    if (saver)
+        static_cast<void>(saver->Flush());
+}
+
+Status DeviceCore::SaveMemoryTo(const std::filesystem::path& file) {
+    std::shared_ptr<StateSaver> saver;
+    {
+        std::lock_guard lock(mutex_);
+        if (file == saverFile_)
+            saver = saver_;
+    }
+    if (saver)
+        return saver->SaveNow();
+    return SaveMemory(file, Memory());
+}
+
+void DeviceCore::PersistIfWritten(std::size_t acksBefore) {
+    // A confirmed write is in the keyboard's memory for good, as on real hardware; the file
+    // follows on the saver's thread.
+    if (saver_ && firmware_.acksSent() != acksBefore)
+        saver_->MarkChanged();
 }
 
 Status DeviceCore::GetFeature(Session s, FeatureReport& report) {
@@ -135,7 +162,7 @@ Status DeviceCore::GetFeature(Session s, FeatureReport& report) {
 }
 
 Status DeviceCore::Write(Session s, const DataReport& report) {
-    std::unique_lock lock(mutex_);
+    std::lock_guard lock(mutex_);
     const bool fails = TransferFails();
     if (Dead(s))
         return Unplugged();
@@ -144,7 +171,7 @@ Status DeviceCore::Write(Session s, const DataReport& report) {
     const std::size_t acks = firmware_.acksSent();
     firmware_.Write(report);
     DeliverNotifies();
-    PersistIfWritten(lock, acks);
+    PersistIfWritten(acks);
     return {};
 }
 
@@ -177,7 +204,8 @@ ReadOutcome DeviceCore::ReadNotify(Session s, NotifyQueue& queue, NotifyReport& 
     std::unique_lock lock(mutex_);
     if (firmware_.faults().failTransfers)
         return ReadOutcome::kFailed;
-    WaitFor(lock, timeout, [&] { return Dead(s) || !queue.reports.empty(); });
+    WaitFor(lock, timeout, [&] { return Dead(s) || !queue.reports.empty() || queue.woken; });
+    queue.woken = false;
     if (Dead(s))
         return ReadOutcome::kFailed;
     if (queue.reports.empty())
@@ -185,6 +213,14 @@ ReadOutcome DeviceCore::ReadNotify(Session s, NotifyQueue& queue, NotifyReport& 
     report = queue.reports.front();
     queue.reports.pop_front();
     return ReadOutcome::kReport;
+}
+
+void DeviceCore::WakeNotifyReader(NotifyQueue& queue) {
+    {
+        std::lock_guard lock(mutex_);
+        queue.woken = true;
+    }
+    changed_.notify_all();
 }
 
 void DeviceCore::DeliverNotifies() {

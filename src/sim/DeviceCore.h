@@ -3,12 +3,14 @@
 #include "common/Result.h"
 #include "device/HidBackend.h"
 #include "sim/Firmware.h"
+#include "sim/StateSaver.h"
 
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -26,6 +28,7 @@ public:
     // Reports the keyboard has sent to one open notify handle and it has not read yet.
     struct NotifyQueue {
         std::deque<NotifyReport> reports;
+        bool woken = false; // a reader waiting on the queue is to return now
     };
 
     DeviceCore(KeyboardMemory memory, const Clock* clock);
@@ -45,6 +48,7 @@ public:
     void RemoveNotifyQueue(NotifyQueue* queue);
     ReadOutcome ReadNotify(Session s, NotifyQueue& queue, NotifyReport& report,
                            std::chrono::milliseconds timeout);
+    void WakeNotifyReader(NotifyQueue& queue);
 
     void PressKey(std::size_t keyIndex);
     void SetFaults(const Faults& faults);
@@ -55,8 +59,14 @@ public:
     std::size_t RejectedReports() const;
     std::size_t AcksSent() const;
     std::size_t Transfers() const; // host transfers so far, as afterTransfers counts them
-    // Every confirmed write is saved to this file from then on (empty: never).
+    // Every confirmed write is saved to this file from then on (empty: never), off the
+    // writer's thread.
     void SetPersistFile(std::filesystem::path file);
+    // Returns once every confirmed write so far is in the file.
+    void FlushPersisted();
+    // Saves the memory to `file` now: through the saver when it keeps that file, so that the
+    // two never write it twice for one change.
+    Status SaveMemoryTo(const std::filesystem::path& file);
 
 private:
     bool Dead(Session s) const { return !plugged_ || s != session_; }
@@ -66,8 +76,8 @@ private:
     void UnplugLocked();
     void SwitchOnLocked(const Faults& faults);
     void DeliverNotifies(); // with mutex_ held
-    // Saves the memory when the last report was a confirmed write; releases the lock.
-    void PersistIfWritten(std::unique_lock<std::mutex>& lock, std::size_t acksBefore);
+    // With mutex_ held: has the memory saved when the last report was a confirmed write.
+    void PersistIfWritten(std::size_t acksBefore);
     template <class Ready>
     bool WaitFor(std::unique_lock<std::mutex>& lock, std::chrono::milliseconds timeout,
                  Ready ready);
@@ -75,13 +85,15 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     Firmware firmware_;
-    std::filesystem::path persistFile_;
     bool plugged_ = true;
     Session session_ = 1;
     std::vector<NotifyQueue*> notifyQueues_;
     std::optional<Faults> armed_; // faults waiting for their transfer
     std::size_t transfersUntilArmed_ = 0;
     std::size_t transfers_ = 0;
+    // Last, so that it is destroyed first: its final save reads the firmware's memory.
+    std::shared_ptr<StateSaver> saver_;
+    std::filesystem::path saverFile_;
 };
 
 } // namespace hx::sim

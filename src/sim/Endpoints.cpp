@@ -49,6 +49,10 @@ public:
             return ReadOutcome::kFailed;
         return core_->ReadNotify(session_, queue_, report, timeout);
     }
+    void WakeNotifyReader() override {
+        if (iface_.endpoint == Endpoint::kNotify)
+            core_->WakeNotifyReader(queue_);
+    }
 
 private:
     std::shared_ptr<DeviceCore> core_;

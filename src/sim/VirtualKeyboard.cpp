@@ -10,6 +10,8 @@ VirtualKeyboard::VirtualKeyboard(KeyboardMemory memory, const Clock* clock)
     : core_(std::make_shared<DeviceCore>(std::move(memory), clock)) {}
 
 VirtualKeyboard::~VirtualKeyboard() {
+    // Every confirmed write reaches the state file before the keyboard goes.
+    core_->FlushPersisted();
     // Handles keep the core alive; without the keyboard they must fail, not wait forever.
     core_->Unplug();
 }
@@ -67,7 +69,7 @@ std::size_t VirtualKeyboard::AcksSent() const {
 }
 
 Status VirtualKeyboard::SaveState(const std::filesystem::path& file) const {
-    return SaveMemory(file, core_->Memory());
+    return core_->SaveMemoryTo(file);
 }
 
 Result<KeyboardMemory> VirtualKeyboard::LoadState(const std::filesystem::path& file) {
@@ -76,6 +78,10 @@ Result<KeyboardMemory> VirtualKeyboard::LoadState(const std::filesystem::path& f
 
 void VirtualKeyboard::PersistTo(const std::filesystem::path& file) {
     core_->SetPersistFile(file);
+}
+
+void VirtualKeyboard::FlushPersisted() {
+    core_->FlushPersisted();
 }
 
 } // namespace hx::sim

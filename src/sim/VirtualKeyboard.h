@@ -57,9 +57,12 @@ public:
     // The keyboard's memory kept in a file, like real hardware keeps its settings.
     Status SaveState(const std::filesystem::path& file) const;
     static Result<KeyboardMemory> LoadState(const std::filesystem::path& file);
-    // From now on every confirmed write is saved to `file` at once, as real hardware keeps a
-    // setting the moment it confirms it.
+    // From now on every confirmed write is saved to `file`, as real hardware keeps a setting
+    // the moment it confirms it. The file is written on a thread of its own, so the write's
+    // confirmation does not wait for the disk; writes close together are saved once.
     void PersistTo(const std::filesystem::path& file);
+    // Returns once every confirmed write so far is in the file (the destructor does it too).
+    void FlushPersisted();
 
 private:
     std::shared_ptr<DeviceCore> core_;

@@ -133,5 +133,26 @@ TEST(EditHistory, ResetForgetsEverythingAndTheLimitDropsTheOldest) {
     EXPECT_FALSE(history.CanRedo());
 }
 
+TEST(EditHistory, AStepHoldsWhatChangedNotTheBlocksItTouched) {
+    auto state = Synchronised();
+    EditHistory history;
+    history.Reset(*state);
+    const std::size_t empty = history.HeldBytes();
+    // A key assigned to launch a program: its type, a 60-character path and its remap entry.
+    state->keys[7].at(keyrecord::kAssignType) = keyrecord::kFirstLaunchType;
+    for (std::size_t i = 0; i < 120; i += 2)
+        state->keys[7].at(keyrecord::kLaunchPath, i) = 'a';
+    state->image.at(image::kKeyRemapTable, 28) = 0x0A;
+    state->keyCustomised[7] = 1;
+    ASSERT_TRUE(history.Record(*state));
+    const std::size_t step = history.HeldBytes() - empty;
+    EXPECT_GT(step, 2 * 120u) << "both sides of the path are kept";
+    EXPECT_LT(step, keyrecord::kSize) << "less than the one key record it touched";
+
+    history.Undo(*state);
+    EXPECT_EQ(state->keys, state->keysSnapshot);
+    EXPECT_EQ(state->keyCustomised[7], 0);
+}
+
 } // namespace
 } // namespace hx

@@ -47,6 +47,7 @@ public:
     hx::ReadOutcome ReadNotify(hx::NotifyReport& report, std::chrono::milliseconds) override {
         return ReadInto(report.data(), report.size());
     }
+    void WakeNotifyReader() override {}
 
 private:
     hx::Status Answer() {

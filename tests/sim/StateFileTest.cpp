@@ -128,22 +128,41 @@ TEST(SimStateFileTest, OpeningNeverDestroysWhatItDidNotWrite) {
 namespace hx::sim {
 namespace {
 
-TEST(SimPersistence, ConfirmedWritesReachTheFileAtOnce) {
+TEST(SimPersistence, ConfirmedWritesReachTheFileOffTheWritersThreadAndAreNeverLost) {
     hx::test::TempDir dir;
-    VirtualKeyboard keyboard;
-    keyboard.PersistTo(dir / "kb.bin");
-    auto backend = keyboard.MakeBackend();
-    auto handle = backend->Open("sim:kbd/mi_03", false);
-    ASSERT_TRUE(handle.ok());
-    ASSERT_TRUE((*handle)->SetFeature(BuildFeatureReport(GET_GAME_MODE)).ok()); // a read: no save
-    FeatureReport reply{};
-    ASSERT_TRUE((*handle)->GetFeature(reply).ok());
-    EXPECT_FALSE(std::filesystem::exists(dir / "kb.bin"));
+    const auto respond = [](HidHandle& handle, std::uint8_t value) {
+        ASSERT_TRUE(handle.SetFeature(BuildValueReport(SET_RESPONSE_TIME, value)).ok());
+    };
+    const auto savedResponseTime = [&] {
+        auto saved = VirtualKeyboard::LoadState(dir / "kb.bin");
+        return saved.ok() ? int{saved->image.at(image::kResponseTime)} : -1;
+    };
+    {
+        VirtualKeyboard keyboard;
+        keyboard.PersistTo(dir / "kb.bin");
+        auto backend = keyboard.MakeBackend();
+        auto handle = backend->Open("sim:kbd/mi_03", false);
+        ASSERT_TRUE(handle.ok());
+        ASSERT_TRUE((*handle)->SetFeature(BuildFeatureReport(GET_GAME_MODE)).ok()); // a read
+        FeatureReport reply{};
+        ASSERT_TRUE((*handle)->GetFeature(reply).ok());
+        keyboard.FlushPersisted();
+        EXPECT_FALSE(std::filesystem::exists(dir / "kb.bin")) << "a read saves nothing";
 
-    ASSERT_TRUE((*handle)->SetFeature(BuildValueReport(SET_RESPONSE_TIME, 7)).ok());
-    auto saved = VirtualKeyboard::LoadState(dir / "kb.bin");
-    ASSERT_TRUE(saved.ok());
-    EXPECT_EQ(saved->image.at(image::kResponseTime), 7);
+        respond(**handle, 7);
+        keyboard.FlushPersisted();
+        EXPECT_EQ(savedResponseTime(), 7);
+
+        // Saving the state file by hand goes through the saver and returns with it written.
+        respond(**handle, 8);
+        ASSERT_TRUE(keyboard.SaveState(dir / "kb.bin").ok());
+        EXPECT_EQ(savedResponseTime(), 8);
+
+        // Written in a burst and the keyboard destroyed at once: the last one is in the file.
+        for (std::uint8_t value : {3, 5, 9})
+            respond(**handle, value);
+    }
+    EXPECT_EQ(savedResponseTime(), 9);
 }
 
 } // namespace

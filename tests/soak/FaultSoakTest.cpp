@@ -99,7 +99,12 @@ bool ReadPosted(const test::RecordingEvents& events) {
 struct Rig {
     Rig()
         : keyboard(UsedMemory()), backend(keyboard.MakeBackend()),
-          link(*backend, pacer, nullptr, LinkTimeouts{5ms, 5ms, 250ms, 5ms}),
+          link(*backend, pacer, nullptr,
+               LinkTimeouts{.dataRead = 5ms,
+                            .notifyWait = 5ms,
+                            .ack = 250ms,
+                            .lateConfirmations = 5ms,
+                            .notifyRetry = 5ms}),
           state(std::make_unique<AppState>()), connection(link, *state, events) {
         state->folders = {dir.path(), dir.path()};
     }

@@ -45,10 +45,13 @@ struct LinkedKeyboard {
     explicit LinkedKeyboard(sim::KeyboardMemory memory = sim::FactoryMemory())
         : keyboard(std::move(memory), &clock), backend(keyboard.MakeBackend()), conversation(clock),
           link(*backend, conversation, &conversation.trace(),
-               // Short data and poll times keep failure tests quick; the confirmation bounds stay
-               // generous, since a loaded test machine may run the listener late.
-               LinkTimeouts{std::chrono::milliseconds{100}, std::chrono::milliseconds{20},
-                            std::chrono::milliseconds{1000}, std::chrono::milliseconds{500}}),
+               // Short data and retry times keep failure tests quick; the confirmation bounds stay
+               // generous, since a loaded test machine may run the listener late. The listener
+               // waits without a time-out, as in the program: a stop must wake it.
+               LinkTimeouts{.dataRead = std::chrono::milliseconds{100},
+                            .ack = std::chrono::milliseconds{1000},
+                            .lateConfirmations = std::chrono::milliseconds{500},
+                            .notifyRetry = std::chrono::milliseconds{20}}),
           state(std::make_unique<AppState>()) {}
 
     // Opens both handles and reads the whole keyboard into `into` as a merged start-up read

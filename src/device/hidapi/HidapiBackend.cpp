@@ -59,10 +59,9 @@ std::vector<HidInterfaceInfo> HidapiBackend::Enumerate() {
     return found;
 }
 
-// hidraw has no overlapped mode: a read with a time-out is what the listener thread needs, and each
-// handle is its own file, so both kinds open alike.
-Result<std::unique_ptr<HidHandle>> HidapiBackend::Open(const std::string& path,
-                                                       bool /*overlapped*/) {
+// hidraw has no overlapped mode: each handle is its own file. The listener's handle also gets a
+// descriptor of its own to block on, so that it waits without a time-out and still stops at once.
+Result<std::unique_ptr<HidHandle>> HidapiBackend::Open(const std::string& path, bool overlapped) {
     const Numbering numbering = NumberingOf(path);
     errno = 0;
     hid_device* device = hid_open_path(path.c_str());
@@ -79,7 +78,8 @@ Result<std::unique_ptr<HidHandle>> HidapiBackend::Open(const std::string& path,
                      : gone  ? ErrorKind::kNotConnected
                              : ErrorKind::kFailed};
     }
-    return std::unique_ptr<HidHandle>(std::make_unique<HidapiHandle>(library_, device, numbering));
+    return std::unique_ptr<HidHandle>(
+        std::make_unique<HidapiHandle>(library_, device, numbering, overlapped ? &path : nullptr));
 }
 
 } // namespace hx::hid

@@ -13,9 +13,31 @@ void HidapiHandle::Closer::operator()(hid_device* device) const {
     hid_close(device);
 }
 
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Without a node of its own to wait on, the listener's read ends this often so that a wake is
+// seen; only then does an idle keyboard cost wake-ups.
+constexpr std::chrono::milliseconds kWakeSlice{200};
+
+// Bounded so the deadline cannot overflow; hidapi takes an int of milliseconds anyway.
+Clock::time_point DeadlineAfter(std::chrono::milliseconds timeout) {
+    return Clock::now() +
+           std::clamp(timeout, std::chrono::milliseconds{0}, std::chrono::milliseconds{INT_MAX});
+}
+
+std::chrono::milliseconds LeftUntil(Clock::time_point deadline) {
+    return std::max(std::chrono::milliseconds{0},
+                    std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()));
+}
+
+} // namespace
+
 HidapiHandle::HidapiHandle(std::shared_ptr<HidapiLibrary> library, hid_device* device,
-                           Numbering numbering)
-    : library_(std::move(library)), device_(device), numbering_(numbering) {}
+                           Numbering numbering, const std::string* waitPath)
+    : library_(std::move(library)), device_(device), numbering_(numbering),
+      wait_(std::make_unique<NotifyWait>(waitPath != nullptr ? *waitPath : std::string())) {}
 
 Status HidapiHandle::Fail(const char* call) const {
     return Error{std::string(call) + ": " + HidapiErrorText(device_.get())};
@@ -58,19 +80,52 @@ ReadOutcome HidapiHandle::Read(DataReport& report, std::chrono::milliseconds tim
     return ReadInput(report, timeout);
 }
 
+void HidapiHandle::WakeNotifyReader() {
+    wait_->Wake();
+}
+
+// hidapi's queue is read without waiting; the wait itself is on the node's second descriptor,
+// together with the wake. A report read here leaves its copy on the node, which costs one more
+// round of the loop, never a lost report.
 ReadOutcome HidapiHandle::ReadNotify(NotifyReport& report, std::chrono::milliseconds timeout) {
-    return ReadInput(report, timeout);
+    const Clock::time_point deadline = DeadlineAfter(timeout);
+    for (;;) {
+        if (const ReadOutcome got = ReadInput(report, std::chrono::milliseconds{0});
+            got != ReadOutcome::kTimeout)
+            return got;
+        switch (wait_->Wait(LeftUntil(deadline))) {
+        case WaitOutcome::kInput:
+            break;
+        case WaitOutcome::kWoken:
+        case WaitOutcome::kTimeout:
+            return ReadOutcome::kTimeout;
+        case WaitOutcome::kGone:
+            return ReadOutcome::kFailed;
+        case WaitOutcome::kUnavailable:
+            return ReadNotifyInSlices(report, timeout);
+        }
+    }
+}
+
+ReadOutcome HidapiHandle::ReadNotifyInSlices(NotifyReport& report,
+                                             std::chrono::milliseconds timeout) {
+    const Clock::time_point deadline = DeadlineAfter(timeout);
+    for (;;) {
+        if (wait_->TakeWake())
+            return ReadOutcome::kTimeout;
+        const std::chrono::milliseconds left = LeftUntil(deadline);
+        if (const ReadOutcome got = ReadInput(report, std::min(left, kWakeSlice));
+            got != ReadOutcome::kTimeout || left <= kWakeSlice)
+            return got;
+    }
 }
 
 // Reports of the interface's other collections are passed over until the deadline, which holds
-// for the whole call so that a stream of them cannot stretch the wait.
+// for the whole call so that a stream of them cannot stretch the wait (a zero time-out reads
+// until the queue is empty, which a stream cannot outrun).
 ReadOutcome HidapiHandle::ReadInput(std::span<std::uint8_t> report,
                                     std::chrono::milliseconds timeout) {
-    using Clock = std::chrono::steady_clock;
-    // Bounded so the deadline cannot overflow; hidapi takes an int of milliseconds anyway.
-    const Clock::time_point deadline =
-        Clock::now() +
-        std::clamp(timeout, std::chrono::milliseconds{0}, std::chrono::milliseconds{INT_MAX});
+    const Clock::time_point deadline = DeadlineAfter(timeout);
     // One byte more than the report, so that a longer report of another collection shows by
     // its length instead of passing as ours cut short.
     std::array<std::uint8_t, kDataReportSize + 1> raw{};
@@ -88,7 +143,9 @@ ReadOutcome HidapiHandle::ReadInput(std::span<std::uint8_t> report,
         if (FitInputReport(std::span(raw).first(std::min(static_cast<std::size_t>(got), size)),
                            report, numbering_) == InputFit::kAccept)
             return ReadOutcome::kReport;
-        if (Clock::now() >= deadline)
+        // A read that must not wait still takes every report already queued, so that none stays
+        // behind a passed-over one with nothing left to wake the listener for it.
+        if (timeout.count() > 0 && Clock::now() >= deadline)
             return ReadOutcome::kTimeout;
     }
 }

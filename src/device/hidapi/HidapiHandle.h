@@ -3,9 +3,11 @@
 #include "device/HidBackend.h"
 #include "device/hidapi/HidapiLibrary.h"
 #include "device/hidapi/InputFraming.h"
+#include "device/hidapi/NotifyWait.h"
 
 #include <memory>
 #include <span>
+#include <string>
 
 namespace hx::hid {
 
@@ -13,13 +15,16 @@ namespace hx::hid {
 // report id in byte 0 whether or not the interface numbers its reports.
 class HidapiHandle final : public HidHandle {
 public:
-    HidapiHandle(std::shared_ptr<HidapiLibrary> library, hid_device_* device, Numbering numbering);
+    // `waitPath`, when given, is the node the listener waits on without a time-out.
+    HidapiHandle(std::shared_ptr<HidapiLibrary> library, hid_device_* device, Numbering numbering,
+                 const std::string* waitPath = nullptr);
 
     Status SetFeature(const FeatureReport& report) override;
     Status GetFeature(FeatureReport& report) override;
     Status Write(const DataReport& report) override;
     ReadOutcome Read(DataReport& report, std::chrono::milliseconds timeout) override;
     ReadOutcome ReadNotify(NotifyReport& report, std::chrono::milliseconds timeout) override;
+    void WakeNotifyReader() override;
 
 private:
     struct Closer {
@@ -29,11 +34,14 @@ private:
     Status Fail(const char* call) const;
     Status CheckLength(const char* call, int result, std::size_t expected) const;
     ReadOutcome ReadInput(std::span<std::uint8_t> report, std::chrono::milliseconds timeout);
+    // Without a node to wait on: hidapi's own reads in slices, a wake seen between two.
+    ReadOutcome ReadNotifyInSlices(NotifyReport& report, std::chrono::milliseconds timeout);
 
     // Declared first so that it outlives the device: hid_exit only after hid_close.
     std::shared_ptr<HidapiLibrary> library_;
     std::unique_ptr<hid_device_, Closer> device_;
     Numbering numbering_;
+    std::unique_ptr<NotifyWait> wait_;
 };
 
 } // namespace hx::hid

@@ -1,11 +1,19 @@
 #include "ui/controls/LabelFonts.h"
 
+#include "platform/QtConvert.h"
+
 #include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QTransform>
 
 #include <cstdlib>
 
 namespace hx {
 namespace {
+
+// Labels come from the skin's fixed texts and the names the user gives; past this many the
+// cache starts again rather than grow with every name ever shown.
+constexpr std::size_t kMaxLayouts = 1024;
 
 QFont MakeFont(int pixelSize) {
     QFont font(QStringLiteral("Arial"));
@@ -38,6 +46,24 @@ const LabelFonts::Font& LabelFonts::ForHeight(int height) {
         }
     }
     return fonts_.emplace(height, std::move(best)).first->second;
+}
+
+const LabelFonts::Layout& LabelFonts::LayoutOf(std::string_view text, int height) {
+    std::pair<int, std::string> key{height, std::string(text)};
+    auto it = layouts_.find(key);
+    if (it != layouts_.end())
+        return it->second;
+    if (layouts_.size() >= kMaxLayouts)
+        layouts_.clear();
+    const Font& font = ForHeight(height);
+    QStaticText laid(ToQString(text));
+    laid.setTextFormat(Qt::PlainText);
+    laid.setPerformanceHint(QStaticText::AggressiveCaching);
+    laid.prepare(QTransform(), font.font);
+    // A laid-out text hangs from its top by the font's exact ascent; labels sit on the rounded
+    // one, as drawn text does.
+    const QPointF shift(0, font.ascent - QFontMetricsF(font.font).ascent());
+    return layouts_.emplace(std::move(key), Layout{std::move(laid), shift}).first->second;
 }
 
 } // namespace hx

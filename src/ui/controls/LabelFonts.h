@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QFont>
+#include <QPointF>
+#include <QStaticText>
 
 #include <map>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace hx {
 
@@ -15,10 +20,20 @@ public:
         int ascent = 0;
     };
 
+    // A text laid out once for painting again and again; drawn at its top-left corner plus
+    // `shift`, its baseline falls on the corner's row plus the font's whole-pixel ascent.
+    struct Layout {
+        QStaticText text;
+        QPointF shift;
+    };
+
     const Font& ForHeight(int height);
+    // `text` in the font for `height`, laid out at its first use.
+    const Layout& LayoutOf(std::string_view text, int height);
 
 private:
     std::map<int, Font> fonts_;
+    std::map<std::pair<int, std::string>, Layout, std::less<>> layouts_;
 };
 
 } // namespace hx

@@ -5,7 +5,9 @@
 #include "ui/controls/SkinCache.h"
 
 #include <QColor>
+#include <QPointF>
 #include <QRect>
+#include <QStaticText>
 #include <QString>
 
 #include <algorithm>
@@ -87,7 +89,8 @@ void QtCanvas::DrawLabel(std::string_view text, int x, int y, int height, Colour
     const LabelFonts::Font& font = fonts_.ForHeight(height);
     painter_.setFont(font.font);
     painter_.setPen(ToQColor(colour));
-    painter_.drawText(QPoint(x, y + font.ascent), ToQString(text));
+    const LabelFonts::Layout& layout = fonts_.LayoutOf(text, height);
+    painter_.drawStaticText(QPointF(x, y) + layout.shift, layout.text);
 }
 
 void QtCanvas::DrawOutline(int x, int y, int width, int height) {

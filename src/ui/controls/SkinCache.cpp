@@ -13,6 +13,11 @@ static void InitSkinBitmapResources() {
 namespace hx {
 namespace {
 
+// How long a file's stamp is trusted before it is compared again.
+constexpr std::chrono::seconds kRecheckAfter{1};
+
+const SteadyClock kSteadyClock;
+
 QImage DecodeOpaque(const std::filesystem::path& path) {
     QImage image(PathToQString(path));
     if (image.isNull()) {
@@ -29,7 +34,7 @@ QString BitmapPath(int id) {
 
 } // namespace
 
-SkinCache::SkinCache() {
+SkinCache::SkinCache(const Clock* clock) : clock_(clock != nullptr ? *clock : kSteadyClock) {
     InitSkinBitmapResources();
 }
 
@@ -38,8 +43,12 @@ QImage SkinCache::Load(const std::filesystem::path& folder, std::string_view nam
     key.push_back('\0');
     key.append(name);
 
+    const Clock::Duration now = clock_.Now();
     auto it = entries_.find(key);
     if (it != entries_.end()) {
+        if (now - it->second.checked < kRecheckAfter)
+            return it->second.image;
+        it->second.checked = now;
         const auto stamp = ReadFileStamp(it->second.path);
         if (stamp && *stamp == it->second.stamp) {
             return it->second.image;
@@ -64,7 +73,7 @@ QImage SkinCache::Load(const std::filesystem::path& folder, std::string_view nam
         return {};
     }
     ++decodeCount_;
-    Entry entry{*path, *stamp, DecodeOpaque(*path)};
+    Entry entry{*path, *stamp, now, DecodeOpaque(*path)};
     QImage image = entry.image;
     entries_.emplace(std::move(key), std::move(entry));
     return image;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Clock.h"
 #include "ui/controls/Canvas.h"
 #include "ui/controls/SkinLookup.h"
 
@@ -13,13 +14,16 @@
 
 namespace hx {
 
-// Decoded skin images, kept between paints. Every lookup checks the file's size and
-// modification time, so a replaced file is decoded again at the next paint and a removed one
-// draws nothing. Images come back opaque: the alpha channel is dropped, the colour channels of
-// transparent pixels stay as the decoder left them.
+// Decoded skin images, kept between paints. A lookup checks the file's size and modification
+// time when it was last checked more than a second ago, so a replaced file is decoded again at
+// a paint within a second and a removed one draws nothing, while a paint that draws dozens of
+// images asks the file system nothing. Images come back opaque: the alpha channel is dropped, the
+// colour channels of transparent pixels stay as the decoder left them.
 class SkinCache {
 public:
-    SkinCache();
+    // `clock` (tests) decides when a file is looked at again; the steady clock when null. It
+    // must outlive the cache.
+    explicit SkinCache(const Clock* clock = nullptr);
 
     // The image `name` below `folder` (case-blind), or a null image when it is missing or cannot
     // be decoded.
@@ -35,8 +39,11 @@ private:
     struct Entry {
         std::filesystem::path path;
         FileStamp stamp;
-        QImage image; // null when the file could not be decoded
+        Clock::Duration checked{}; // when the stamp was last compared with the file's
+        QImage image;              // null when the file could not be decoded
     };
+
+    const Clock& clock_;
 
     std::map<std::string, Entry, std::less<>> entries_;
     std::map<int, QImage> bitmaps_;

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -81,6 +82,8 @@ CZadeDevuzoveDlg::CZadeDevuzoveDlg(AppState& state, DeviceLink& link, UiServices
                                    QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint), state_(state), ui_(ui),
       skinFolder_(SkinFolderPath(state.folders.resources, SkinFolder::kMain)),
+      shown_(std::make_unique<PaintRecorder>(skins_, fonts_, skinFolder_)),
+      next_(std::make_unique<PaintRecorder>(skins_, fonts_, skinFolder_)),
       controller_(state, link, ui, shell) {
     setWindowTitle(kMainWindowTitle);
     setWindowIcon(ApplicationIcon());
@@ -168,11 +171,70 @@ QImage CZadeDevuzoveDlg::Compose(double ratio) {
     return buffer;
 }
 
-void CZadeDevuzoveDlg::paintEvent(QPaintEvent*) {
-    const QImage buffer = Compose();
+namespace {
+
+// `logical` in the device pixels of an image of pixel ratio `ratio`.
+QRectF DevicePixels(const QRect& logical, qreal ratio) {
+    return {logical.x() * ratio, logical.y() * ratio, logical.width() * ratio,
+            logical.height() * ratio};
+}
+
+} // namespace
+
+const QImage& CZadeDevuzoveDlg::ComposeArea(const QRegion& area) {
+    const double ratio = devicePixelRatioF();
+    // The background at the screen's ratio, made again only when the ratio or a skin changed.
+    if (background_.isNull() || backgroundRatio_ != ratio ||
+        backgroundDecodes_ != skins_.decodeCount()) {
+        background_ = LoadBackBuffer(skins_, skinFolder_, kMainBackground, ratio);
+        backgroundRatio_ = ratio;
+        backgroundDecodes_ = skins_.decodeCount();
+    }
+    if (background_.isNull()) {
+        backBuffer_ = QImage();
+        return backBuffer_;
+    }
+    if (backBuffer_.size() != background_.size() || backBuffer_.format() != background_.format() ||
+        backBuffer_.devicePixelRatio() != background_.devicePixelRatio()) {
+        backBuffer_ = QImage(background_.size(), background_.format());
+        backBuffer_.setDevicePixelRatio(background_.devicePixelRatio());
+    }
+    const QRect whole(QPoint(0, 0), background_.deviceIndependentSize().toSize());
+    const QRegion clip = area.isEmpty() ? QRegion(whole) : area.intersected(whole);
+    QtCanvas canvas(backBuffer_, skins_, fonts_, skinFolder_);
+    // Everything is drawn in order as always; the clip keeps the pixel work to the area.
+    QPainter& painter = canvas.painter();
+    painter.setClipRegion(clip);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const qreal r = background_.devicePixelRatio();
+    for (const QRect& part : clip)
+        painter.drawImage(QRectF(part), background_, DevicePixels(part, r));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    controller_.Paint(canvas, *sliders_);
+    return backBuffer_;
+}
+
+void CZadeDevuzoveDlg::RepaintChanged() {
+    next_->Clear();
+    controller_.Paint(*next_, *sliders_);
+    const QRegion changed = next_->ChangedSince(*shown_);
+    std::swap(shown_, next_);
+    if (skins_.decodeCount() != decodesShown_) {
+        decodesShown_ = skins_.decodeCount();
+        update();
+    } else if (!changed.isEmpty()) {
+        update(changed);
+    }
+}
+
+void CZadeDevuzoveDlg::paintEvent(QPaintEvent* event) {
+    const QImage& buffer = ComposeArea(event->region());
+    if (buffer.isNull())
+        return;
     QPainter painter(this);
-    if (!buffer.isNull())
-        painter.drawImage(0, 0, buffer);
+    const qreal r = buffer.devicePixelRatio();
+    for (const QRect& part : event->region())
+        painter.drawImage(QRectF(part), buffer, DevicePixels(part, r));
 }
 
 void CZadeDevuzoveDlg::OnKeyboardReread(const Reread& before) {
@@ -218,7 +280,7 @@ bool CZadeDevuzoveDlg::event(QEvent* e) {
 void CZadeDevuzoveDlg::OnSliderChanged(int id) {
     CBitSlider* s = slider(id);
     if (s && sliderMemo_.TakeReport(id, s->value()))
-        update();
+        RepaintChanged();
 }
 
 void CZadeDevuzoveDlg::mousePressEvent(QMouseEvent* e) {
@@ -310,7 +372,7 @@ void CZadeDevuzoveDlg::Announce(const MainWindowEffects& effects) {
 
 void CZadeDevuzoveDlg::focusOutEvent(QFocusEvent* e) {
     QDialog::focusOutEvent(e);
-    update();
+    RepaintChanged();
 }
 
 void CZadeDevuzoveDlg::closeEvent(QCloseEvent* e) {
@@ -379,7 +441,7 @@ void CZadeDevuzoveDlg::Apply(const MainWindowEffects& e) {
         QCoreApplication::sendEvent(this, &read);
     }
     if (e.repaint)
-        update();
+        RepaintChanged();
     if (e.end)
         done(QDialog::Accepted);
 }
@@ -406,7 +468,7 @@ void CZadeDevuzoveDlg::SetTrackbarPositions() {
         s->SetPosition(SliderSetting(state_.image, s->reportingId()));
         s->setEnabled(state_.keyboardRead.ok());
     }
-    update();
+    RepaintChanged();
 }
 
 } // namespace hx

@@ -10,11 +10,13 @@
 #include "ui/controls/LabelFonts.h"
 #include "ui/controls/SkinCache.h"
 #include "ui/main/MainWindowController.h"
+#include "ui/main/PaintRecorder.h"
 #include "ui/main/QtPanelSliders.h"
 #include "ui/panel/MainSliders.h"
 
 #include <QDialog>
 #include <QImage>
+#include <QRegion>
 
 #include <filesystem>
 #include <functional>
@@ -42,6 +44,9 @@ public:
     QImage Compose();
     // The same for a screen of device pixel ratio `ratio` (2x images from 1.5 up).
     QImage Compose(double ratio);
+    // Composes only `area` of the back buffer again (all of it when null); the rest keeps the
+    // last paint's pixels.
+    const QImage& ComposeArea(const QRegion& area);
     // Shows, raises and activates the window (tray double-click, second instance).
     void Present();
     // The tray's Exit: ends the program as the close region does, asking first about edits not
@@ -93,6 +98,8 @@ private:
     void BindShortcuts();
     // Tells assistive technology what a keyboard step changed.
     void Announce(const MainWindowEffects& effects);
+    // Asks Qt to repaint the part of the window whose picture the state changed.
+    void RepaintChanged();
 
     AppState& state_;
     UiServices& ui_;
@@ -100,6 +107,17 @@ private:
     std::filesystem::path skinFolder_;
     SkinCache skins_;
     LabelFonts fonts_;
+    // Kept from paint to paint, so a paint neither allocates nor copies the whole window.
+    QImage backBuffer_;
+    // The skin's background at the screen's pixel ratio (2x from 1.5 up), made once per ratio.
+    QImage background_;
+    double backgroundRatio_ = 0;
+    int backgroundDecodes_ = -1;
+    // The paint calls the window shows and the ones of the state now; compared, they give the
+    // part to repaint.
+    std::unique_ptr<PaintRecorder> shown_;
+    std::unique_ptr<PaintRecorder> next_;
+    int decodesShown_ = 0; // the skin decodes when shown_ was taken: a new image repaints all
     MainWindowController controller_;
     SliderRedrawMemo sliderMemo_;
     CBitSlider* speed_ = nullptr;

@@ -7,6 +7,7 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <QString>
 
@@ -172,6 +173,29 @@ TEST_F(QtCanvasTest, LabelsHangFromTheirTopLeftCornerInsideTheirCell) {
     EXPECT_LE(top, 14);
     EXPECT_LT(bottom, 10 + 15);
     EXPECT_GE(bottom, 10 + 11); // the "g" reaches into the descent
+}
+
+TEST_F(QtCanvasTest, ACachedLabelLayoutDrawsTheSamePixelsAsTextDrawnAtItsBaseline) {
+    for (int height : {11, 13, 14, 15, 18}) {
+        for (const char* text : {"Hg", "Caps Lock", "\xD0\x97\xD0\xB1\xD0\xB5\xD1\x80"}) {
+            QImage reference(140, 40, QImage::Format_RGB32);
+            reference.fill(kBlack);
+            {
+                QPainter painter(&reference);
+                painter.setRenderHint(QPainter::TextAntialiasing, true);
+                const LabelFonts::Font& font = fonts.ForHeight(height);
+                painter.setFont(font.font);
+                painter.setPen(QColor(0x00, 0xFF, 0x00));
+                painter.drawText(QPoint(7, 5 + font.ascent), QString::fromUtf8(text));
+            }
+            for (int paint = 0; paint < 2; ++paint) { // the second from the cache
+                buffer = QImage(140, 40, QImage::Format_RGB32);
+                buffer.fill(kBlack);
+                Paint([&](Canvas& c) { c.DrawLabel(text, 7, 5, height, 0x00FF00); });
+                EXPECT_EQ(buffer, reference) << text << " at height " << height;
+            }
+        }
+    }
 }
 
 TEST_F(QtCanvasTest, BackBufferIsAPrivateCopyOfTheBackground) {

@@ -33,15 +33,19 @@ TEST(SkinCache, DecodesOnceAndServesTheImageFromMemory) {
     EXPECT_EQ(cache.decodeCount(), 1);
 }
 
-TEST(SkinCache, PicksUpAReplacedFileAtTheNextLoad) {
+TEST(SkinCache, PicksUpAReplacedFileAtTheFirstLoadASecondLater) {
     TempDir dir;
     const auto path = dir / "Thumb.png";
     WritePng(path, 15, 14, 0xFF0000FF);
-    SkinCache cache;
+    ManualClock clock;
+    SkinCache cache(&clock);
     ASSERT_EQ(cache.Load(dir.path(), "Thumb.png").size(), QSize(15, 14));
 
-    // Another size.
+    // Another size: not looked at within the second, then found.
     WritePng(path, 16, 16, 0xFF00FF00);
+    clock.Advance(std::chrono::milliseconds(999));
+    EXPECT_EQ(cache.Load(dir.path(), "Thumb.png").size(), QSize(15, 14));
+    clock.Advance(std::chrono::milliseconds(1));
     QImage image = cache.Load(dir.path(), "Thumb.png");
     EXPECT_EQ(image.size(), QSize(16, 16));
     EXPECT_EQ(image.pixel(0, 0), 0xFF00FF00);
@@ -50,6 +54,7 @@ TEST(SkinCache, PicksUpAReplacedFileAtTheNextLoad) {
     const auto before = std::filesystem::last_write_time(path);
     WritePng(path, 16, 16, 0xFFFF0000);
     std::filesystem::last_write_time(path, before + std::chrono::seconds(3));
+    clock.Advance(std::chrono::seconds(1));
     image = cache.Load(dir.path(), "Thumb.png");
     EXPECT_EQ(image.pixel(0, 0), 0xFFFF0000);
     EXPECT_EQ(cache.decodeCount(), 3);
@@ -57,12 +62,14 @@ TEST(SkinCache, PicksUpAReplacedFileAtTheNextLoad) {
 
 TEST(SkinCache, MissingRemovedOrBrokenFilesGiveNoImage) {
     TempDir dir;
-    SkinCache cache;
+    ManualClock clock;
+    SkinCache cache(&clock);
     EXPECT_TRUE(cache.Load(dir.path(), "absent.png").isNull());
 
     WritePng(dir / "gone.png", 4, 4, 0xFFFFFFFF);
     ASSERT_FALSE(cache.Load(dir.path(), "gone.png").isNull());
     std::filesystem::remove(dir / "gone.png");
+    clock.Advance(std::chrono::seconds(1));
     EXPECT_TRUE(cache.Load(dir.path(), "gone.png").isNull());
 
     test::WriteAll(dir / "broken.png", {0x89, 'P', 'N', 'G', 1, 2, 3});
@@ -70,10 +77,12 @@ TEST(SkinCache, MissingRemovedOrBrokenFilesGiveNoImage) {
     EXPECT_TRUE(cache.Load(dir.path(), "broken.png").isNull());
     // A broken file is not decoded again until it changes.
     const int decodes = cache.decodeCount();
+    clock.Advance(std::chrono::seconds(1));
     EXPECT_TRUE(cache.Load(dir.path(), "broken.png").isNull());
     EXPECT_EQ(cache.decodeCount(), decodes);
-    // Repaired in place: found at the next load.
+    // Repaired in place: found at the next load once the second is over.
     WritePng(dir / "broken.png", 2, 2, 0xFF010203);
+    clock.Advance(std::chrono::seconds(1));
     EXPECT_EQ(cache.Load(dir.path(), "broken.png").size(), QSize(2, 2));
 }
 

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Whole-process figures of a built hxtr720 on the virtual keyboard, each against its goal:
+# screenshot run beyond the start-up read's pauses, standalone --set's tail after its last report,
+# idle wake-ups of the running program and its resident memory. Usage: bench-process.sh PROGRAM
+# (run under a display for the window's figures as on a desktop; offscreen otherwise).
+set -euo pipefail
+program="$1"
+runs=5
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR="$work/run" # a private single-instance socket
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+data="$work/data"
+
+now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+
+# The start-up read's mandated pauses, in milliseconds.
+read_pauses=379
+
+# --screenshot: everything but the read's pauses is overhead. Goal 120 ms.
+"$program" --virtual-keyboard --data-dir="$data" --screenshot="$work/warm.png" >/dev/null 2>&1
+for _ in $(seq $runs); do
+  start=$(now_ms)
+  "$program" --virtual-keyboard --data-dir="$data" --screenshot="$work/shot.png" >/dev/null 2>&1
+  echo $(( $(now_ms) - start - read_pauses ))
+done | median >"$work/shot"
+shot=$(cat "$work/shot")
+echo "screenshot overhead beyond the read's ${read_pauses} ms of pauses: ${shot} ms (goal 120 ms, ratio $(ratio "$shot" 120))"
+
+# Standalone --set: from the last report in its trace to the process's end. Goal 40 ms.
+for i in $(seq $runs); do
+  start=$(now_ms)
+  "$program" --virtual-keyboard --data-dir="$data" --hid-trace="$work/set.trace" \
+    --set brightness=$(( 10 + i )) >/dev/null 2>&1
+  total=$(( $(now_ms) - start ))
+  last=$(tail -n 1 "$work/set.trace" | awk '{ print int($1) }')
+  echo $(( total - last ))
+done | median >"$work/set"
+tail_ms=$(cat "$work/set")
+echo "--set ends after its last report (start-up included): ${tail_ms} ms (goal 40 ms, ratio $(ratio "$tail_ms" 40))"
+
+# The program with its window, idle after start-up: wake-ups of all its threads in 10 s
+# (goal 0 beyond real events) and its resident memory (goal 38 MB).
+"$program" --virtual-keyboard --data-dir="$data" >/dev/null 2>&1 &
+pid=$!
+sleep 3
+switches() {
+  cat /proc/"$pid"/task/*/status 2>/dev/null |
+    awk '/^(non)?voluntary_ctxt_switches:/ { s += $2 } END { print s + 0 }'
+}
+before=$(switches)
+sleep 10
+wakeups=$(( $(switches) - before ))
+rss_kb=$(awk '/^VmRSS:/ { print $2 }' /proc/"$pid"/status)
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+echo "idle wake-ups in 10 s, window shown: ${wakeups} (goal 0)"
+rss_mb=$(awk -v k="$rss_kb" 'BEGIN { printf "%.1f", k / 1024 }')
+echo "resident memory, window shown: ${rss_mb} MB (goal 38 MB, ratio $(ratio "$rss_mb" 38))"
