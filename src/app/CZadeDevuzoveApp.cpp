@@ -321,8 +321,9 @@ int CZadeDevuzoveApp::Run() {
     }
     if (showWindow || (!trayShown && !options_.background))
         p.window->Present();
-    // The session's SIGTERM ends the program as its Exit does, but without asking.
-    p.endOnSignal = std::make_unique<QtEndOnSignal>([] { QCoreApplication::quit(); });
+    // The session's SIGTERM ends the program as its Exit does, but without asking. exit(), not
+    // quit(): Qt 6's quit() first asks every window to close, and this one only hides then.
+    p.endOnSignal = std::make_unique<QtEndOnSignal>([] { QCoreApplication::exit(0); });
     const int code = QApplication::exec();
     // However the program ends (close region, tray Exit, a signal), keymap.bin holds what the
     // keyboard was last known to hold, so the next start asks only about real changes.

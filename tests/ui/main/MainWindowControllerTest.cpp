@@ -268,9 +268,10 @@ TEST_F(MainWindowControllerTest, CloseAsksAboutEditsNotSent) {
         const std::uint8_t kept =
             k.keyboard.Memory().image.at(image::kLightingSettings, image::kLightingSpeed);
         EXPECT_EQ(kept == edited, c.sent);
-        if (c.ends)
+        if (c.ends) {
             EXPECT_EQ(KeymapFile()[image::kLightingSettings.offset + image::kLightingSpeed],
                       k.state->imageSnapshot.at(image::kLightingSettings, image::kLightingSpeed));
+        }
     }
     // A Save that fails keeps the window open and says why.
     host.calls.clear();

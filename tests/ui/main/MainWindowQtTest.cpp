@@ -39,6 +39,21 @@ protected:
                             dir.path()};
         ASSERT_TRUE(k.link.OpenDeviceHandle());
     }
+    // Shows and activates the window and hands it the start-up read, as the program does.
+    void ShowAfterStartupRead(CZadeDevuzoveDlg& window) {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        StartupRead read;
+        {
+            auto session = k.link.Begin();
+            read.status = ReadEverything(session, read.image, read.firmware);
+        }
+        QtConnectionEvents events(&window);
+        events.PostStartupRead(read);
+        QCoreApplication::processEvents();
+    }
+
     test::TempDir dir;
     test::LinkedKeyboard k;
     test::ScriptedUi ui;
@@ -123,17 +138,7 @@ TEST_F(MainWindowQtTest, StartupReadMovesTheTrackbarsAndEscapeNeverCloses) {
 
 TEST_F(MainWindowQtTest, CtrlZUndoesAnEditAndCtrlYBringsItBack) {
     CZadeDevuzoveDlg window(*k.state, k.link, ui, shell);
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    StartupRead read;
-    {
-        auto session = k.link.Begin();
-        read.status = ReadEverything(session, read.image, read.firmware);
-    }
-    QtConnectionEvents events(&window);
-    events.PostStartupRead(read);
-    QCoreApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(ShowAfterStartupRead(window));
 
     // As the speed trackbar leaves it: an unsaved edit in the image.
     std::uint8_t& speed = k.state->image.at(image::kLightingSettings, image::kLightingSpeed);
@@ -156,17 +161,7 @@ TEST_F(MainWindowQtTest, CtrlZUndoesAnEditAndCtrlYBringsItBack) {
 // row; a key on a trackbar is one step at once.
 TEST_F(MainWindowQtTest, EachTrackbarMoveIsOneUndoStep) {
     CZadeDevuzoveDlg window(*k.state, k.link, ui, shell);
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    StartupRead read;
-    {
-        auto session = k.link.Begin();
-        read.status = ReadEverything(session, read.image, read.firmware);
-    }
-    QtConnectionEvents events(&window);
-    events.PostStartupRead(read);
-    QCoreApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(ShowAfterStartupRead(window));
 
     CBitSlider* slider = window.slider(kBrightnessSliderId);
     const std::uint8_t& brightness =
@@ -444,7 +439,10 @@ TEST_F(KeyboardUseTest, AccessibleTreeNamesEveryRegionTakesValuesAndFollowsTheFo
     ASSERT_NE(gameOn, nullptr);
     EXPECT_EQ(gameOn->role(), QAccessible::RadioButton);
     EXPECT_TRUE(gameOn->state().checkable);
-    EXPECT_TRUE(gameOn->state().checked) << "the start-up read switches game mode on";
+    EXPECT_FALSE(gameOn->state().checked) << "the read leaves game mode as the keyboard had it";
+    QAccessibleInterface* gameOff = find("Режим гри вимк");
+    ASSERT_NE(gameOff, nullptr);
+    EXPECT_TRUE(gameOff->state().checked);
     QAccessibleInterface* save = find("Зберегти");
     ASSERT_NE(save, nullptr);
     EXPECT_EQ(save->role(), QAccessible::PushButton);
