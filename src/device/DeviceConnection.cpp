@@ -45,6 +45,11 @@ bool DeviceConnection::Connect() {
         LogIgnored("opening the keyboard's notify interface", notifyOpen.error());
     if (device)
         StartStartupRead();
+    else if (lastOpen_.error().kind == ErrorKind::kNotConnected)
+        state_.keyboardRead = Error{"no keyboard is plugged in", ErrorKind::kNotConnected};
+    else
+        state_.keyboardRead = lastOpen_; // the window says why nothing was read
+
     if (notify)
         listener_.Start();
     return device;

@@ -17,6 +17,9 @@ struct Folders {
     std::filesystem::path data;      // keymap.bin, MacroDefine.bin, Configure/
 };
 
+// Why `AppState::keyboardRead` is an error before any read ended.
+inline constexpr const char* kNotReadYet = "the keyboard has not been read yet";
+
 // Everything the program holds for the whole run. Large (about 600 KB): allocate it once on the
 // heap and pass it by reference.
 struct AppState {
@@ -31,7 +34,7 @@ struct AppState {
     Folders folders;
     // Ok once the keyboard's fields of `image` hold a complete read and no read or reset has
     // failed since; otherwise why not. Nothing is sent to the keyboard while it is an error.
-    Status keyboardRead = Error{"the keyboard has not been read yet"};
+    Status keyboardRead = Error{kNotReadYet};
 
     void TakeSnapshot() { imageSnapshot = image; }
     void TakeKeySnapshot() { keysSnapshot = keys; }

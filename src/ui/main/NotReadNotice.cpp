@@ -23,6 +23,9 @@ std::string Reason(const AppState& state) {
     if (state.keyboardRead)
         return {};
     std::string reason = state.keyboardRead.error().message;
+    // Before the first read the title says it all.
+    if (reason == kNotReadYet)
+        return {};
     if (reason.size() > kLongestReason)
         reason = reason.substr(0, kLongestReason - 3) + "...";
     return reason;
