@@ -7,6 +7,7 @@
 #include "device/ConnectionEvents.h"
 #include "device/DeviceDiscovery.h"
 #include "device/ReadAll.h"
+#include "model/KeyboardFields.h"
 #include "profile/ProfileList.h"
 #include "profile/ProfileNames.h"
 #include "profile/ProfileOperations.h"
@@ -208,10 +209,8 @@ CommandReply Set(const Command& command, RunContext& c) {
     if (outcome.sent()) {
         c.state.imageSnapshot = work->imageSnapshot;
         for (const FieldSetting& s : command.settings)
-            for (const ByteField f : FieldsOf(s.field)) {
-                const auto from = work->image.span(f);
-                std::copy(from.begin(), from.end(), c.state.image.span(f).begin());
-            }
+            for (const ByteField f : FieldsOf(s.field))
+                CopyField(work->image, c.state.image, f);
     }
     if (!result.ok())
         return ApplyFailure(result);

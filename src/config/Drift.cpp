@@ -25,13 +25,6 @@ bool NeverSynchronised(const DeviceImage& image) {
     return std::all_of(remap.begin(), remap.end(), [](std::uint8_t b) { return b == 0; });
 }
 
-void CopyKeyboardFields(const DeviceImage& from, DeviceImage& to) {
-    for (const ByteField f : kKeyboardFields) {
-        const auto bytes = from.span(f);
-        std::copy(bytes.begin(), bytes.end(), to.span(f).begin());
-    }
-}
-
 void KeepKeyboardSettings(AppState& state, const DeviceImage& keyboard) {
     CopyKeyboardFields(keyboard, state.image);
     CopyKeyboardFields(keyboard, state.imageSnapshot);

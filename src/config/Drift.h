@@ -1,18 +1,11 @@
 #pragma once
 
 #include "model/AppState.h"
+#include "model/KeyboardFields.h"
 
 #include <array>
 
 namespace hx {
-
-// The fields the keyboard keeps and a full read brings back.
-inline constexpr std::array kKeyboardFields{
-    image::kReportRate,         image::kKeyRemapTable,    image::kDeviceMacroSlots,
-    image::kResponseTime,       image::kLightingSettings, image::kEffectColours,
-    image::kGameMode,           image::kKeyEnableBitmap,  image::kWinLock,
-    image::kPerKeyColourTables,
-};
 
 // Whether the keyboard holds something other than `synced`, the state last synchronised with it.
 // The bit the keyboard reports the Windows-key lock in is compared through the lock itself: a
@@ -22,9 +15,6 @@ bool KeyboardDiffers(const DeviceImage& keyboard, const DeviceImage& synced);
 // A keymap.bin written before any keyboard was read holds no remap table: it records no
 // synchronisation to compare with, and no settings worth showing.
 bool NeverSynchronised(const DeviceImage& image);
-
-// Copies the fields the keyboard keeps.
-void CopyKeyboardFields(const DeviceImage& from, DeviceImage& to);
 
 // The keyboard's settings stand: the live image and the snapshot take them.
 void KeepKeyboardSettings(AppState& state, const DeviceImage& keyboard);

@@ -1,5 +1,7 @@
 #include "config/VerifyApply.h"
 
+#include "model/KeyboardFields.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -74,11 +76,6 @@ std::vector<Part> WrittenParts(const ChangeFlags& f) {
 // the bit it reports the lock in.
 void MirrorWinLockBit(DeviceImage& image) {
     image.SetEnableBit(image::kWinLockReadBit, image.EnableBit(image::kWinKeySendBit));
-}
-
-void CopyField(const DeviceImage& from, DeviceImage& to, ByteField field) {
-    const auto bytes = from.span(field);
-    std::copy(bytes.begin(), bytes.end(), to.span(field).begin());
 }
 
 } // namespace

@@ -2,27 +2,19 @@
 
 #include "common/Log.h"
 #include "device/ReadAll.h"
+#include "model/KeyboardFields.h"
 
 #include <algorithm>
 
 namespace hx {
 
 Status MergeStartupRead(const StartupRead& read, AppState& state) {
-    static constexpr ByteField kCarried[] = {
-        image::kReportRate,         image::kKeyRemapTable,    image::kDeviceMacroSlots,
-        image::kResponseTime,       image::kLightingSettings, image::kEffectColours,
-        image::kGameMode,           image::kKeyEnableBitmap,  image::kWinLock,
-        image::kPerKeyColourTables,
-    };
     state.keyboardRead = read.status;
     // A read that stopped part way holds a mix of the keyboard's values and zeros: none of it
     // may be shown, kept as the synchronised state or saved back to the keyboard.
     if (!read.status)
         return read.status;
-    for (const ByteField f : kCarried) {
-        const auto from = read.image.span(f);
-        std::copy(from.begin(), from.end(), state.image.span(f).begin());
-    }
+    CopyKeyboardFields(read.image, state.image);
     state.firmwareVersion = read.firmware;
     state.TakeSnapshot();
     return read.status;

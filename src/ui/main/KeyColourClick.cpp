@@ -2,7 +2,7 @@
 
 #include "model/KeyLayout.h"
 #include "model/PerKeyColours.h"
-#include "ui/panel/PanelFields.h"
+#include "model/SettingRules.h"
 
 namespace hx {
 

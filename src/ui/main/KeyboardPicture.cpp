@@ -3,7 +3,7 @@
 #include "model/PerKeyColours.h"
 #include "model/KeyLayout.h"
 #include "ui/frame/KeyRects.h"
-#include "ui/panel/PanelFields.h"
+#include "model/SettingRules.h"
 
 namespace hx {
 namespace {

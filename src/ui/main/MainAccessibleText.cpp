@@ -8,7 +8,7 @@
 #include "ui/frame/MainLayout.h"
 #include "ui/main/HelpWindow.h"
 #include "ui/panel/MainSliders.h"
-#include "ui/panel/PanelFields.h"
+#include "model/SettingRules.h"
 #include "ui/panel/PerformanceSections.h"
 #include "ui/sync/ChangeLines.h"
 #include "ui/sync/PendingPaint.h"

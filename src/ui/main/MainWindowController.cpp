@@ -27,9 +27,6 @@
 #include "ui/controls/FocusRing.h"
 
 #include <algorithm>
-
-#include <algorithm>
-#include <iterator>
 #include <utility>
 
 namespace hx {
@@ -320,12 +317,11 @@ MainWindowEffects MainWindowController::Save() {
     // what it did not keep.
     const SaveOutcome outcome = sync_.Save();
     const ApplyResult& result = outcome.result;
-    const bool sent = outcome.sent();
     if (result.status == ApplyStatus::kNotConnected)
         effects.warning = kNoKeyboardText;
     else if (result.status == ApplyStatus::kNotRead)
         effects.warning = WithReason(kNotSavedUnreadText, result.detail);
-    else if (!sent)
+    else if (!outcome.sent())
         effects.warning = kNotConfirmedText;
     else if (!outcome.keymapFile)
         effects.warning = WithReason(kKeymapNotWrittenText, outcome.keymapFile.error().message);

@@ -3,7 +3,7 @@
 #include "ui/frame/MainLayout.h"
 #include "ui/panel/MainSliders.h"
 #include "model/ModeRules.h"
-#include "ui/panel/PanelFields.h"
+#include "model/SettingRules.h"
 
 #include <cstdint>
 

@@ -1,10 +1,7 @@
 #include "ui/sync/KeyboardSync.h"
 
 #include "config/LocalFiles.h"
-#include "config/VerifyApply.h"
 #include "ui/sync/ChangeLines.h"
-
-#include <algorithm>
 
 namespace hx {
 namespace {

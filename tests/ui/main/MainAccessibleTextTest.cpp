@@ -3,7 +3,7 @@
 #include "model/RemapEntry.h"
 #include "ui/frame/MainLayout.h"
 #include "ui/main/MainAccessibleText.h"
-#include "ui/panel/PanelFields.h"
+#include "model/SettingRules.h"
 
 #include <gtest/gtest.h>
 

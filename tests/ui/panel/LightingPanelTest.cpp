@@ -8,7 +8,7 @@
 #include "model/EffectTable.h"
 #include "ui/panel/LightingClicks.h"
 #include "ui/panel/LightingSection.h"
-#include "ui/panel/PanelFields.h"
+#include "model/SettingRules.h"
 
 #include <gtest/gtest.h>
 
