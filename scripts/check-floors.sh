@@ -45,8 +45,48 @@ while IFS= read -r file; do
   done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\/[^"]*\)".*/\1/p' "$file")
 done < <(find . -name '*.h' -o -name '*.cpp' | sort)
 
+# The same floors in CMake: each folder's CMakeLists.txt links only libraries of its own folder
+# and of lower floors, and declares every lower folder its files include.
+folder_of_target() {
+  local name=${1%_qt}
+  case "$name" in
+    hxhid | hxhid_backend | hxhid_hidapi_headers) echo device/hidapi ;;
+    hxui_*) echo "ui/${name#hxui_}" ;;
+    hx*) echo "${name#hx}" ;;
+  esac
+}
+
+for folder in "${!floor[@]}"; do
+  lists="$folder/CMakeLists.txt"
+  if [[ ! -f "$lists" ]]; then
+    complain "$folder has no CMakeLists.txt of its own"
+    continue
+  fi
+  declared=" $folder "
+  own=" $(grep -o 'add_\(library\|executable\)([a-z0-9_]*' "$lists" | sed 's/.*(//' | tr '\n' ' ') "
+  for target in $(tr '\n' ' ' <"$lists" | grep -o 'target_link_libraries([^)]*)' |
+    grep -o '\bhx[a-z0-9_]*' | sort -u); do
+    [[ "$own" == *" $target "* || "$target" == hxtr720 ]] && continue
+    used=$(folder_of_target "$target")
+    if [[ -z "${floor[$used]:-}" ]]; then
+      complain "$lists links $target, which belongs to no folder with a floor"
+    elif [[ "$used" != "$folder" ]] && ((floor[$used] >= floor[$folder])); then
+      complain "$lists (floor ${floor[$folder]}) links $target (floor ${floor[$used]}, $used)"
+    fi
+    declared+="$used "
+  done
+  for included in $(find "$folder" -maxdepth 1 \( -name '*.h' -o -name '*.cpp' \) -exec \
+    sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\/[^"]*\)".*/\1/p' {} + |
+    sort -u); do
+    [[ -e "$included" ]] || continue
+    target=$(dirname "$included")
+    [[ "$declared" == *" $target "* ]] ||
+      complain "$folder includes $included but its CMakeLists.txt does not link a library of $target"
+  done
+done
+
 if ((failures > 0)); then
-  echo "$failures include(s) reach a floor that is not below their own." >&2
+  echo "$failures include(s) or link(s) reach a floor that is not below their own." >&2
   exit 1
 fi
-echo "Every include reaches only lower floors."
+echo "Every include and every link reaches only lower floors."
