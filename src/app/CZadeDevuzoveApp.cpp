@@ -215,45 +215,89 @@ void CZadeDevuzoveApp::CarryOutBy(cli::Command command, CommandDone done,
 }
 
 int CZadeDevuzoveApp::Run() {
-    Parts& p = *parts_;
-    AppState& state = *state_;
-    p.state = &state;
+    parts_->state = state_.get();
+    if (!OpenKeyboard())
+        return 1;
+    BuildWindow();
+    WatchPlugging();
+    Report(LoadOrCreateMacroLibrary(*state_));
+    const bool notPermitted = ConnectKeyboard();
+    // --background keeps the window hidden until the tray icon is used.
+    const bool showWindow =
+        parts_->link->DeviceOpen() && parts_->link->NotifyOpen() && !options_.background;
+    const bool trayShown = ShowTray();
+    if (notPermitted && !options_.screenshot)
+        SayNotPermitted();
+    LoadLastSynchronised();
+    WatchSleep();
+    QObject::connect(parts_->window.get(), &QDialog::finished, qApp, &QApplication::quit);
+    if (options_.screenshot)
+        TakeScreenshotAfterRead(QString::fromStdString(*options_.screenshot));
+    if (showWindow || (!trayShown && !options_.background))
+        parts_->window->Present();
+    // The session's SIGTERM ends the program as its Exit does, but without asking. exit(), not
+    // quit(): Qt 6's quit() first asks every window to close, and this one only hides then.
+    parts_->endOnSignal = std::make_unique<QtEndOnSignal>([] { QCoreApplication::exit(0); });
+    const int code = QApplication::exec();
+    // However the program ends (close region, tray Exit, a signal), keymap.bin holds what the
+    // keyboard was last known to hold, so the next start asks only about real changes.
+    if (Status saved = SaveKeymapFromSnapshots(*state_); !saved)
+        Warn(WithContext(saved.error(), "saving keymap.bin").message);
+    return code;
+}
 
-    auto keyboard = OpenKeyboardBackend(options_, state.folders, p.clock, Warn);
+bool CZadeDevuzoveApp::OpenKeyboard() {
+    Parts& p = *parts_;
+    auto keyboard = OpenKeyboardBackend(options_, state_->folders, p.clock, Warn);
     if (!keyboard) {
         Warn(keyboard.error().message);
-        return 1;
+        return false;
     }
     p.keyboard = std::move(*keyboard);
     p.link = std::make_unique<DeviceLink>(*p.keyboard->backend, p.pacer, p.keyboard->trace.get());
+    return true;
+}
 
-    // Start-up, in the program's order; the window's own set-up happens in its constructor.
-    p.window = std::make_unique<CZadeDevuzoveDlg>(state, *p.link, p.ui, p.shell);
+// The window's own set-up happens in its constructor.
+void CZadeDevuzoveApp::BuildWindow() {
+    Parts& p = *parts_;
+    p.window = std::make_unique<CZadeDevuzoveDlg>(*state_, *p.link, p.ui, p.shell);
     p.ui.SetParentWindow(p.window.get());
-    state.expectedVersion = ReadVersionFile(state.folders.resources);
-    if (auto watcher = hid::UdevWatcher::Create(p)) {
-        p.watcher = std::move(*watcher);
-        p.watcherNotifier =
-            std::make_unique<QSocketNotifier>(p.watcher->fd(), QSocketNotifier::Read);
-        QObject::connect(p.watcherNotifier.get(), &QSocketNotifier::activated,
-                         [&p] { p.watcher->ProcessPendingEvents(); });
-    } else {
+    state_->expectedVersion = ReadVersionFile(state_->folders.resources);
+}
+
+void CZadeDevuzoveApp::WatchPlugging() {
+    Parts& p = *parts_;
+    auto watcher = hid::UdevWatcher::Create(p);
+    if (!watcher) {
         Warn(watcher.error().message);
         p.ui.ShowMessage("Cannot register for Wdm2 class device notification", "",
                          MessageButtons::kOk);
+        return;
     }
-    Report(LoadOrCreateMacroLibrary(state));
+    p.watcher = std::move(*watcher);
+    p.watcherNotifier = std::make_unique<QSocketNotifier>(p.watcher->fd(), QSocketNotifier::Read);
+    QObject::connect(p.watcherNotifier.get(), &QSocketNotifier::activated,
+                     [&p] { p.watcher->ProcessPendingEvents(); });
+}
+
+// Opens and reads the keyboard; true when the system does not let this user open it.
+bool CZadeDevuzoveApp::ConnectKeyboard() {
+    Parts& p = *parts_;
     p.events = std::make_unique<QtConnectionEvents>(p.window.get());
-    p.connection = std::make_unique<DeviceConnection>(*p.link, state, *p.events);
+    p.connection = std::make_unique<DeviceConnection>(*p.link, *state_, *p.events);
     p.startupWatch = std::make_unique<StartupWatch>(p.startupMerged);
     p.window->installEventFilter(p.startupWatch.get());
     p.connection->Connect();
     const bool notPermitted = p.connection->NotPermitted();
     if (notPermitted)
         Warn(NotPermittedHelp(p.connection->lastOpen().error(), HX_UDEV_RULES_DIR));
-    // --background keeps the window hidden until the tray icon is used.
-    const bool showWindow = p.link->DeviceOpen() && p.link->NotifyOpen() && !options_.background;
+    return notPermitted;
+}
 
+// The tray icon and the window's hooks into it; false when the desktop has no tray.
+bool CZadeDevuzoveApp::ShowTray() {
+    Parts& p = *parts_;
     p.tray = std::make_unique<TrayIcon>(TrayIcon::Actions{
         [&p] { return p.link->DeviceOpen(); },
         [&p] { return p.window->isVisible() && !p.window->isMinimized(); },
@@ -281,55 +325,53 @@ int CZadeDevuzoveApp::Run() {
     else if (!trayShown)
         Warn("the desktop has no notification area: the window is shown, and hiding it "
              "minimises it");
-    if (notPermitted && !options_.screenshot) {
-        // The keyboard needs the user: say so in the tray and in a window of its own, once the
-        // event loop runs.
-        p.tray->ShowNotice(kNotPermittedTitle, QString::fromStdString(NotPermittedNotice()));
-        QTimer::singleShot(0, p.window.get(), [&p] {
-            p.ui.ShowMessage(NotPermittedHelp(p.connection->lastOpen().error(), HX_UDEV_RULES_DIR),
-                             kNotPermittedTitle, MessageButtons::kOk);
-        });
-    }
+    return trayShown;
+}
 
+// The keyboard needs the user: said in the tray and in a window of its own, once the event loop
+// runs.
+void CZadeDevuzoveApp::SayNotPermitted() {
+    Parts& p = *parts_;
+    p.tray->ShowNotice(kNotPermittedTitle, QString::fromStdString(NotPermittedNotice()));
+    QTimer::singleShot(0, p.window.get(), [&p] {
+        p.ui.ShowMessage(NotPermittedHelp(p.connection->lastOpen().error(), HX_UDEV_RULES_DIR),
+                         kNotPermittedTitle, MessageButtons::kOk);
+    });
+}
+
+// What the last run left synchronised; the keyboard's start-up read is compared with it.
+void CZadeDevuzoveApp::LoadLastSynchronised() {
+    AppState& state = *state_;
     state.keys = KeyTable{};
     Report(LoadKeymap(state));
-    // What the last run left synchronised; the keyboard's start-up read is compared with it.
-    p.window->controller().sync().RememberKeymapFile(state.image);
+    parts_->window->controller().sync().RememberKeymapFile(state.image);
     state.TakeSnapshot();
     state.TakeKeySnapshot();
-    p.window->controller().sync().Synchronised();
+    parts_->window->controller().sync().Synchronised();
+}
+
+void CZadeDevuzoveApp::WatchSleep() {
+    Parts& p = *parts_;
     p.sleepWatcher = std::make_unique<QtSleepWatcher>([&p] { p.OnResume(); });
     if (!p.sleepWatcher->Watching())
         Warn("no login manager on the system bus: a keyboard changed during suspend is noticed "
              "only at its next plug-in");
+}
 
-    QObject::connect(p.window.get(), &QDialog::finished, qApp, &QApplication::quit);
-    if (options_.screenshot) {
-        const QString file = QString::fromStdString(*options_.screenshot);
-        auto takeShot = [&p, file] {
-            // Qt's PNG quality 85 is zlib level 1: the window's picture encodes in about two
-            // thirds of the default level's time, for a file about a third larger.
-            const bool saved = p.window->Compose().save(file, "PNG", 85);
-            if (!saved)
-                Warn("cannot write " + file.toStdString());
-            QCoreApplication::exit(saved ? 0 : 1);
-        };
-        if (p.link->DeviceOpen())
-            p.window->SetAfterFullRead(takeShot);
-        else
-            QTimer::singleShot(0, takeShot); // nothing to read: the window as loaded
-    }
-    if (showWindow || (!trayShown && !options_.background))
-        p.window->Present();
-    // The session's SIGTERM ends the program as its Exit does, but without asking. exit(), not
-    // quit(): Qt 6's quit() first asks every window to close, and this one only hides then.
-    p.endOnSignal = std::make_unique<QtEndOnSignal>([] { QCoreApplication::exit(0); });
-    const int code = QApplication::exec();
-    // However the program ends (close region, tray Exit, a signal), keymap.bin holds what the
-    // keyboard was last known to hold, so the next start asks only about real changes.
-    if (Status saved = SaveKeymapFromSnapshots(state); !saved)
-        Warn(WithContext(saved.error(), "saving keymap.bin").message);
-    return code;
+void CZadeDevuzoveApp::TakeScreenshotAfterRead(const QString& file) {
+    Parts& p = *parts_;
+    auto takeShot = [&p, file] {
+        // Qt's PNG quality 85 is zlib level 1: the window's picture encodes in about two
+        // thirds of the default level's time, for a file about a third larger.
+        const bool saved = p.window->Compose().save(file, "PNG", 85);
+        if (!saved)
+            Warn("cannot write " + file.toStdString());
+        QCoreApplication::exit(saved ? 0 : 1);
+    };
+    if (p.link->DeviceOpen())
+        p.window->SetAfterFullRead(takeShot);
+    else
+        QTimer::singleShot(0, takeShot); // nothing to read: the window as loaded
 }
 
 } // namespace hx

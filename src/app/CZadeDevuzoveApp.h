@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+class QString;
+
 namespace hx {
 
 // The program: wires the keyboard link, the local files, the main window and the tray icon
@@ -28,6 +30,17 @@ public:
     void CarryOut(cli::Command command, CommandDone done);
 
 private:
+    // Run's steps, in the start-up order.
+    bool OpenKeyboard();
+    void BuildWindow();
+    void WatchPlugging();
+    bool ConnectKeyboard();
+    bool ShowTray();
+    void SayNotPermitted();
+    void LoadLastSynchronised();
+    void WatchSleep();
+    void TakeScreenshotAfterRead(const QString& file);
+
     void CarryOutBy(cli::Command command, CommandDone done,
                     std::chrono::steady_clock::time_point deadline);
 

@@ -61,124 +61,126 @@ int Fail(const std::string& message, int code) {
     return code;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    const std::string program = argc > 0 ? argv[0] : "hxtr720";
-    const std::vector<std::string> raw(argv + std::min(argc, 1), argv + argc);
-    const bool onlyPrints = hx::OnlyPrints(raw);
-    const bool windowSystem = WindowSystemNamed(raw);
-    const std::filesystem::path exeDir = ExecutableDir(program.c_str());
-    std::optional<hx::Options> parsed;
-    auto resolveFolders = [&] {
-        return hx::ResolveFolders({exeDir, exeDir.parent_path() / "share" / "hxtr720",
-                                   parsed->dataDir, Env("XDG_DATA_HOME"), Env("HOME")});
-    };
-
-    if (hx::NamesCommand(raw) && !onlyPrints) {
-        // A command needs no window and no display.
-        QCoreApplication app(argc, argv);
-        app.setApplicationName(QString::fromUtf8(hx::kProgramName.data(), hx::kProgramName.size()));
-        auto options = hx::ParseCommandLine(QCoreApplication::arguments());
-        if (!options)
-            return Fail(options.error().message, 2);
-        auto command = hx::cli::CommandFrom(options->command);
-        if (!command)
-            return Fail(command.error().message + " (try --help)", 2);
-        if (!*command)
-            return Fail("no command given (try --help)", 2);
-        parsed = *options;
-        return hx::RunCommandLine(**command, *parsed, resolveFolders);
-    }
-    // A display that does not answer makes Qt abort; offscreen after the named platforms lets
-    // the program say so instead.
-    const int platformAt = PlatformOptionAt(argc, argv);
-    const hx::WindowSystemInputs windowInputs{
-        Env("DISPLAY"), Env("WAYLAND_DISPLAY"), Env("XDG_SESSION_TYPE"), Env("QT_QPA_PLATFORM"),
-        platformAt ? std::optional<std::string>(argv[platformAt]) : std::nullopt};
-    const std::optional<std::string> qpaBefore = Env("QT_QPA_PLATFORM");
-    std::optional<std::string> withFallback;
-    if (onlyPrints || !windowSystem)
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    else if ((withFallback = hx::PlatformsWithFallback(windowInputs))) {
-        ::setenv("QT_QPA_PLATFORM", withFallback->c_str(), 1);
-        if (platformAt)
-            argv[platformAt] = withFallback->data();
-    }
-
-    // Qt takes its own options (-platform, -display, -style, ...) out of argv here.
-    QApplication app(argc, argv);
-    // Programs started from launch keys choose their own platform as before.
-    if (qpaBefore)
-        ::setenv("QT_QPA_PLATFORM", qpaBefore->c_str(), 1);
-    else if (windowSystem)
-        ::unsetenv("QT_QPA_PLATFORM");
-    app.setApplicationName(QString::fromUtf8(hx::kProgramName.data(), hx::kProgramName.size()));
-    app.setApplicationVersion(
+void NameApplication() {
+    QCoreApplication::setApplicationName(
+        QString::fromUtf8(hx::kProgramName.data(), hx::kProgramName.size()));
+    QCoreApplication::setApplicationVersion(
         QString::fromUtf8(hx::kProgramVersion.data(), hx::kProgramVersion.size()));
-    app.setQuitOnLastWindowClosed(false); // the program lives on in the tray
+}
 
+hx::Result<hx::Folders> FoldersFor(const std::filesystem::path& exeDir,
+                                   const hx::Options& options) {
+    return hx::ResolveFolders({exeDir, exeDir.parent_path() / "share" / "hxtr720", options.dataDir,
+                               Env("XDG_DATA_HOME"), Env("HOME")});
+}
+
+// A command needs no window and no display.
+int RunCommandAlone(int argc, char** argv, const std::filesystem::path& exeDir) {
+    QCoreApplication app(argc, argv);
+    NameApplication();
     auto options = hx::ParseCommandLine(QCoreApplication::arguments());
     if (!options)
         return Fail(options.error().message, 2);
-    if (options->help) {
+    auto command = hx::cli::CommandFrom(options->command);
+    if (!command)
+        return Fail(command.error().message + " (try --help)", 2);
+    if (!*command)
+        return Fail("no command given (try --help)", 2);
+    const hx::Options parsed = *options;
+    return hx::RunCommandLine(**command, parsed, [&] { return FoldersFor(exeDir, parsed); });
+}
+
+// The platform Qt starts on. A display that does not answer makes Qt abort; offscreen after the
+// named platforms lets the program say so instead.
+struct PlatformChoice {
+    hx::WindowSystemInputs inputs;
+    std::optional<std::string> qpaBefore;
+    std::optional<std::string> withFallback;
+};
+
+PlatformChoice ChoosePlatform(int argc, char** argv, bool offscreen) {
+    const int platformAt = PlatformOptionAt(argc, argv);
+    PlatformChoice choice{
+        {Env("DISPLAY"), Env("WAYLAND_DISPLAY"), Env("XDG_SESSION_TYPE"), Env("QT_QPA_PLATFORM"),
+         platformAt ? std::optional<std::string>(argv[platformAt]) : std::nullopt},
+        Env("QT_QPA_PLATFORM"),
+        std::nullopt};
+    if (offscreen)
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    else if ((choice.withFallback = hx::PlatformsWithFallback(choice.inputs))) {
+        ::setenv("QT_QPA_PLATFORM", choice.withFallback->c_str(), 1);
+        if (platformAt)
+            argv[platformAt] = choice.withFallback->data();
+    }
+    return choice;
+}
+
+// Programs started from launch keys choose their own platform as before.
+void RestorePlatformForChildren(const PlatformChoice& choice, bool windowSystem) {
+    if (choice.qpaBefore)
+        ::setenv("QT_QPA_PLATFORM", choice.qpaBefore->c_str(), 1);
+    else if (windowSystem)
+        ::unsetenv("QT_QPA_PLATFORM");
+}
+
+// --help, --version and mistakes end the start here.
+std::optional<int> AnswerWithoutWindow(const hx::Options& options) {
+    if (options.help) {
         std::cout << hx::HelpText();
         return 0;
     }
-    if (options->version) {
+    if (options.version) {
         std::cout << hx::VersionText();
         return 0;
     }
-    if (auto command = hx::cli::CommandFrom(options->command); !command || *command)
+    if (auto command = hx::cli::CommandFrom(options.command); !command || *command)
         return Fail((command ? std::string("a command goes without window options")
                              : command.error().message) +
                         " (try --help)",
                     2);
-    // One window per user, found whatever the display: a start without a usable display still
-    // hands over to a running window. A screenshot run is a one-off that never hands over, but
-    // it too waits for the keyboard.
-    auto paths = hx::SingleInstance::DefaultPaths();
-    if (!paths)
-        return Fail(paths.error().message, 1);
-    hx::SingleInstance instance(*paths);
+    return std::nullopt;
+}
+
+// One window per user, found whatever the display: a start without a usable display still
+// hands over to a running window. A screenshot run is a one-off that never hands over, but it
+// too waits for the keyboard. An exit code when this start ends here.
+std::optional<int> HandOverOrClaim(hx::SingleInstance& instance, const hx::Options& options,
+                                   bool noDisplay, bool windowSystem,
+                                   const PlatformChoice& platform) {
     using namespace std::chrono_literals;
-    const bool noDisplay = !windowSystem || (withFallback && QGuiApplication::platformName() ==
-                                                                 QLatin1String("offscreen"));
-    if (noDisplay && !options->screenshot) {
+    if (noDisplay && !options.screenshot) {
         if (auto reply = instance.Ask(QCoreApplication::arguments(), 5s))
             return PrintReply(*reply);
-        return Fail(windowSystem ? hx::NoWindowSystemMessage(windowInputs)
+        return Fail(windowSystem ? hx::NoWindowSystemMessage(platform.inputs)
                                  : "no window system to show the window on (neither DISPLAY nor "
                                    "WAYLAND_DISPLAY is set; -platform offscreen runs without one)",
                     1);
     }
     auto claim = instance.Acquire(QCoreApplication::arguments(),
-                                  options->screenshot ? hx::SingleInstance::Role::kScreenshot
-                                                      : hx::SingleInstance::Role::kWindow,
+                                  options.screenshot ? hx::SingleInstance::Role::kScreenshot
+                                                     : hx::SingleInstance::Role::kWindow,
                                   {5s, 30s});
     if (!claim)
         return Fail(claim.error().message, 1);
     if (*claim)
         return PrintReply(**claim);
+    return std::nullopt;
+}
 
-    parsed = *options;
-    auto folders = resolveFolders();
-    if (!folders)
-        return Fail(folders.error().message, 1);
-    if (!options->dataDir && folders->data != exeDir) {
-        auto moved = hx::MoveOldData(exeDir, folders->data);
-        if (!moved)
-            hx::Log(hx::LogLevel::kWarning, moved.error().message);
-        else if (*moved)
-            hx::Log(hx::LogLevel::kInfo, **moved);
-    }
+void MoveDataOfEarlierVersions(const std::filesystem::path& exeDir, const hx::Folders& folders) {
+    auto moved = hx::MoveOldData(exeDir, folders.data);
+    if (!moved)
+        hx::Log(hx::LogLevel::kWarning, moved.error().message);
+    else if (*moved)
+        hx::Log(hx::LogLevel::kInfo, **moved);
+}
 
-    hx::CZadeDevuzoveApp program_(*options, *folders);
-    const std::string dataFolder = folders->data.string();
+// A later start's command is carried out here, so only one process talks to the keyboard; any
+// other start only shows the window.
+void AnswerLaterStarts(hx::SingleInstance& instance, hx::CZadeDevuzoveApp& program,
+                       const std::string& dataFolder) {
     instance.OnRequest(
-        [&program_, dataFolder](const QStringList& arguments, hx::SingleInstance::Answer answer) {
-            // A later start's command is carried out here, so only one process talks to the
-            // keyboard; any other start only shows the window.
+        [&program, dataFolder](const QStringList& arguments, hx::SingleInstance::Answer answer) {
             auto options = hx::ParseCommandLine(arguments);
             auto command = options ? hx::cli::CommandFrom(options->command)
                                    : hx::Result<std::optional<hx::cli::Command>>(options.error());
@@ -187,22 +189,64 @@ int main(int argc, char** argv) {
                 return;
             }
             if (*command) {
-                program_.CarryOut(**command, [answer](hx::cli::CommandReply reply) {
+                program.CarryOut(**command, [answer](hx::cli::CommandReply reply) {
                     answer({static_cast<int>(reply.code), QString::fromStdString(reply.err),
                             QString::fromStdString(reply.out)});
                 });
                 return;
             }
-            // A later start in the background (autostart while the program runs) leaves the
-            // window as it is.
+            // A later start in the background (autostart while the program runs) leaves the window
+            // as it is.
             const bool background = options && options->background;
             if (!background)
-                program_.RaiseWindow();
+                program.RaiseWindow();
             answer({0,
                     QString::fromStdString(
-                        "already running for this user (data folder " + dataFolder +
-                        "); " + (background ? "left as it is" : "its window was shown instead")),
+                        "already running for this user (data folder " + dataFolder + "); " +
+                        (background ? "left as it is" : "its window was shown instead")),
                     {}});
         });
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::string program = argc > 0 ? argv[0] : "hxtr720";
+    const std::vector<std::string> raw(argv + std::min(argc, 1), argv + argc);
+    const bool onlyPrints = hx::OnlyPrints(raw);
+    const bool windowSystem = WindowSystemNamed(raw);
+    const std::filesystem::path exeDir = ExecutableDir(program.c_str());
+    if (hx::NamesCommand(raw) && !onlyPrints)
+        return RunCommandAlone(argc, argv, exeDir);
+
+    const PlatformChoice platform = ChoosePlatform(argc, argv, onlyPrints || !windowSystem);
+    // Qt takes its own options (-platform, -display, -style, ...) out of argv here.
+    QApplication app(argc, argv);
+    RestorePlatformForChildren(platform, windowSystem);
+    NameApplication();
+    app.setQuitOnLastWindowClosed(false); // the program lives on in the tray
+
+    auto options = hx::ParseCommandLine(QCoreApplication::arguments());
+    if (!options)
+        return Fail(options.error().message, 2);
+    if (auto code = AnswerWithoutWindow(*options))
+        return *code;
+    auto paths = hx::SingleInstance::DefaultPaths();
+    if (!paths)
+        return Fail(paths.error().message, 1);
+    hx::SingleInstance instance(*paths);
+    const bool noDisplay =
+        !windowSystem ||
+        (platform.withFallback && QGuiApplication::platformName() == QLatin1String("offscreen"));
+    if (auto code = HandOverOrClaim(instance, *options, noDisplay, windowSystem, platform))
+        return *code;
+
+    auto folders = FoldersFor(exeDir, *options);
+    if (!folders)
+        return Fail(folders.error().message, 1);
+    if (!options->dataDir && folders->data != exeDir)
+        MoveDataOfEarlierVersions(exeDir, *folders);
+    hx::CZadeDevuzoveApp program_(*options, *folders);
+    AnswerLaterStarts(instance, program_, folders->data.string());
     return program_.Run();
 }

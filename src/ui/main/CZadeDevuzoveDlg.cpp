@@ -214,7 +214,7 @@ const QImage& CZadeDevuzoveDlg::ComposeArea(const QRegion& area) {
     return backBuffer_;
 }
 
-void CZadeDevuzoveDlg::RepaintChanged() {
+void CZadeDevuzoveDlg::Repaint() {
     next_->Clear();
     controller_.Paint(*next_, *sliders_);
     const QRegion changed = next_->ChangedSince(*shown_);
@@ -280,7 +280,7 @@ bool CZadeDevuzoveDlg::event(QEvent* e) {
 void CZadeDevuzoveDlg::OnSliderChanged(int id) {
     CBitSlider* s = slider(id);
     if (s && sliderMemo_.TakeReport(id, s->value()))
-        RepaintChanged();
+        Repaint();
 }
 
 void CZadeDevuzoveDlg::mousePressEvent(QMouseEvent* e) {
@@ -309,9 +309,7 @@ void CZadeDevuzoveDlg::keyPressEvent(QKeyEvent* e) {
         return;
     }
     if (const std::optional<NavKey> key = NavKeyOf(e)) {
-        const MainWindowEffects effects = controller_.OnNavigationKey(*key);
-        Apply(effects);
-        Announce(effects);
+        Apply(controller_.OnNavigationKey(*key));
         return;
     }
     // F1 as well: the main window has no help key of its own.
@@ -323,42 +321,32 @@ void CZadeDevuzoveDlg::keyPressEvent(QKeyEvent* e) {
 }
 
 void CZadeDevuzoveDlg::ActOnStop(FocusStop stop, std::optional<NavKey> key) {
-    MainWindowEffects effects = controller_.FocusOn(stop);
-    Apply(effects);
-    Announce(effects);
-    if (key) {
-        effects = controller_.OnNavigationKey(*key);
-        Apply(effects);
-        Announce(effects);
-    }
+    Apply(controller_.FocusOn(stop));
+    if (key)
+        Apply(controller_.OnNavigationKey(*key));
 }
 
 void CZadeDevuzoveDlg::SetSliderFromAccessibility(int id, int position) {
-    const MainWindowEffects effects = controller_.SetSliderPosition(id, position);
-    Apply(effects);
-    Announce(effects);
+    Apply(controller_.SetSliderPosition(id, position));
 }
 
 bool CZadeDevuzoveDlg::focusNextPrevChild(bool next) {
-    const MainWindowEffects effects =
-        controller_.OnNavigationKey(next ? NavKey::kNext : NavKey::kPrevious);
-    Apply(effects);
-    Announce(effects);
+    Apply(controller_.OnNavigationKey(next ? NavKey::kNext : NavKey::kPrevious));
     return true;
 }
 
-void CZadeDevuzoveDlg::Announce(const MainWindowEffects& effects) {
+void CZadeDevuzoveDlg::Announce(bool focusMoved, bool valueChanged) {
     const std::vector<FocusStop> stops = controller_.FocusStops();
     const auto at = std::find(stops.begin(), stops.end(), controller_.windowState().focus);
     if (at == stops.end())
         return;
     const int child = static_cast<int>(at - stops.begin());
-    if (effects.focusMoved) {
+    if (focusMoved) {
         QAccessibleEvent focus(this, QAccessible::Focus);
         focus.setChild(child);
         QAccessible::updateAccessibility(&focus);
     }
-    if (effects.valueChanged) {
+    if (valueChanged) {
         QAccessibleEvent changed(this, QAccessible::NameChanged);
         changed.setChild(child);
         QAccessible::updateAccessibility(&changed);
@@ -372,7 +360,7 @@ void CZadeDevuzoveDlg::Announce(const MainWindowEffects& effects) {
 
 void CZadeDevuzoveDlg::focusOutEvent(QFocusEvent* e) {
     QDialog::focusOutEvent(e);
-    RepaintChanged();
+    Repaint();
 }
 
 void CZadeDevuzoveDlg::closeEvent(QCloseEvent* e) {
@@ -409,44 +397,49 @@ void CZadeDevuzoveDlg::ShowAboutBox() {
     about.exec();
 }
 
-void CZadeDevuzoveDlg::Apply(const MainWindowEffects& e) {
-    if (e.trackbars)
-        SetTrackbarPositions();
-    if (e.hide)
-        HideToTray();
-    if (e.startMove && windowHandle())
+void CZadeDevuzoveDlg::Apply(const MainWindowEffects& effects) {
+    RunEffects(effects, controller_, *this);
+}
+
+void CZadeDevuzoveDlg::StartMove() {
+    if (windowHandle())
         windowHandle()->startSystemMove();
-    if (e.work != MainWindowWork::kNone) {
+}
+
+void CZadeDevuzoveDlg::ShowWaiting(bool waiting) {
+    if (waiting)
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const MainWindowEffects done = controller_.RunWork(e.work);
+    else
         QApplication::restoreOverrideCursor();
-        Apply(done);
-    }
-    if (!e.warning.empty())
-        ui_.ShowMessage(e.warning, kWarningCaption, MessageButtons::kOk);
-    if (e.retryRead && retryRead_) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void CZadeDevuzoveDlg::ShowWarning(const std::string& text) {
+    ui_.ShowMessage(text, kWarningCaption, MessageButtons::kOk);
+}
+
+void CZadeDevuzoveDlg::RetryRead() {
+    if (retryRead_)
         retryRead_();
-        QApplication::restoreOverrideCursor();
-    }
-    if (e.dialog != MainWindowDialog::kNone) {
-        const bool ok = RunDialog(e.dialog, e.dialogKey);
-        // The keyboard comes back here, where it was, even without a window manager to hand it.
-        activateWindow();
-        Apply(controller_.DialogEnded(e.dialog, ok));
-    }
-    if (e.settingsRead) {
-        // Sent, not posted: handled before anything else, a paint included.
-        SettingsReadEvent read(*e.settingsRead);
-        QCoreApplication::sendEvent(this, &read);
-    }
-    if (e.repaint)
-        RepaintChanged();
-    if (e.end)
-        done(QDialog::Accepted);
+}
+
+void CZadeDevuzoveDlg::SendSettingsRead(SettingsRead kind) {
+    // Sent, not posted: handled before anything else, a paint included.
+    SettingsReadEvent read(kind);
+    QCoreApplication::sendEvent(this, &read);
+}
+
+void CZadeDevuzoveDlg::End() {
+    done(QDialog::Accepted);
 }
 
 bool CZadeDevuzoveDlg::RunDialog(MainWindowDialog dialog, std::uint8_t key) {
+    const bool ok = RunModal(dialog, key);
+    // The keyboard comes back here, where it was, even without a window manager to hand it.
+    activateWindow();
+    return ok;
+}
+
+bool CZadeDevuzoveDlg::RunModal(MainWindowDialog dialog, std::uint8_t key) {
     switch (dialog) {
     case MainWindowDialog::kProfileManager:
         return RunProfileManager(state_, ui_, this, geometry());
@@ -460,7 +453,7 @@ bool CZadeDevuzoveDlg::RunDialog(MainWindowDialog dialog, std::uint8_t key) {
     return false;
 }
 
-void CZadeDevuzoveDlg::SetTrackbarPositions() {
+void CZadeDevuzoveDlg::MoveTrackbars() {
     // The trackbars follow the image; what they cannot show (a value beyond their range) stays
     // in the image as it is.
     // A keyboard not read has no settings to edit: a later read would replace them.
@@ -468,7 +461,7 @@ void CZadeDevuzoveDlg::SetTrackbarPositions() {
         s->SetPosition(SliderSetting(state_.image, s->reportingId()));
         s->setEnabled(state_.keyboardRead.ok());
     }
-    RepaintChanged();
+    Repaint();
 }
 
 } // namespace hx

@@ -10,6 +10,7 @@
 #include "ui/controls/LabelFonts.h"
 #include "ui/controls/SkinCache.h"
 #include "ui/main/MainWindowController.h"
+#include "ui/main/MainWindowHost.h"
 #include "ui/main/PaintRecorder.h"
 #include "ui/main/QtPanelSliders.h"
 #include "ui/panel/MainSliders.h"
@@ -31,7 +32,7 @@ inline constexpr const char* kMainWindowTitle = "ORVEX HXTR-720 Gaming Keyboard"
 
 // The frameless main window: composes itself from the skin and the state into a back buffer,
 // forwards every event to its controller and does what the returned effects say.
-class CZadeDevuzoveDlg final : public QDialog {
+class CZadeDevuzoveDlg final : public QDialog, private MainWindowHost {
     Q_OBJECT
 
 public:
@@ -64,7 +65,7 @@ public:
     // task bar or the window list still has it. Unset: hiding hides.
     void SetTrayShown(std::function<bool()> shown) { trayShown_ = std::move(shown); }
     // The hide button, Cancel and the window manager's close: to the tray, or minimised.
-    void HideToTray();
+    void HideToTray() override;
     CBitSlider* slider(int id);
     const AppState& appState() const { return state_; }
     // Assistive technology acting on a focus stop: the stop takes the focus, then `key` (when
@@ -88,18 +89,25 @@ protected:
 
 private:
     void Apply(const MainWindowEffects& effects);
-    // Runs the dialog modally; true when it ended with OK.
-    bool RunDialog(MainWindowDialog dialog, std::uint8_t key);
-    void SetTrackbarPositions();
+    // MainWindowHost: what the window does for its logic, in the order RunEffects gives.
+    void MoveTrackbars() override;
+    void StartMove() override;
+    void ShowWaiting(bool waiting) override;
+    void ShowWarning(const std::string& text) override;
+    void RetryRead() override;
+    bool RunDialog(MainWindowDialog dialog, std::uint8_t key) override;
+    void SendSettingsRead(SettingsRead kind) override;
+    // Asks Qt to repaint the part of the window whose picture the state changed.
+    void Repaint() override;
+    // Tells assistive technology what a keyboard step changed.
+    void Announce(bool focusMoved, bool valueChanged) override;
+    void End() override;
+    bool RunModal(MainWindowDialog dialog, std::uint8_t key);
     void CreateSliders();
     void ShowSystemMenu(const QPoint& globalPos);
     void ShowAboutBox();
     void OnSliderChanged(int id);
     void BindShortcuts();
-    // Tells assistive technology what a keyboard step changed.
-    void Announce(const MainWindowEffects& effects);
-    // Asks Qt to repaint the part of the window whose picture the state changed.
-    void RepaintChanged();
 
     AppState& state_;
     UiServices& ui_;

@@ -12,6 +12,7 @@
 #include "model/PerKeyColours.h"
 #include "ui/main/KeyboardPicture.h"
 #include "ui/main/MainWindowController.h"
+#include "ui/main/MainWindowHost.h"
 #include "ui/main/NotReadNotice.h"
 #include "ui/sync/PendingPaint.h"
 #include "ui/panel/PanelFakes.h"
@@ -27,36 +28,13 @@ namespace {
 
 // Does with the logic's effects what the window does, in the window's order, and records it;
 // the dialogs end as the test says.
-class EffectsDriver {
+class EffectsDriver final : public MainWindowHost {
 public:
     EffectsDriver(MainWindowController& controller, UiServices& ui)
         : controller_(controller), ui_(ui) {}
 
-    void Apply(const MainWindowEffects& e) {
-        if (e.trackbars)
-            calls.push_back("trackbars");
-        if (e.hide)
-            calls.push_back("hide");
-        if (e.startMove)
-            calls.push_back("move");
-        if (e.work != MainWindowWork::kNone) {
-            calls.push_back("wait");
-            const MainWindowEffects done = controller_.RunWork(e.work);
-            calls.push_back("arrow");
-            Apply(done);
-        }
-        if (!e.warning.empty())
-            ui_.ShowMessage(e.warning, kWarningCaption, MessageButtons::kOk);
-        if (e.dialog != MainWindowDialog::kNone)
-            Apply(controller_.DialogEnded(e.dialog, RunDialog(e.dialog, e.dialogKey)));
-        if (e.settingsRead) {
-            calls.push_back("refresh");
-            Apply(controller_.OnSettingsRead(*e.settingsRead));
-        }
-        repaints += e.repaint;
-        if (e.end)
-            calls.push_back("end");
-    }
+    // What the window does with `e`, in the window's own order.
+    void Apply(const MainWindowEffects& e) { RunEffects(e, controller_, *this); }
 
     bool macroManagerOk = false;
     std::optional<AssignmentResult> assignment;
@@ -64,7 +42,22 @@ public:
     int repaints = 0;
 
 private:
-    bool RunDialog(MainWindowDialog dialog, std::uint8_t key) {
+    void MoveTrackbars() override { calls.push_back("trackbars"); }
+    void HideToTray() override { calls.push_back("hide"); }
+    void StartMove() override { calls.push_back("move"); }
+    void ShowWaiting(bool waiting) override { calls.push_back(waiting ? "wait" : "arrow"); }
+    void ShowWarning(const std::string& text) override {
+        ui_.ShowMessage(text, kWarningCaption, MessageButtons::kOk);
+    }
+    void RetryRead() override { calls.push_back("retry"); }
+    void SendSettingsRead(SettingsRead kind) override {
+        calls.push_back("refresh");
+        Apply(controller_.OnSettingsRead(kind));
+    }
+    void Repaint() override { ++repaints; }
+    void Announce(bool, bool) override {}
+    void End() override { calls.push_back("end"); }
+    bool RunDialog(MainWindowDialog dialog, std::uint8_t key) override {
         switch (dialog) {
         case MainWindowDialog::kProfileManager:
             calls.push_back("profiles");
@@ -173,6 +166,23 @@ TEST_F(MainWindowControllerTest, CancelRevertsHidesAndRewritesTheFile) {
     EXPECT_EQ(host.calls, (std::vector<std::string>{"trackbars", "hide"}));
     EXPECT_NE(KeymapFile()[image::kLightingSettings.offset + image::kLightingSpeed], 1);
     EXPECT_TRUE(k.conversation.Lines().empty()) << "Cancel sent something";
+}
+
+// The window and these tests run effects through the same RunEffects, so this is the window's
+// own order: what moves comes first, the wait cursor round a work, the refresh before the
+// repaint, the end last.
+TEST_F(MainWindowControllerTest, EffectsRunInTheWindowsOrder) {
+    MainWindowEffects e;
+    e.trackbars = e.hide = e.startMove = e.retryRead = e.repaint = e.end = true;
+    e.warning = "careful";
+    e.settingsRead = SettingsRead::kRefresh;
+    const int repaintsBefore = host.repaints;
+    host.Apply(e);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"trackbars", "hide", "move", "wait", "retry",
+                                                    "arrow", "refresh", "trackbars", "end"}));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "careful");
+    EXPECT_GT(host.repaints, repaintsBefore);
 }
 
 TEST_F(MainWindowControllerTest, ProfileManagerIsFollowedByARefreshThatKeepsTheImage) {
