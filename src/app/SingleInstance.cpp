@@ -4,7 +4,6 @@
 #include "common/Log.h"
 #include "platform/RuntimeFolder.h"
 
-#include <QLocalSocket>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -68,10 +67,26 @@ std::optional<ino_t> InodeOf(const std::filesystem::path& path) {
 
 // A later start connected to the running program: its bytes so far and its deadline.
 struct SingleInstance::Peer final : QObject {
-    QLocalSocket socket;
+    explicit Peer(UniqueFd connection)
+        : fd(std::move(connection)), readable(fd.get(), QSocketNotifier::Read),
+          writable(fd.get(), QSocketNotifier::Write) {
+        writable.setEnabled(false);
+    }
+    // Stops listening to the descriptor, then closes it: it is free at once.
+    void Close() {
+        readable.setEnabled(false);
+        writable.setEnabled(false);
+        deadline.stop();
+        fd = UniqueFd();
+    }
+
+    UniqueFd fd;
+    QSocketNotifier readable;
+    QSocketNotifier writable;
     QTimer deadline;
     std::vector<std::uint8_t> received;
-    bool requested = false; // a whole request came in: it is being answered
+    std::vector<std::uint8_t> unsent; // the reply's bytes the socket has not taken yet
+    bool requested = false;           // a whole request came in: it is being answered
 };
 
 SingleInstance::SingleInstance(Paths paths, Limits limits, PeerUidOf peerUid)
@@ -82,11 +97,8 @@ SingleInstance::~SingleInstance() {
     // Taken out first: a peer's socket that closes must not reach Forget and the list.
     auto peers = std::move(peers_);
     peers_.clear();
-    for (auto& peer : peers) {
-        peer->socket.disconnect();
-        peer->deadline.stop();
-        peer->socket.abort();
-    }
+    for (auto& peer : peers)
+        peer->Close();
 }
 
 Result<SingleInstance::Paths> SingleInstance::DefaultPaths() {
@@ -282,33 +294,37 @@ void SingleInstance::Admit(UniqueFd fd) {
     }
     if (openPeers() >= std::min(limits_.maxPeers, peerRoom_) && !DropOldestSilent())
         return; // every peer is being answered: this one waits for no one
-    auto owned = std::make_unique<Peer>();
+    auto owned = std::make_unique<Peer>(std::move(fd));
     Peer* peer = owned.get();
-    if (!peer->socket.setSocketDescriptor(fd.get(), QLocalSocket::ConnectedState,
-                                          QIODevice::ReadWrite))
-        return;
-    fd.release(); // the socket owns it now
-    // Qt buffers no more of a peer's bytes than a request may hold.
-    peer->socket.setReadBufferSize(static_cast<qint64>(kMaxRequestBytes) + 1);
     peers_.push_back(std::move(owned));
     peer->deadline.setSingleShot(true);
     connect(&peer->deadline, &QTimer::timeout, peer, [this, peer] { Forget(peer); });
-    connect(&peer->socket, &QLocalSocket::readyRead, peer, [this, peer] { OnReadable(peer); });
-    connect(&peer->socket, &QLocalSocket::disconnected, peer, [this, peer] { Forget(peer); });
+    connect(&peer->readable, &QSocketNotifier::activated, peer, [this, peer] { OnReadable(peer); });
+    connect(&peer->writable, &QSocketNotifier::activated, peer, [this, peer] { Flush(peer); });
     peer->deadline.start(limits_.requestDeadline);
-    if (peer->socket.bytesAvailable() > 0)
-        OnReadable(peer);
+    OnReadable(peer); // what came with the connection
 }
 
 void SingleInstance::OnReadable(Peer* peer) {
-    if (peer->requested) {
-        peer->socket.readAll(); // nothing more is expected
+    // Never more than the cap is kept, whatever the peer sends; after a whole request nothing
+    // more is expected, and what comes is read and dropped.
+    std::uint8_t chunk[4096];
+    const std::size_t room =
+        peer->requested ? sizeof chunk
+                        : std::min(sizeof chunk, kMaxRequestBytes + 1 - peer->received.size());
+    const ssize_t got = ::recv(peer->fd.get(), chunk, room, MSG_DONTWAIT);
+    if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+        return;
+    if (got <= 0) {
+        if (!peer->requested)
+            Forget(peer); // closed, or broken, before a whole request
+        else
+            peer->readable.setEnabled(false); // the answer still goes out
         return;
     }
-    // Never more than the cap is kept, whatever the peer sends.
-    const qint64 room = static_cast<qint64>(kMaxRequestBytes - peer->received.size());
-    const QByteArray bytes = peer->socket.read(room + 1);
-    peer->received.insert(peer->received.end(), bytes.begin(), bytes.end());
+    if (peer->requested)
+        return;
+    peer->received.insert(peer->received.end(), chunk, chunk + got);
     auto request = DecodeRequest(peer->received);
     if (request.status == WireStatus::kIncomplete)
         return;
@@ -326,15 +342,32 @@ void SingleInstance::OnReadable(Peer* peer) {
             return; // gone before the command ended
         const auto bytes = EncodeReply(
             {reply.exitCode, reply.text.toStdU16String(), reply.output.toStdU16String()});
-        alive->socket.write(reinterpret_cast<const char*>(bytes.data()),
-                            static_cast<qint64>(bytes.size()));
-        alive->socket.disconnectFromServer();
+        alive->unsent = bytes;
         alive->deadline.start(answerDeadline);
+        alive->writable.setEnabled(true); // Flush sends it as the socket takes it
     };
     if (handler_)
         handler_(FromWire(request.value), std::move(answer));
     else
         answer({1, QStringLiteral("the running program takes no requests"), {}});
+}
+
+// Sends what the socket takes of the reply; once all is out, the peer is done.
+void SingleInstance::Flush(Peer* peer) {
+    while (!peer->unsent.empty()) {
+        const ssize_t sent = ::send(peer->fd.get(), peer->unsent.data(), peer->unsent.size(),
+                                    MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR)
+            continue;
+        if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return; // the notifier calls again when there is room
+        if (sent < 0) {
+            Forget(peer); // the peer went away: no one waits for the rest
+            return;
+        }
+        peer->unsent.erase(peer->unsent.begin(), peer->unsent.begin() + sent);
+    }
+    Forget(peer);
 }
 
 bool SingleInstance::DropOldestSilent() {
@@ -352,9 +385,7 @@ void SingleInstance::Forget(Peer* peer) {
             continue;
         Peer* gone = it->release();
         peers_.erase(it);
-        gone->socket.disconnect();
-        gone->deadline.stop();
-        gone->socket.abort(); // its descriptor is free at once
+        gone->Close();
         gone->deleteLater();
         return;
     }

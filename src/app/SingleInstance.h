@@ -97,6 +97,7 @@ private:
     void OnIncoming();
     void Admit(UniqueFd fd);
     void OnReadable(Peer* peer);
+    void Flush(Peer* peer);
     bool DropOldestSilent();
     void Forget(Peer* peer);
     void PauseAccepting();

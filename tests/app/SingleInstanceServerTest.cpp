@@ -110,6 +110,23 @@ TEST_F(SingleInstanceServer, ALaterStartIsAnsweredAndTheKeyboardIsHeld) {
         << refused.error().message;
 }
 
+// A reply far larger than the socket's buffer (a long --show) goes out as the later start reads
+// it, without holding the program's events up, and arrives whole.
+TEST_F(SingleInstanceServer, AReplyLargerThanTheSocketBufferArrivesWhole) {
+    auto server = Run();
+    const QString longOutput(1'000'000, QLatin1Char('x'));
+    server->OnRequest([&](const QStringList&, SingleInstance::Answer answer) {
+        answer({0, {}, longOutput});
+    });
+    const auto reply = Ask({"hxtr720", "--show"});
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->exitCode, 0) << reply->text.toStdString();
+    EXPECT_EQ(reply->output.size(), longOutput.size());
+    EXPECT_EQ(reply->output, longOutput);
+    Spin([&] { return server->openPeers() == 0; }, 2s);
+    EXPECT_EQ(server->openPeers(), 0) << "the peer is let go once its reply is out";
+}
+
 // 1 500 idle connections: the program keeps at most its cap of peers, drops the oldest silent
 // one for each newcomer, still answers a later start, and closes every idle peer within its
 // deadline.
