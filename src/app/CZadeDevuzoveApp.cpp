@@ -218,10 +218,11 @@ int CZadeDevuzoveApp::Run() {
     parts_->state = state_.get();
     if (!OpenKeyboard())
         return 1;
+    // The keyboard's pauses set the start-up's length: its read runs while the window is built.
+    const bool notPermitted = ConnectKeyboard();
     BuildWindow();
     WatchPlugging();
     Report(LoadOrCreateMacroLibrary(*state_));
-    const bool notPermitted = ConnectKeyboard();
     // --background keeps the window hidden until the tray icon is used.
     const bool showWindow =
         parts_->link->DeviceOpen() && parts_->link->NotifyOpen() && !options_.background;
@@ -263,6 +264,9 @@ void CZadeDevuzoveApp::BuildWindow() {
     Parts& p = *parts_;
     p.window = std::make_unique<CZadeDevuzoveDlg>(*state_, *p.link, p.ui, p.shell);
     p.ui.SetParentWindow(p.window.get());
+    p.startupWatch = std::make_unique<StartupWatch>(p.startupMerged);
+    p.window->installEventFilter(p.startupWatch.get());
+    p.events->SetWindow(p.window.get());
     state_->expectedVersion = ReadVersionFile(state_->folders.resources);
 }
 
@@ -284,10 +288,8 @@ void CZadeDevuzoveApp::WatchPlugging() {
 // Opens and reads the keyboard; true when the system does not let this user open it.
 bool CZadeDevuzoveApp::ConnectKeyboard() {
     Parts& p = *parts_;
-    p.events = std::make_unique<QtConnectionEvents>(p.window.get());
+    p.events = std::make_unique<QtConnectionEvents>(); // the window comes later
     p.connection = std::make_unique<DeviceConnection>(*p.link, *state_, *p.events);
-    p.startupWatch = std::make_unique<StartupWatch>(p.startupMerged);
-    p.window->installEventFilter(p.startupWatch.get());
     p.connection->Connect();
     const bool notPermitted = p.connection->NotPermitted();
     if (notPermitted)

@@ -7,7 +7,10 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <vector>
 
 namespace hx {
 
@@ -29,17 +32,24 @@ private:
 };
 
 // Posts the worker threads' notices to the main window's event queue (thread-safe, never
-// blocks the worker).
+// blocks the worker). The keyboard is read while the window is being built: notices that come
+// before the window is known wait here, and reach it first, in order.
 class QtConnectionEvents final : public ConnectionEvents {
 public:
-    explicit QtConnectionEvents(QWidget* window) : window_(window) {}
+    explicit QtConnectionEvents(QWidget* window = nullptr) : window_(window) {}
     void PostDeviceKey(std::uint8_t code) override;
     void PostStartupRead(StartupRead read) override;
     // WM_SETTINGS_READ of `kind` without a start-up read, e.g. after a device arrival's re-read.
     void PostSettingsRead(SettingsRead kind);
+    // Where the notices go from now on.
+    void SetWindow(QWidget* window);
 
 private:
+    void Post(QEvent* event);
+
+    std::mutex mutex_;
     QWidget* window_;
+    std::vector<std::unique_ptr<QEvent>> held_;
 };
 
 } // namespace hx
