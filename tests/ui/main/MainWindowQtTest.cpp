@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace hx {
 namespace {
 
@@ -462,6 +464,31 @@ TEST_F(KeyboardUseTest, AccessibleTreeNamesEveryRegionTakesValuesAndFollowsTheFo
     // A press action acts as a click: the help window opens.
     root->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(window.controller().windowState().helpVisible);
+}
+
+// The keyboard is read while the window is built: what the reading threads say before the
+// window exists reaches it once it does, in the order it was said.
+TEST(QtConnectionEventsTest, NoticesBeforeTheWindowReachItInOrder) {
+    struct Recorder final : QWidget {
+        std::vector<int> types;
+        bool event(QEvent* e) override {
+            if (e->type() >= QEvent::User)
+                types.push_back(static_cast<int>(e->type()));
+            return QWidget::event(e);
+        }
+    } window;
+    QtConnectionEvents events;
+    std::thread reader([&] {
+        events.PostDeviceKey(7);
+        events.PostStartupRead(StartupRead{});
+    });
+    reader.join();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.types.empty());
+    events.SetWindow(&window);
+    events.PostSettingsRead(SettingsRead::kRefresh);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.types, (std::vector<int>{WM_DEVICE_KEY, WM_SETTINGS_READ, WM_SETTINGS_READ}));
 }
 
 } // namespace
