@@ -33,6 +33,8 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <malloc.h>
+
 namespace hx {
 namespace {
 
@@ -148,7 +150,12 @@ public:
     explicit StartupWatch(bool& merged) : merged_(merged) {}
     bool eventFilter(QObject*, QEvent* e) override {
         if (const auto* read = dynamic_cast<SettingsReadEvent*>(e); read && read->startupRead())
-            QTimer::singleShot(0, this, [this] { merged_ = true; });
+            QTimer::singleShot(0, this, [this] {
+                merged_ = true;
+                // Start-up's buffers (the read, the skin's decoding, the first paints) are
+                // freed by now; give their pages back instead of keeping them while idle.
+                ::malloc_trim(0);
+            });
         return false;
     }
 

@@ -18,8 +18,13 @@ namespace hx {
 
 QtCanvas::QtCanvas(QImage& target, SkinCache& skins, LabelFonts& fonts,
                    std::filesystem::path skinFolder)
+    : QtCanvas(static_cast<QPaintDevice&>(target), target.devicePixelRatio(), skins, fonts,
+               std::move(skinFolder)) {}
+
+QtCanvas::QtCanvas(QPaintDevice& target, double ratio, SkinCache& skins, LabelFonts& fonts,
+                   std::filesystem::path skinFolder)
     : painter_(&target), skins_(skins), fonts_(fonts), folder_(std::move(skinFolder)),
-      ratio_(target.devicePixelRatio()) {
+      ratio_(ratio) {
     // Skin pixels are copied, never blended; text keeps its anti-aliasing.
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
@@ -115,14 +120,20 @@ void QtCanvas::FillCell(int left, int top, int right, int bottom, Colour colour)
 
 QImage LoadBackBuffer(SkinCache& skins, const std::filesystem::path& skinFolder,
                       std::string_view name, double ratio) {
+    const QImage background = SkinBackground(skins, skinFolder, name, ratio);
+    // A private copy: the cached image stays as decoded while the paint draws over this one.
+    return background.isNull() || background.isDetached() ? background : background.copy();
+}
+
+QImage SkinBackground(SkinCache& skins, const std::filesystem::path& skinFolder,
+                      std::string_view name, double ratio) {
     const QImage background = LoadSkinForRatio(skins, skinFolder, name, ratio);
     if (background.isNull()) {
         return {};
     }
-    // A private copy: the cached image stays as decoded while the paint draws over this one.
     const double wanted = ratio >= kTwiceFromRatio ? 2.0 : 1.0;
     if (background.devicePixelRatio() == wanted)
-        return background.copy();
+        return background;
     // No 2x background: the 1x one scaled up, so the labels are still drawn at 2x.
     const QSize size = background.deviceIndependentSize().toSize();
     QImage buffer(size * wanted, background.format());

@@ -32,6 +32,9 @@ QImage LoadSkinForRatio(SkinCache& skins, const std::filesystem::path& folder,
 class QtCanvas final : public Canvas {
 public:
     QtCanvas(QImage& target, SkinCache& skins, LabelFonts& fonts, std::filesystem::path skinFolder);
+    // Straight onto a window's own backing store, whose skins are looked up at `ratio`.
+    QtCanvas(QPaintDevice& target, double ratio, SkinCache& skins, LabelFonts& fonts,
+             std::filesystem::path skinFolder);
 
     void DrawSkinImage(std::string_view name, int x, int y) override;
     void DrawSkinImagePart(std::string_view name, Rect source, int x, int y) override;
@@ -58,6 +61,10 @@ private:
 // for a screen of device pixel ratio `ratio` (at 2x from kTwiceFromRatio up, the 1x image
 // scaled when there is no 2x one), or a null image when it is missing.
 QImage LoadBackBuffer(SkinCache& skins, const std::filesystem::path& skinFolder,
+                      std::string_view name, double ratio = 1.0);
+// The same background to draw from, never to draw on: it shares the cache's pixels when the
+// skin has an image at the wanted ratio.
+QImage SkinBackground(SkinCache& skins, const std::filesystem::path& skinFolder,
                       std::string_view name, double ratio = 1.0);
 
 } // namespace hx

@@ -181,39 +181,6 @@ QRectF DevicePixels(const QRect& logical, qreal ratio) {
 
 } // namespace
 
-const QImage& CZadeDevuzoveDlg::ComposeArea(const QRegion& area) {
-    const double ratio = devicePixelRatioF();
-    // The background at the screen's ratio, made again only when the ratio or a skin changed.
-    if (background_.isNull() || backgroundRatio_ != ratio ||
-        backgroundDecodes_ != skins_.decodeCount()) {
-        background_ = LoadBackBuffer(skins_, skinFolder_, kMainBackground, ratio);
-        backgroundRatio_ = ratio;
-        backgroundDecodes_ = skins_.decodeCount();
-    }
-    if (background_.isNull()) {
-        backBuffer_ = QImage();
-        return backBuffer_;
-    }
-    if (backBuffer_.size() != background_.size() || backBuffer_.format() != background_.format() ||
-        backBuffer_.devicePixelRatio() != background_.devicePixelRatio()) {
-        backBuffer_ = QImage(background_.size(), background_.format());
-        backBuffer_.setDevicePixelRatio(background_.devicePixelRatio());
-    }
-    const QRect whole(QPoint(0, 0), background_.deviceIndependentSize().toSize());
-    const QRegion clip = area.isEmpty() ? QRegion(whole) : area.intersected(whole);
-    QtCanvas canvas(backBuffer_, skins_, fonts_, skinFolder_);
-    // Everything is drawn in order as always; the clip keeps the pixel work to the area.
-    QPainter& painter = canvas.painter();
-    painter.setClipRegion(clip);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    const qreal r = background_.devicePixelRatio();
-    for (const QRect& part : clip)
-        painter.drawImage(QRectF(part), background_, DevicePixels(part, r));
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    controller_.Paint(canvas, *sliders_);
-    return backBuffer_;
-}
-
 void CZadeDevuzoveDlg::Repaint() {
     next_->Clear();
     controller_.Paint(*next_, *sliders_);
@@ -227,14 +194,29 @@ void CZadeDevuzoveDlg::Repaint() {
     }
 }
 
+// Drawn straight into the window's backing store, which already is a back buffer kept from
+// paint to paint: only the event's region is drawn again.
 void CZadeDevuzoveDlg::paintEvent(QPaintEvent* event) {
-    const QImage& buffer = ComposeArea(event->region());
-    if (buffer.isNull())
+    const double ratio = devicePixelRatioF();
+    // The background at the screen's ratio, looked up again only when the ratio or a skin changed.
+    if (background_.isNull() || backgroundRatio_ != ratio ||
+        backgroundDecodes_ != skins_.decodeCount()) {
+        background_ = SkinBackground(skins_, skinFolder_, kMainBackground, ratio);
+        backgroundRatio_ = ratio;
+        backgroundDecodes_ = skins_.decodeCount();
+    }
+    if (background_.isNull())
         return;
-    QPainter painter(this);
-    const qreal r = buffer.devicePixelRatio();
+    const qreal r = background_.devicePixelRatio();
+    QtCanvas canvas(*this, r, skins_, fonts_, skinFolder_);
+    // Everything is drawn in order as always; the clip keeps the pixel work to the region.
+    QPainter& painter = canvas.painter();
+    painter.setClipRegion(event->region());
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect& part : event->region())
-        painter.drawImage(QRectF(part), buffer, DevicePixels(part, r));
+        painter.drawImage(QRectF(part), background_, DevicePixels(part, r));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    controller_.Paint(canvas, *sliders_);
 }
 
 void CZadeDevuzoveDlg::OnKeyboardReread(const Reread& before) {

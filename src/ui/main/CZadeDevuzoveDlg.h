@@ -45,9 +45,6 @@ public:
     QImage Compose();
     // The same for a screen of device pixel ratio `ratio` (2x images from 1.5 up).
     QImage Compose(double ratio);
-    // Composes only `area` of the back buffer again (all of it when null); the rest keeps the
-    // last paint's pixels.
-    const QImage& ComposeArea(const QRegion& area);
     // Shows, raises and activates the window (tray double-click, second instance).
     void Present();
     // The tray's Exit: ends the program as the close region does, asking first about edits not
@@ -115,9 +112,8 @@ private:
     std::filesystem::path skinFolder_;
     SkinCache skins_;
     LabelFonts fonts_;
-    // Kept from paint to paint, so a paint neither allocates nor copies the whole window.
-    QImage backBuffer_;
-    // The skin's background at the screen's pixel ratio (2x from 1.5 up), made once per ratio.
+    // The skin's background at the screen's pixel ratio (2x from 1.5 up), looked up once per
+    // ratio; it shares the skin cache's pixels.
     QImage background_;
     double backgroundRatio_ = 0;
     int backgroundDecodes_ = -1;
