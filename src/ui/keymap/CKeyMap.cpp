@@ -203,9 +203,9 @@ void CKeyMap::Apply(const KeyMapEffects& effects, bool leftButtonHeld) {
     }
     if (effects.startMove && leftButtonHeld && windowHandle())
         windowHandle()->startSystemMove();
-    if (effects.end == KeyMapEnd::kOk)
+    if (effects.end == DialogEnd::kOk)
         accept();
-    else if (effects.end == KeyMapEnd::kCancel)
+    else if (effects.end == DialogEnd::kCancel)
         reject();
 }
 

@@ -231,7 +231,7 @@ void KeyMapController::Save(KeyMapEffects& effects) {
             static_cast<std::uint32_t>(std::distance(result_.chosenKeys.begin(), first_zero));
         if (result_.chosenLength == 0)
             result_.assignType = ASSIGN_DEFAULT;
-        effects.end = KeyMapEnd::kOk;
+        effects.end = DialogEnd::kOk;
         break;
     }
     case KeyMapPage::kMacro:
@@ -243,7 +243,7 @@ void KeyMapController::Save(KeyMapEffects& effects) {
         } else {
             result_.keyEnabled = TickBoxKeyEnabled();
         }
-        effects.end = KeyMapEnd::kOk;
+        effects.end = DialogEnd::kOk;
         break;
     case KeyMapPage::kFunction:
         result_.assignType = ASSIGN_FUNCTION;
@@ -256,11 +256,11 @@ void KeyMapController::Save(KeyMapEffects& effects) {
         }
         result_.chosenFunction = std::u16string(kFunctionTree[*treeSelection_].text);
         result_.keyEnabled = TickBoxKeyEnabled();
-        effects.end = KeyMapEnd::kOk;
+        effects.end = DialogEnd::kOk;
         break;
     case KeyMapPage::kAdvanced:
         result_.keyEnabled = TickBoxKeyEnabled();
-        effects.end = KeyMapEnd::kOk;
+        effects.end = DialogEnd::kOk;
         break;
     }
 }
@@ -295,9 +295,9 @@ void KeyMapController::AdvancedClick(int x, int y, KeyMapEffects& effects) {
     }
 }
 
-void KeyMapController::Finish(KeyMapEnd end, KeyMapEffects& effects) {
+void KeyMapController::Finish(DialogEnd end, KeyMapEffects& effects) {
     effects.end = end;
-    if (end != KeyMapEnd::kOk)
+    if (end != DialogEnd::kOk)
         return;
     // A shortcut row without a path would make the key report itself and open nothing, and
     // would lose the path the key had: without a path the key gets its own function back.
@@ -309,11 +309,11 @@ void KeyMapController::Finish(KeyMapEnd end, KeyMapEffects& effects) {
 
 KeyMapEffects KeyMapController::LeftButtonUp(int x, int y) {
     KeyMapEffects effects;
-    KeyMapEnd end = KeyMapEnd::kNone;
+    DialogEnd end = DialogEnd::kNone;
     const std::uint8_t hit = KeyMapButtonHitTest(x, y);
     switch (hit) {
     case kButtonClose:
-        end = KeyMapEnd::kCancel;
+        end = DialogEnd::kCancel;
         break;
     case kButtonFirstTab:
     case kButtonFirstTab + 1:
@@ -327,11 +327,11 @@ KeyMapEffects KeyMapController::LeftButtonUp(int x, int y) {
         break;
     case kButtonReset:
         result_.chosenLength = assignment::kResetLength;
-        end = KeyMapEnd::kOk;
+        end = DialogEnd::kOk;
         break;
     case kButtonCancel:
         ClearKeys();
-        end = KeyMapEnd::kCancel;
+        end = DialogEnd::kCancel;
         break;
     case kButtonSave:
         Save(effects);
@@ -344,7 +344,7 @@ KeyMapEffects KeyMapController::LeftButtonUp(int x, int y) {
     // chosen, it gives the key its own function.
     if (page_ == KeyMapPage::kAdvanced)
         AdvancedClick(x, y, effects);
-    if (end != KeyMapEnd::kNone)
+    if (end != DialogEnd::kNone)
         Finish(end, effects);
     return effects;
 }

@@ -5,6 +5,7 @@
 #include "model/AssignmentResult.h"
 #include "ui/keymap/KeyMapLayout.h"
 #include "platform/UiServices.h"
+#include "ui/controls/DialogEnd.h"
 
 #include <array>
 #include <cstddef>
@@ -27,13 +28,12 @@ enum class KeyMapRepaint {
     kTickBox,       // draw the tick box and its label over what is shown
     kBrowseButtons, // draw the advanced page's browse buttons over what is shown
 };
-enum class KeyMapEnd { kNone, kOk, kCancel };
 enum class KeyMapFocus { kNone, kSingleKeyEdit, kComboEdit, kMacroList };
 enum class KeyMapEdit { kSingleKey, kCombo };
 
 struct KeyMapEffects {
     KeyMapRepaint repaint = KeyMapRepaint::kNone;
-    KeyMapEnd end = KeyMapEnd::kNone;
+    DialogEnd end = DialogEnd::kNone;
     KeyMapFocus focus = KeyMapFocus::kNone;
     // Hand a held left button to the window manager, which moves the dialog.
     bool startMove = false;
@@ -98,7 +98,7 @@ private:
     void SelectTab(KeyMapPage target, KeyMapEffects& effects);
     void Save(KeyMapEffects& effects);
     void AdvancedClick(int x, int y, KeyMapEffects& effects);
-    void Finish(KeyMapEnd end, KeyMapEffects& effects);
+    void Finish(DialogEnd end, KeyMapEffects& effects);
     std::uint8_t TickBoxKeyEnabled() const { return disableTicked_ ? 0 : 1; }
 
     AppState& state_;

@@ -145,9 +145,9 @@ void CMacroRecordDlg::Apply(const MacroManagerEffects& effects) {
     if (effects.wholeWindow)
         FullPaint();
     RepaintRegions(effects.regions);
-    if (effects.end == MacroManagerEnd::kOk)
+    if (effects.end == DialogEnd::kOk)
         accept();
-    else if (effects.end == MacroManagerEnd::kCancel)
+    else if (effects.end == DialogEnd::kCancel)
         reject();
 }
 

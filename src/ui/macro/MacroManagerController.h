@@ -6,6 +6,7 @@
 #include "config/MacroNumbers.h"
 #include "ui/macro/WorkingEvents.h"
 #include "platform/UiServices.h"
+#include "ui/controls/DialogEnd.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,8 +24,6 @@ public:
     virtual void Remove() = 0;
 };
 
-enum class MacroManagerEnd { kNone, kOk, kCancel };
-
 // What the window has to do after the macro manager handled one of its events.
 struct MacroManagerEffects {
     // Show the lines, their selections and the repeat edit again.
@@ -33,7 +32,7 @@ struct MacroManagerEffects {
     bool wholeWindow = false;
     // Draw these regions (MacroManagerLayout.h) again over what is shown.
     std::vector<int> regions{};
-    MacroManagerEnd end = MacroManagerEnd::kNone;
+    DialogEnd end = DialogEnd::kNone;
     friend bool operator==(const MacroManagerEffects&, const MacroManagerEffects&) = default;
 };
 

@@ -40,9 +40,9 @@ MacroManagerEffects MacroManagerController::RegionClicked(int region, AppState& 
         return Lines({kMacroRegionRecord, kMacroRegionDelayBox, kMacroRegionRepeatBox});
     case kMacroRegionOk:
         Ok(state);
-        return {.end = MacroManagerEnd::kOk};
+        return {.end = DialogEnd::kOk};
     case kMacroRegionCancel:
-        return {.end = MacroManagerEnd::kCancel};
+        return {.end = DialogEnd::kCancel};
     default:
         return {};
     }

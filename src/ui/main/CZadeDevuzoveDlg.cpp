@@ -126,7 +126,7 @@ void CZadeDevuzoveDlg::CreateSliders() {
         slider->setSingleStep(1);
         slider->setPageStep(1);
         // The window keeps the keyboard focus and moves the trackbars itself (see
-        // MainWindowController::OnNavigationKey); a focused trackbar would take Tab away.
+        // MainWindowController::NavigationKey); a focused trackbar would take Tab away.
         slider->setFocusPolicy(Qt::NoFocus);
         slider->setEnabled(state_.keyboardRead.ok());
         slider->setGeometry(s.x, s.y, 30, 10);
@@ -267,7 +267,7 @@ void CZadeDevuzoveDlg::OnSliderChanged(int id) {
 
 void CZadeDevuzoveDlg::mousePressEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) {
-        controller_.OnLeftButtonDown();
+        controller_.LeftButtonDown();
     } else if (e->button() == Qt::RightButton && e->position().y() < kTitleStripHeight) {
         ShowSystemMenu(e->globalPosition().toPoint());
     }
@@ -276,13 +276,13 @@ void CZadeDevuzoveDlg::mousePressEvent(QMouseEvent* e) {
 void CZadeDevuzoveDlg::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) {
         const QPoint p = e->position().toPoint();
-        Apply(controller_.OnLeftButtonUp(p.x(), p.y()));
+        Apply(controller_.LeftButtonUp(p.x(), p.y()));
     }
 }
 
 void CZadeDevuzoveDlg::mouseMoveEvent(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
-    Apply(controller_.OnMouseMove(p.x(), p.y(), e->buttons() & Qt::LeftButton));
+    Apply(controller_.MouseMove(p.x(), p.y(), e->buttons() & Qt::LeftButton));
 }
 
 void CZadeDevuzoveDlg::keyPressEvent(QKeyEvent* e) {
@@ -291,7 +291,7 @@ void CZadeDevuzoveDlg::keyPressEvent(QKeyEvent* e) {
         return;
     }
     if (const std::optional<NavKey> key = NavKeyOf(e)) {
-        Apply(controller_.OnNavigationKey(*key));
+        Apply(controller_.NavigationKey(*key));
         return;
     }
     // F1 as well: the main window has no help key of its own.
@@ -305,7 +305,7 @@ void CZadeDevuzoveDlg::keyPressEvent(QKeyEvent* e) {
 void CZadeDevuzoveDlg::ActOnStop(FocusStop stop, std::optional<NavKey> key) {
     Apply(controller_.FocusOn(stop));
     if (key)
-        Apply(controller_.OnNavigationKey(*key));
+        Apply(controller_.NavigationKey(*key));
 }
 
 void CZadeDevuzoveDlg::SetSliderFromAccessibility(int id, int position) {
@@ -313,7 +313,7 @@ void CZadeDevuzoveDlg::SetSliderFromAccessibility(int id, int position) {
 }
 
 bool CZadeDevuzoveDlg::focusNextPrevChild(bool next) {
-    Apply(controller_.OnNavigationKey(next ? NavKey::kNext : NavKey::kPrevious));
+    Apply(controller_.NavigationKey(next ? NavKey::kNext : NavKey::kPrevious));
     return true;
 }
 

@@ -119,7 +119,7 @@ void MainWindowController::SayIfNotSaved(const Status& saved) {
                         MessageButtons::kOk);
 }
 
-MainWindowEffects MainWindowController::OnLeftButtonUp(int x, int y) {
+MainWindowEffects MainWindowController::LeftButtonUp(int x, int y) {
     MainWindowEffects effects;
     effects.repaint = true;
     // The pill opens the list of what Save will send; any click closes it again, and a click on
@@ -257,7 +257,7 @@ MainWindowEffects MainWindowController::DialogEnded(MainWindowDialog dialog, boo
     return effects;
 }
 
-MainWindowEffects MainWindowController::OnMouseMove(int x, int y, bool leftButtonDown) {
+MainWindowEffects MainWindowController::MouseMove(int x, int y, bool leftButtonDown) {
     MainWindowEffects effects;
     if (!leftButtonDown)
         window_.leftButtonHeld = false;
@@ -389,7 +389,7 @@ void MainWindowController::Close(MainWindowEffects& effects) {
 
 void MainWindowController::End(MainWindowEffects& effects) {
     SayIfNotSaved(SaveKeymapFromSnapshots(state_));
-    effects.end = true;
+    effects.end = DialogEnd::kOk;
 }
 
 MainWindowEffects MainWindowController::RequestEnd() {

@@ -62,12 +62,12 @@ public:
     // Draws the window from the state; it changes no setting and no flag.
     void Paint(Canvas& canvas, PanelSliders& sliders) const;
 
-    void OnLeftButtonDown() { window_.leftButtonHeld = true; }
-    MainWindowEffects OnLeftButtonUp(int x, int y);
-    MainWindowEffects OnMouseMove(int x, int y, bool leftButtonDown);
+    void LeftButtonDown() { window_.leftButtonHeld = true; }
+    MainWindowEffects LeftButtonUp(int x, int y);
+    MainWindowEffects MouseMove(int x, int y, bool leftButtonDown);
     // The window used from the keyboard: Tab walks FocusOrder, Space and Enter click the
     // focused stop, arrows move trackbars, lists and between keys of the picture.
-    MainWindowEffects OnNavigationKey(NavKey key);
+    MainWindowEffects NavigationKey(NavKey key);
     // A shortcut for a region (Ctrl+S for Save): a click on it, wherever the focus is.
     MainWindowEffects ActivateRegion(int code);
     // What FocusOrder holds now, and the stop the focus rests on (kNoFocus before the first).

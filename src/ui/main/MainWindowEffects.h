@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/ConnectionEvents.h"
+#include "ui/controls/DialogEnd.h"
 #include "ui/frame/MainWindowState.h"
 
 #include <cstdint>
@@ -41,7 +42,7 @@ struct MainWindowEffects {
     bool focusMoved = false;
     bool valueChanged = false;
     // Ends the dialog as with OK, which ends the program.
-    bool end = false;
+    DialogEnd end = DialogEnd::kNone;
 };
 
 } // namespace hx

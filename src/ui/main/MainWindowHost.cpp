@@ -35,7 +35,7 @@ void RunEffects(const MainWindowEffects& e, MainWindowController& controller,
         host.Repaint();
     if (e.focusMoved || e.valueChanged)
         host.Announce(e.focusMoved, e.valueChanged);
-    if (e.end)
+    if (e.end == DialogEnd::kOk)
         host.End();
 }
 

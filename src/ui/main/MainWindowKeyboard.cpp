@@ -65,7 +65,7 @@ void MainWindowController::StepSlider(int id, int step) {
     StoreSliderPosition(state_.image, id, position);
 }
 
-MainWindowEffects MainWindowController::OnNavigationKey(NavKey key) {
+MainWindowEffects MainWindowController::NavigationKey(NavKey key) {
     MainWindowEffects effects;
     effects.repaint = true;
     window_.focusVisible = true;

@@ -48,7 +48,7 @@ void CConfigureDlg::PlaceBeside(const QRect& mainWindowRect) {
 void CConfigureDlg::Apply(const ProfileManagerEffects& effects) {
     if (effects.relist)
         FillList(effects.select);
-    if (effects.end)
+    if (effects.end == DialogEnd::kOk)
         accept();
 }
 
@@ -143,7 +143,7 @@ bool CConfigureDlg::event(QEvent* e) {
 void CConfigureDlg::keyPressEvent(QKeyEvent* e) {
     // Escape the list's editor did not take closes the dialog as its close button does.
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        Apply({.end = true});
+        Apply({.end = DialogEnd::kOk});
         return;
     }
     // Enter belongs to the list's editor, never to the dialog's default buttons.

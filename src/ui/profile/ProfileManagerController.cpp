@@ -63,7 +63,7 @@ ProfileManagerEffects ProfileManagerController::Open() {
 ProfileManagerEffects ProfileManagerController::LeftButtonUp(int x, int y, int selected) {
     switch (ProfileDialogHitTest(x, y)) {
     case ProfileClick::kClose:
-        return {.end = true};
+        return {.end = DialogEnd::kOk};
     case ProfileClick::kNew:
         return Run(ProfileCommand::kNew, selected);
     case ProfileClick::kDelete:

@@ -2,6 +2,7 @@
 
 #include "model/AppState.h"
 #include "platform/UiServices.h"
+#include "ui/controls/DialogEnd.h"
 #include "ui/profile/ProfileDialogLayout.h"
 #include "profile/ProfileList.h"
 #include "profile/ProfileTexts.h"
@@ -17,8 +18,8 @@ struct ProfileManagerEffects {
     // Show profiles() in the list again and select line `select` (-1: none).
     bool relist = false;
     int select = -1;
-    // Close the dialog with OK.
-    bool end = false;
+    // Close the dialog (the manager only ever ends with OK).
+    DialogEnd end = DialogEnd::kNone;
     friend bool operator==(const ProfileManagerEffects&, const ProfileManagerEffects&) = default;
 };
 

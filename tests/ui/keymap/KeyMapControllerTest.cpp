@@ -160,7 +160,7 @@ TEST_F(KeyMapFixture, AFourthKeyStartsANewCombination) {
     EXPECT_EQ(dialog.comboText(), u"X ");
 
     const KeyMapEffects e = Click(kButtonSave);
-    EXPECT_EQ(e.end, KeyMapEnd::kOk);
+    EXPECT_EQ(e.end, DialogEnd::kOk);
     EXPECT_EQ(result.assignType, ASSIGN_COMBO);
     EXPECT_EQ(result.chosenLength, 1u);
     EXPECT_EQ(result.chosenKeys[0], kX);
@@ -196,7 +196,7 @@ TEST_F(KeyMapFixture, SaveOnEachPageLeavesTheResultForTheEncoder) {
     dialog.Open(kKey);
     Click(kButtonTickBox);
     KeyMapEffects e = Click(kButtonSave);
-    EXPECT_EQ(e.end, KeyMapEnd::kOk);
+    EXPECT_EQ(e.end, DialogEnd::kOk);
     EXPECT_EQ(result.assignType, ASSIGN_DEFAULT);
     EXPECT_EQ(result.keyEnabled, 0);
 
@@ -222,7 +222,7 @@ TEST_F(KeyMapFixture, SaveOnEachPageLeavesTheResultForTheEncoder) {
     EXPECT_EQ(dialog.treeSelection(), 0u);
     dialog.SetTreeSelection(TreeIndexOf(u"Вставити"));
     e = Click(kButtonSave);
-    EXPECT_EQ(e.end, KeyMapEnd::kOk);
+    EXPECT_EQ(e.end, DialogEnd::kOk);
     EXPECT_EQ(result.assignType, ASSIGN_FUNCTION);
     EXPECT_EQ(result.chosenFunction, u"Вставити");
     EXPECT_TRUE(ui.shown.empty());
@@ -236,7 +236,7 @@ TEST_F(KeyMapFixture, ACategoryOrNoTreeItemAsksForASubItemAndStaysOpen) {
         dialog.SetTreeSelection(item);
         result.chosenFunction = u"Пошук";
         const KeyMapEffects e = Click(kButtonSave);
-        EXPECT_EQ(e.end, KeyMapEnd::kNone);
+        EXPECT_EQ(e.end, DialogEnd::kNone);
         EXPECT_EQ(result.chosenFunction, u"Пошук");
         ASSERT_FALSE(ui.shown.empty());
         EXPECT_EQ(ui.shown.back().text, "Please select Sub item");
@@ -249,18 +249,18 @@ TEST_F(KeyMapFixture, ResetCancelAndCloseEndTheDialog) {
     Store(ASSIGN_KEY, {kA}, 1);
     dialog.Open(kKey);
     KeyMapEffects e = Click(kButtonReset);
-    EXPECT_EQ(e.end, KeyMapEnd::kOk);
+    EXPECT_EQ(e.end, DialogEnd::kOk);
     EXPECT_EQ(result.chosenLength, assignment::kResetLength);
 
     dialog.Open(kKey);
     e = Click(kButtonCancel);
-    EXPECT_EQ(e.end, KeyMapEnd::kCancel);
+    EXPECT_EQ(e.end, DialogEnd::kCancel);
     EXPECT_EQ(result.chosenLength, 0u);
     EXPECT_EQ(result.chosenKeys[0], 0);
 
     dialog.Open(kKey);
-    EXPECT_EQ(Click(kButtonClose).end, KeyMapEnd::kCancel);
-    EXPECT_EQ(Click(kButtonTabStrip).end, KeyMapEnd::kNone);
+    EXPECT_EQ(Click(kButtonClose).end, DialogEnd::kCancel);
+    EXPECT_EQ(Click(kButtonTabStrip).end, DialogEnd::kNone);
 }
 
 TEST_F(KeyMapFixture, TabClicksChangeTheKeyRecordOnlyWhenTheDialogEndsWithOk) {
@@ -281,7 +281,7 @@ TEST_F(KeyMapFixture, TabClicksChangeTheKeyRecordOnlyWhenTheDialogEndsWithOk) {
     dialog.Open(kKey);
     Click(kButtonFirstTab + 3);
     EXPECT_EQ(state->keys[kKey], stored);
-    EXPECT_EQ(Click(kButtonSave).end, KeyMapEnd::kOk);
+    EXPECT_EQ(Click(kButtonSave).end, DialogEnd::kOk);
     EXPECT_EQ(state->keys[kKey].at(keyrecord::kAssignType), ASSIGN_NONE);
     EXPECT_EQ(state->keys[kKey].at(keyrecord::kChosenCodes, 0), 0);
     EXPECT_EQ(state->keys[kKey].at(keyrecord::kDefaultVk), kKeyLayout[kKey].defaultVk);
@@ -330,7 +330,7 @@ TEST_F(KeyMapFixture, AdvancedPageRadiosAndBrowseButtons) {
     // Label and path cells do nothing.
     EXPECT_EQ(ClickCell(1, 1).repaint, KeyMapRepaint::kNone);
     EXPECT_EQ(ClickCell(1, 2).repaint, KeyMapRepaint::kNone);
-    EXPECT_EQ(Click(kButtonSave).end, KeyMapEnd::kOk);
+    EXPECT_EQ(Click(kButtonSave).end, DialogEnd::kOk);
     EXPECT_EQ(result.assignType, ASSIGN_OPEN_FOLDER);
 }
 
@@ -362,7 +362,7 @@ TEST_F(KeyMapFixture, ARadioWithoutAPathGivesTheKeyItsOwnFunction) {
     StoreShortcutPath(state->keys[kKey], u"/usr/bin/editor");
     dialog.Open(kKey);
     ClickCell(0, 0);
-    EXPECT_EQ(Click(kButtonSave).end, KeyMapEnd::kOk);
+    EXPECT_EQ(Click(kButtonSave).end, DialogEnd::kOk);
     EXPECT_EQ(result.assignType, ASSIGN_DEFAULT);
 }
 
@@ -418,7 +418,7 @@ TEST_F(KeyMapRoundTripTest, SavingAReopenedAssignmentStoresItAgain) {
         dialog.Open(kKey);
         if (c.type == ASSIGN_COMBO)
             dialog.EditFocused(KeyMapEdit::kCombo); // the focus the opening gave
-        ASSERT_EQ(Click(kButtonSave).end, KeyMapEnd::kOk) << c.name;
+        ASSERT_EQ(Click(kButtonSave).end, DialogEnd::kOk) << c.name;
         ASSERT_TRUE(CommitKeyAssignment(*state, kKey, result)) << c.name;
         const KeyRecord first = state->keys[kKey];
         const RemapBytes firstEntry = Entry();
@@ -426,7 +426,7 @@ TEST_F(KeyMapRoundTripTest, SavingAReopenedAssignmentStoresItAgain) {
         dialog.Open(kKey);
         if (c.type == ASSIGN_COMBO)
             dialog.EditFocused(KeyMapEdit::kCombo); // the focus the opening gave
-        ASSERT_EQ(Click(kButtonSave).end, KeyMapEnd::kOk) << c.name;
+        ASSERT_EQ(Click(kButtonSave).end, DialogEnd::kOk) << c.name;
         ASSERT_TRUE(CommitKeyAssignment(*state, kKey, result)) << c.name;
         EXPECT_EQ(state->keys[kKey], first) << c.name;
         EXPECT_EQ(Entry(), firstEntry) << c.name;
@@ -441,7 +441,7 @@ TEST_F(KeyMapRoundTripTest, CombinationOfCtrlAndCReachesTheRemapEntry) {
     dialog.EditFocused(KeyMapEdit::kCombo);
     dialog.CaptureKey(kLCtrl);
     dialog.CaptureKey(kC);
-    ASSERT_EQ(Click(kButtonSave).end, KeyMapEnd::kOk);
+    ASSERT_EQ(Click(kButtonSave).end, DialogEnd::kOk);
     ASSERT_TRUE(CommitKeyAssignment(*state, kKey, result));
     EXPECT_EQ(Entry(), (RemapBytes{0x00, 0xE0, 0x06, 0x00}));
     EXPECT_TRUE(state->image.EnableBit(kKeyLayout[kKey].enableBit()));
@@ -468,7 +468,7 @@ TEST_F(KeyMapRoundTripTest, KeysPressedOnAnotherPageLeaveNothingBehindOnTheKeysP
         Click(kButtonFirstTab); // back to the keys page; no focus notification follows
         dialog.CaptureKey(kX);
         EXPECT_EQ(dialog.singleKeyText(), u"X ") << c.name;
-        ASSERT_EQ(Click(kButtonSave).end, KeyMapEnd::kOk) << c.name;
+        ASSERT_EQ(Click(kButtonSave).end, DialogEnd::kOk) << c.name;
         EXPECT_EQ(result.chosenLength, 1u) << c.name;
         ASSERT_TRUE(CommitKeyAssignment(*state, kKey, result)) << c.name;
         EXPECT_EQ(Entry(), (RemapBytes{0x00, 0x00, 0x1B, 0x00})) << c.name << ": X on the keyboard";
@@ -482,7 +482,7 @@ TEST_F(KeyMapRoundTripTest, KeysPressedOnAnotherPageLeaveNothingBehindOnTheKeysP
     Store(ASSIGN_KEY, {kA, kUp, kDown}, 3);
     dialog.Open(kKey);
     EXPECT_EQ(dialog.singleKeyText(), u"A ");
-    ASSERT_EQ(Click(kButtonSave).end, KeyMapEnd::kOk);
+    ASSERT_EQ(Click(kButtonSave).end, DialogEnd::kOk);
     ASSERT_TRUE(CommitKeyAssignment(*state, kKey, result));
     EXPECT_EQ(Entry(), (RemapBytes{0x00, 0x00, 0x04, 0x00}));
     EXPECT_EQ(state->keys[kKey].at(keyrecord::kChosenCount), 1);
@@ -504,7 +504,7 @@ TEST_F(KeyMapRoundTripTest, KeysWithoutADeviceCodeAreNotCaptured) {
     dialog.CaptureKey(kMute);
     dialog.CaptureKey(kC);
     EXPECT_EQ(dialog.comboText(), u"LCtrl + C ");
-    ASSERT_EQ(Click(kButtonSave).end, KeyMapEnd::kOk);
+    ASSERT_EQ(Click(kButtonSave).end, DialogEnd::kOk);
     ASSERT_TRUE(CommitKeyAssignment(*state, kKey, result));
     EXPECT_EQ(Entry(), (RemapBytes{0x00, 0xE0, 0x06, 0x00}));
 }
@@ -552,7 +552,7 @@ TEST_F(KeyMapFixture, EscapeTwiceLeavesCaptureAndTheKeyboardWorksTheDialog) {
     EXPECT_EQ(dialog.HookKey(kDown).focus, KeyMapFocus::kMacroList);
     dialog.HookKey(kDown);
     EXPECT_EQ(dialog.macroSelection(), 1);
-    EXPECT_EQ(dialog.HookKey(kEnter).end, KeyMapEnd::kOk);
+    EXPECT_EQ(dialog.HookKey(kEnter).end, DialogEnd::kOk);
     EXPECT_EQ(result.assignType, ASSIGN_MACRO);
 }
 
@@ -561,7 +561,7 @@ TEST_F(KeyMapFixture, EscapeInCommandModeCancels) {
     dialog.SetHookInstalled(true);
     dialog.HookKey(0x1B);
     dialog.HookKey(0x1B);
-    EXPECT_EQ(dialog.HookKey(0x1B).end, KeyMapEnd::kCancel);
+    EXPECT_EQ(dialog.HookKey(0x1B).end, DialogEnd::kCancel);
 }
 
 } // namespace

@@ -32,7 +32,7 @@ TEST_F(MacroManagerEventsTest, EachEventSaysWhatTheWindowRedraws) {
     EXPECT_TRUE(manager->DelayMode());
     EXPECT_EQ(manager->RegionClicked(kMacroRegionNone, *state), MacroManagerEffects{});
     EXPECT_EQ(manager->RegionClicked(kMacroRegionCancel, *state),
-              (MacroManagerEffects{.end = MacroManagerEnd::kCancel}));
+              (MacroManagerEffects{.end = DialogEnd::kCancel}));
     EXPECT_FALSE(state->macroLibrary[0].HasName()) << "Cancel commits nothing";
 
     // Renames come as the list shows its lines after an edit.
@@ -40,7 +40,7 @@ TEST_F(MacroManagerEventsTest, EachEventSaysWhatTheWindowRedraws) {
     EXPECT_EQ(MacroLines(), (Lines{"Fire", "Leap"}));
 
     EXPECT_EQ(manager->RegionClicked(kMacroRegionOk, *state),
-              (MacroManagerEffects{.end = MacroManagerEnd::kOk}));
+              (MacroManagerEffects{.end = DialogEnd::kOk}));
     EXPECT_EQ(state->macroLibrary[1].Name(), u"Leap");
 }
 

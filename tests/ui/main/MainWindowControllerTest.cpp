@@ -97,17 +97,17 @@ protected:
     std::uint8_t& Speed() {
         return k.state->image.at(image::kLightingSettings, image::kLightingSpeed);
     }
-    void ClickAt(const HotRect& r) { host.Apply(controller.OnLeftButtonUp(r.left, r.top)); }
-    void ClickAt(int x, int y) { host.Apply(controller.OnLeftButtonUp(x, y)); }
+    void ClickAt(const HotRect& r) { host.Apply(controller.LeftButtonUp(r.left, r.top)); }
+    void ClickAt(int x, int y) { host.Apply(controller.LeftButtonUp(x, y)); }
     void MoveTo(int x, int y, bool leftButtonDown) {
-        host.Apply(controller.OnMouseMove(x, y, leftButtonDown));
+        host.Apply(controller.MouseMove(x, y, leftButtonDown));
     }
     HotRect Region(int code) {
         return RegionOf(code, ComputePanelLayout(controller.windowState()));
     }
     void Key(NavKey key, int times = 1) {
         for (int i = 0; i < times; ++i)
-            host.Apply(controller.OnNavigationKey(key));
+            host.Apply(controller.NavigationKey(key));
     }
     // Tabs until `stop` has the focus; false when a whole round did not reach it.
     bool TabTo(FocusStop stop) {
@@ -173,7 +173,8 @@ TEST_F(MainWindowControllerTest, CancelRevertsHidesAndRewritesTheFile) {
 // repaint, the end last.
 TEST_F(MainWindowControllerTest, EffectsRunInTheWindowsOrder) {
     MainWindowEffects e;
-    e.trackbars = e.hide = e.startMove = e.retryRead = e.repaint = e.end = true;
+    e.trackbars = e.hide = e.startMove = e.retryRead = e.repaint = true;
+    e.end = DialogEnd::kOk;
     e.warning = "careful";
     e.settingsRead = SettingsRead::kRefresh;
     const int repaintsBefore = host.repaints;
@@ -344,7 +345,7 @@ TEST_F(MainWindowControllerTest, UnreadKeyboardIsSaidAndNeverWritten) {
 
 TEST_F(MainWindowControllerTest, WindowDragsOnlyFromEmptySpots) {
     const KeyRect& esc = kKeyRects[kEscKey];
-    controller.OnLeftButtonDown();
+    controller.LeftButtonDown();
     MoveTo(307 + esc.left + 3, 211 + esc.top + 3, true); // over a key
     const HotRect save = Region(kHitSave);
     MoveTo(save.left, save.top, true); // over a hot spot
@@ -596,8 +597,7 @@ TEST_F(MainWindowControllerTest, KeyboardNotReadIsShownAndEditsWaitForARead) {
     EXPECT_TRUE(host.calls.empty()) << host.calls[0];
     EXPECT_FALSE(controller.windowState().effectListOpen);
 
-    EXPECT_TRUE(
-        controller.OnLeftButtonUp(kNotReadNotice.left + 5, kNotReadNotice.top + 5).retryRead);
+    EXPECT_TRUE(controller.LeftButtonUp(kNotReadNotice.left + 5, kNotReadNotice.top + 5).retryRead);
     ClickAt(Region(kHitHelp));
     EXPECT_TRUE(controller.windowState().helpVisible) << "help still opens";
 

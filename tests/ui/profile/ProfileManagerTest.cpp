@@ -51,7 +51,7 @@ TEST_F(ProfileManagerTest, CommandsWithoutASelectionSayWhatIsMissing) {
 TEST_F(ProfileManagerTest, ButtonsAndTheListsMenuAnswerWithEffects) {
     PutProfile("A");
     EXPECT_EQ(Manager().Open(), (ProfileManagerEffects{.relist = true, .select = -1}));
-    EXPECT_EQ(Manager().LeftButtonUp(255, 15, 0), (ProfileManagerEffects{.end = true}));
+    EXPECT_EQ(Manager().LeftButtonUp(255, 15, 0), (ProfileManagerEffects{.end = DialogEnd::kOk}));
     EXPECT_EQ(Manager().LeftButtonUp(100, 300, 0), ProfileManagerEffects{});
 
     const ProfileManagerEffects made = Manager().LeftButtonUp(40, 600, -1); // New
