@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Reads the running hxtr720 window through the AT-SPI bus, as a screen reader does.
 
 Run by scripts/atspi-check.sh, which starts the bus, a virtual X display and the program. Lists

@@ -15,7 +15,7 @@ dbus-run-session -- xvfb-run -a -s '-screen 0 1280x1024x24' sh -c "
   app=\$!
   sleep 4
   xdotool search --name 'HXTR-720' windowfocus 2>/dev/null || true
-  python3 '$here/atspi-check.py'; status=\$?
+  /usr/bin/python3 '$here/atspi-check.py'; status=\$?
   kill \$app 2>/dev/null; wait \$app 2>/dev/null
   echo '--- reports after the start-up read:'
   grep -E ' (SET|OUT) ' '$work/trace.txt' | tail -n 20

@@ -135,6 +135,12 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
 SkinnedStopsAccessible::SkinnedStopsAccessible(QWidget* window, SkinnedStops* stops)
     : QAccessibleWidget(window, QAccessible::Dialog), stops_(stops) {}
 
+SkinnedStopsAccessible::~SkinnedStopsAccessible() {
+    for (const auto& [stop, id] : children_)
+        if (QAccessible::accessibleInterface(id) != nullptr)
+            QAccessible::deleteAccessibleInterface(id);
+}
+
 QAccessibleInterface* SkinnedStopsAccessible::ChildFor(int stop) const {
     if (const auto at = children_.find(stop); at != children_.end())
         if (QAccessibleInterface* known = QAccessible::accessibleInterface(at->second))

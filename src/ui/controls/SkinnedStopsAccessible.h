@@ -31,6 +31,8 @@ public:
 class SkinnedStopsAccessible final : public QAccessibleWidget {
 public:
     SkinnedStopsAccessible(QWidget* window, SkinnedStops* stops);
+    // Qt deletes this interface with its window; the stops' children go with it.
+    ~SkinnedStopsAccessible() override;
 
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
