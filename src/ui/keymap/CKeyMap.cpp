@@ -200,6 +200,11 @@ void CKeyMap::Apply(const KeyMapEffects& effects, bool leftButtonHeld) {
     case KeyMapFocus::kNone:
         break;
     }
+    // The list and the tree show their selection only while they have Qt's focus.
+    if (controller_.commandMode() && controller_.focusStop() == kStopFunctionTree)
+        tree_->setFocus(Qt::OtherFocusReason);
+    else if (controller_.commandMode() && controller_.focusStop() == kStopMacroList)
+        macroList_->setFocus(Qt::OtherFocusReason);
     KeyMapRepaint repaint = effects.repaint;
     // A part drawn over the shown picture could cover the focus ring: the keyboard's picture
     // is composed whole.

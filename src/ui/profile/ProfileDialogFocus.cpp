@@ -8,6 +8,7 @@ namespace hx {
 namespace {
 
 constexpr int kRingGap = 3;
+constexpr int kButtonImageHeight = 26;
 
 HotRect Around(const HotRect& r, int gap) {
     return {r.left - gap, r.top - gap, r.right + gap, r.bottom + gap};
@@ -36,9 +37,17 @@ HotRect ProfileFocusRect(int stop) {
         // The list fills the dialog's width; its ring stands just inside the list's edges.
         return {r.x, r.y, r.x + r.width - 1, r.y + r.height - 1};
     }
-    const HotRect r = ProfileClickRect(static_cast<ProfileClick>(stop));
+    HotRect r = ProfileClickRect(static_cast<ProfileClick>(stop));
+    if (r.left > r.right)
+        return r;
     // The close button sits against the dialog's right edge.
-    return r.left > r.right ? r : Around(r, stop == StopOf(ProfileClick::kClose) ? 1 : kRingGap);
+    if (stop == StopOf(ProfileClick::kClose))
+        return Around(r, 1);
+    // New and Delete take clicks well below their pictures (26 pixels high from a pixel above
+    // the hot spot): the ring goes round what is drawn.
+    r.top -= 1;
+    r.bottom = r.top + kButtonImageHeight - 1;
+    return Around(r, kRingGap);
 }
 
 StopDescription DescribeProfileStop(int stop, const std::string& selected) {
