@@ -327,6 +327,12 @@ void CMacroRecordDlg::keyPressEvent(QKeyEvent* e) {
         Apply(controller_->RegionClicked(regionFocus_, state_));
         return;
     }
+    // The arrows on a skinned region move as Tab and Shift+Tab do, as in the main window.
+    if (const int step = ArrowStep(e);
+        step != 0 && focusVisible_ && FocusStop() < kMacroRegionCount) {
+        MoveFocusTo(StepMacroFocus(AccessibleStops(), FocusStop(), step));
+        return;
+    }
     // Enter belongs to the lists' in-place editor, never to the dialog.
     if (IsDialogClosingKey(e)) {
         e->accept();

@@ -162,6 +162,12 @@ void CConfigureDlg::keyPressEvent(QKeyEvent* e) {
         Press(FocusStop());
         return;
     }
+    // The arrows on a button move as Tab and Shift+Tab do; in the list they are the list's.
+    if (const int step = ArrowStep(e);
+        step != 0 && focusVisible_ && FocusStop() != kProfileStopList) {
+        MoveFocusTo(StepProfileFocus(FocusStop(), step));
+        return;
+    }
     // Enter belongs to the list's editor, never to the dialog's default buttons.
     if (IsDialogClosingKey(e)) {
         e->accept();

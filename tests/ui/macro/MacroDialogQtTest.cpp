@@ -359,6 +359,10 @@ TEST_F(MacroDialogQtTest, TabWalksEveryStopAndSpaceActsButRecordingKeepsTab) {
     key(Qt::Key_Return);
     EXPECT_NE(dialog->controller().DelayMode(), delays) << "Enter ticks the box";
     EXPECT_TRUE(ringAt(kMacroRegionDelayBox)) << "drawn again over the box";
+    key(Qt::Key_Down);
+    EXPECT_EQ(dialog->FocusStop(), kMacroRegionRepeatBox) << "an arrow moves as Tab does";
+    key(Qt::Key_Up);
+    EXPECT_EQ(dialog->FocusStop(), kMacroRegionDelayBox);
     key(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(dialog->FocusStop(), kMacroRegionRecord);
     key(Qt::Key_Tab, Qt::ShiftModifier);

@@ -178,8 +178,8 @@ TEST_F(ProfileDialogQtTest, TabWalksTheButtonsAndTheListAndSpaceActs) {
 
     key(Qt::Key_Space);
     EXPECT_EQ(Lines(*dialog.list()), (std::vector<std::string>{"A", "Конфігурація_1"}));
-    key(Qt::Key_Tab);
-    EXPECT_EQ(dialog.FocusStop(), StopOf(ProfileClick::kDelete));
+    key(Qt::Key_Right);
+    EXPECT_EQ(dialog.FocusStop(), StopOf(ProfileClick::kDelete)) << "an arrow moves as Tab does";
     key(Qt::Key_Tab);
     EXPECT_EQ(dialog.FocusStop(), StopOf(ProfileClick::kClose));
     EXPECT_TRUE(ringAt(StopOf(ProfileClick::kClose)));
