@@ -3,6 +3,8 @@
 #include "ui/controls/DialogKeys.h"
 #include "model/FunctionCatalogue.h"
 #include "model/KeyLayout.h"
+#include "ui/keymap/KeyMapAccessibleText.h"
+#include "ui/keymap/KeyMapFocus.h"
 #include "ui/keymap/KeyMapLayout.h"
 #include "ui/keymap/KeyMapPaint.h"
 #include "platform/QtConvert.h"
@@ -15,6 +17,7 @@
 
 #include <QColor>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -59,6 +62,7 @@ CKeyMap::CKeyMap(AppState& state, UiServices& ui, KeyHook& hook, AssignmentResul
       controller_(state, ui, result) {
     SetUpSkinnedWindow(*this, skins_, skinFolder_, kKeyMapBackground, true);
     BuildControls();
+    InstallSkinnedStopsAccessibility();
 }
 
 CKeyMap::~CKeyMap() {
@@ -118,6 +122,17 @@ void CKeyMap::BuildControls() {
         }
         Apply(controller_.SetTreeSelection(index));
     });
+    const auto expansion = [this](QTreeWidgetItem* item, bool expanded) {
+        if (syncing_)
+            return;
+        for (std::size_t i = 0; i < treeItems_.size(); ++i)
+            if (treeItems_[i] == item)
+                controller_.SetCategoryExpanded(i, expanded);
+    };
+    connect(tree_, &QTreeWidget::itemExpanded, this,
+            [expansion](QTreeWidgetItem* item) { expansion(item, true); });
+    connect(tree_, &QTreeWidget::itemCollapsed, this,
+            [expansion](QTreeWidgetItem* item) { expansion(item, false); });
 }
 
 void CKeyMap::Open(std::size_t key) {
@@ -128,10 +143,8 @@ void CKeyMap::Open(std::size_t key) {
     macroList_->clear();
     for (const std::u16string& name : controller_.macroNames())
         macroList_->addItem(ToQString(name));
-    tree_->collapseAll();
-    if (const auto category = controller_.expandedCategory())
-        treeItems_[*category]->setExpanded(true);
     syncing_ = false;
+    setWindowTitle(QString::fromStdString(KeyMapCaption(controller_)));
     controller_.SetHookInstalled(hook_.installhook(this, kHookStrokes));
     Apply(effects);
 }
@@ -160,6 +173,9 @@ void CKeyMap::Sync() {
     else if (!macroList_->item(line)->isSelected())
         macroList_->setCurrentRow(line);
 
+    for (std::size_t i = 0; i < treeItems_.size(); ++i)
+        if (kFunctionTree[i].category)
+            treeItems_[i]->setExpanded(controller_.categoryExpanded(i));
     if (const auto item = controller_.treeSelection()) {
         if (!treeItems_[*item]->isSelected())
             tree_->setCurrentItem(treeItems_[*item]);
@@ -184,7 +200,17 @@ void CKeyMap::Apply(const KeyMapEffects& effects, bool leftButtonHeld) {
     case KeyMapFocus::kNone:
         break;
     }
-    switch (effects.repaint) {
+    // The list and the tree show their selection only while they have Qt's focus.
+    if (controller_.commandMode() && controller_.focusStop() == kStopFunctionTree)
+        tree_->setFocus(Qt::OtherFocusReason);
+    else if (controller_.commandMode() && controller_.focusStop() == kStopMacroList)
+        macroList_->setFocus(Qt::OtherFocusReason);
+    KeyMapRepaint repaint = effects.repaint;
+    // A part drawn over the shown picture could cover the focus ring: the keyboard's picture
+    // is composed whole.
+    if (controller_.commandMode() && repaint != KeyMapRepaint::kNone)
+        repaint = KeyMapRepaint::kWhole;
+    switch (repaint) {
     case KeyMapRepaint::kWhole:
         screen_ = Compose();
         update();
@@ -203,6 +229,7 @@ void CKeyMap::Apply(const KeyMapEffects& effects, bool leftButtonHeld) {
     }
     if (effects.startMove && leftButtonHeld && windowHandle())
         windowHandle()->startSystemMove();
+    AnnounceStop(this, *this, effects.focusMoved, effects.valueChanged);
     if (effects.end == DialogEnd::kOk)
         accept();
     else if (effects.end == DialogEnd::kCancel)
@@ -257,7 +284,9 @@ bool CKeyMap::event(QEvent* e) {
     if (static_cast<int>(e->type()) == WM_HOOK_KEY) {
         // Every report is one key stroke; only the virtual-key code is read.
         const auto* m = static_cast<WindowMessageEvent*>(e);
-        Apply(controller_.HookKey(static_cast<std::uint8_t>(m->wParam() & 0xFF)));
+        // The hook reports Shift as a key of its own; Shift+Tab needs it held with Tab.
+        const bool shift = QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
+        Apply(controller_.HookKey(static_cast<std::uint8_t>(m->wParam() & 0xFF), shift));
         return true;
     }
     return QDialog::event(e);
@@ -310,6 +339,27 @@ void CKeyMap::RemoveHook() {
 void CKeyMap::done(int r) {
     RemoveHook();
     QDialog::done(r);
+}
+
+std::vector<int> CKeyMap::AccessibleStops() const {
+    const std::vector<std::uint8_t> stops = controller_.FocusStops();
+    return {stops.begin(), stops.end()};
+}
+
+StopDescription CKeyMap::DescribeAccessibleStop(int stop) const {
+    return DescribeKeyMapStop(static_cast<std::uint8_t>(stop), controller_);
+}
+
+HotRect CKeyMap::AccessibleStopRect(int stop) const {
+    return KeyMapFocusRect(static_cast<std::uint8_t>(stop));
+}
+
+int CKeyMap::AccessibleFocusStop() const {
+    return controller_.commandMode() ? controller_.focusStop() : -1;
+}
+
+void CKeyMap::ActOnAccessibleStop(int stop, bool activate) {
+    Apply(controller_.ActOnStop(static_cast<std::uint8_t>(stop), activate));
 }
 
 bool RunKeyAssignment(AppState& state, std::size_t key, AssignmentResult& result, UiServices& ui,

@@ -7,6 +7,7 @@
 #include "platform/UiServices.h"
 #include "ui/controls/LabelFonts.h"
 #include "ui/controls/SkinCache.h"
+#include "ui/controls/SkinnedStopsAccessible.h"
 
 #include <QDialog>
 #include <QImage>
@@ -29,7 +30,7 @@ class VividTree;
 // KeyMapController's; this window forwards mouse, focus and hook events, shows the
 // controller's state in the controls and draws through a Canvas. While it is open the key hook
 // reports every key stroke to it, and key presses never reach its controls as typing.
-class CKeyMap final : public QDialog {
+class CKeyMap final : public QDialog, public SkinnedStops {
     Q_OBJECT
 
 public:
@@ -52,6 +53,13 @@ public:
     VividTree* tree() const { return tree_; }
 
     void done(int result) override;
+
+    // SkinnedStops: the dialog's focus stops to assistive technology.
+    std::vector<int> AccessibleStops() const override;
+    StopDescription DescribeAccessibleStop(int stop) const override;
+    HotRect AccessibleStopRect(int stop) const override;
+    int AccessibleFocusStop() const override;
+    void ActOnAccessibleStop(int stop, bool activate) override;
 
 protected:
     bool event(QEvent* event) override;

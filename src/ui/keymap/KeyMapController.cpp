@@ -14,15 +14,6 @@
 namespace hx {
 namespace {
 
-// The virtual-key codes the dialog's keyboard commands use.
-constexpr std::uint8_t kVkTab = 0x09;
-constexpr std::uint8_t kVkReturn = 0x0D;
-constexpr std::uint8_t kVkEscape = 0x1B;
-constexpr std::uint8_t kVkLeft = 0x25;
-constexpr std::uint8_t kVkUp = 0x26;
-constexpr std::uint8_t kVkRight = 0x27;
-constexpr std::uint8_t kVkDown = 0x28;
-
 // The keyboard sends at most three keys together.
 constexpr std::uint32_t kMaxComboKeys = 3;
 // Byte 0 of a macro assignment's data.
@@ -75,6 +66,10 @@ KeyMapEffects KeyMapController::Open(std::size_t key) {
     }
     treeSelection_.reset();
     expandedCategory_.reset();
+    expanded_.fill(false);
+    commandMode_ = false;
+    escapePending_ = false;
+    focusStop_ = kNoButton;
     std::optional<std::size_t> category;
     for (std::size_t i = 0; i < kFunctionTree.size(); ++i) {
         if (!kFunctionTree[i].child)
@@ -85,6 +80,8 @@ KeyMapEffects KeyMapController::Open(std::size_t key) {
         }
     }
 
+    if (expandedCategory_)
+        expanded_[*expandedCategory_] = true;
     macroNames_ = MacroListNames(state_.macroLibrary);
     macroSelection_ = -1;
 
@@ -216,6 +213,10 @@ void KeyMapController::SelectTab(KeyMapPage target, KeyMapEffects& effects) {
         break;
     }
     page_ = target;
+    // The page's controls had the focus: it goes on to the new page's.
+    const std::vector<std::uint8_t> stops = FocusStops();
+    if (focusStop_ != kNoButton && std::ranges::find(stops, focusStop_) == stops.end())
+        MoveFocus(PageControlStop(), effects);
     // Drawn over the shown picture, a new page would keep the old page's labels and rows
     // where its own controls do not cover them: a new page is composed whole.
     effects.repaint = changed ? KeyMapRepaint::kWhole : KeyMapRepaint::kPageContent;
@@ -372,72 +373,6 @@ KeyMapEffects KeyMapController::CaptureKey(std::uint8_t vk) {
         comboText_ = ComboText(std::span(result_.chosenKeys).first(result_.chosenLength));
     }
     return {};
-}
-
-KeyMapEffects KeyMapController::HookKey(std::uint8_t vk) {
-    if (commandMode_)
-        return CommandKey(vk);
-    if (vk != kVkEscape) {
-        escapePending_ = false;
-        return CaptureKey(vk);
-    }
-    if (!escapePending_) {
-        escapePending_ = true;
-        beforeEscape_ = result_;
-        singleBeforeEscape_ = singleKeyText_;
-        comboBeforeEscape_ = comboText_;
-        return CaptureKey(vk);
-    }
-    escapePending_ = false;
-    result_ = beforeEscape_;
-    singleKeyText_ = singleBeforeEscape_;
-    comboText_ = comboBeforeEscape_;
-    commandMode_ = true;
-    KeyMapEffects effects;
-    effects.repaint = KeyMapRepaint::kWhole;
-    return effects;
-}
-
-KeyMapEffects KeyMapController::CommandKey(std::uint8_t vk) {
-    const auto click = [this](std::uint8_t button) {
-        const SkinnedButton& b = kDialogButtons[button];
-        return LeftButtonUp((b.left + b.right) / 2, (b.top + b.bottom) / 2);
-    };
-    const int page = static_cast<int>(page_);
-    KeyMapEffects effects;
-    switch (vk) {
-    case kVkReturn:
-        return click(kButtonSave);
-    case kVkEscape:
-        return click(kButtonCancel);
-    case kVkLeft:
-    case kVkRight:
-        return click(
-            static_cast<std::uint8_t>(kButtonFirstTab + (page + (vk == kVkLeft ? 3 : 1)) % 4));
-    case kVkUp:
-    case kVkDown:
-        if (page_ == KeyMapPage::kMacro) {
-            if (macroNames_.empty())
-                return effects;
-            const int step = vk == kVkUp ? -1 : 1;
-            const int last = static_cast<int>(macroNames_.size()) - 1;
-            SetMacroSelection(std::clamp(macroSelection_ + step, 0, last));
-            effects.focus = KeyMapFocus::kMacroList;
-            return effects;
-        }
-        if (page_ == KeyMapPage::kKeys) {
-            commandMode_ = false;
-            effects.focus = vk == kVkUp ? KeyMapFocus::kSingleKeyEdit : KeyMapFocus::kComboEdit;
-        }
-        effects.repaint = KeyMapRepaint::kWhole;
-        return effects;
-    case kVkTab:
-        commandMode_ = false;
-        effects.repaint = KeyMapRepaint::kWhole;
-        return effects;
-    default:
-        return effects;
-    }
 }
 
 KeyMapEffects KeyMapController::EditFocused(KeyMapEdit edit) {

@@ -3,6 +3,8 @@
 #include "model/AppState.h"
 #include "model/KeyTable.h"
 #include "model/AssignmentResult.h"
+#include "model/FunctionCatalogue.h"
+#include "ui/keymap/KeyMapFocus.h"
 #include "ui/keymap/KeyMapLayout.h"
 #include "platform/UiServices.h"
 #include "ui/controls/DialogEnd.h"
@@ -37,6 +39,9 @@ struct KeyMapEffects {
     KeyMapFocus focus = KeyMapFocus::kNone;
     // Hand a held left button to the window manager, which moves the dialog.
     bool startMove = false;
+    // For assistive technology: the focus stop changed, or what the focused stop shows.
+    bool focusMoved = false;
+    bool valueChanged = false;
 };
 
 // The key-assignment dialog without its window: pages, buttons, key capture, the macro list's
@@ -59,14 +64,25 @@ public:
     KeyMapEffects LeftButtonUp(int x, int y);
     // A WM_HOOK_KEY report of virtual-key code `vk`.
     KeyMapEffects CaptureKey(std::uint8_t vk);
-    // What the window passes every WM_HOOK_KEY to. Keys are captured (CaptureKey) until
-    // Escape comes twice in a row: that pair is taken back (the edits show what they held
-    // before it) and the keyboard works the dialog instead. Then Enter is Save, Escape
-    // Cancel, Left and Right change the page, Up and Down move through the macro list (on the
-    // keys page they choose the single-key or the combination edit and capture again), and Tab
-    // captures again.
-    KeyMapEffects HookKey(std::uint8_t vk);
+    // What the window passes every WM_HOOK_KEY to (`shift`: Shift was held). Keys are captured
+    // (CaptureKey) until Escape comes twice in a row: that pair is taken back (the edits show
+    // what they held before it) and the keyboard works the dialog instead, from the focus stop
+    // of the page's controls: Tab and Shift+Tab walk KeyMapFocusOrder, Space acts as a click,
+    // Enter too (on the edits, the macro list and the function tree it is Save), Escape is
+    // Cancel, Up and Down move in the list, the tree and between the edits and rows, Left and
+    // Right change the page (in the tree they close and open a category), and Space on an edit
+    // captures keys into it again.
+    KeyMapEffects HookKey(std::uint8_t vk, bool shift = false);
     bool commandMode() const { return commandMode_; }
+    // The stop with the keyboard focus (KeyMapFocus.h), and the stops of the page shown.
+    std::uint8_t focusStop() const { return focusStop_; }
+    std::vector<std::uint8_t> FocusStops() const;
+    // What assistive technology asks for: the focus on `stop`, then (with `activate`) what
+    // Space does there.
+    KeyMapEffects ActOnStop(std::uint8_t stop, bool activate);
+    // A category of the function tree (an index of kFunctionTree) is open.
+    bool categoryExpanded(std::size_t item) const;
+    KeyMapEffects SetCategoryExpanded(std::size_t item, bool expanded);
     // The user moved the keyboard focus into one of the two edits.
     KeyMapEffects EditFocused(KeyMapEdit edit);
     // The macro list's selected line (-1 none) and the function tree's selected item (an
@@ -94,7 +110,16 @@ public:
 
 private:
     void ClearKeys();
-    KeyMapEffects CommandKey(std::uint8_t vk);
+    KeyMapEffects CommandKey(std::uint8_t vk, bool shift);
+    void MoveFocus(std::uint8_t stop, KeyMapEffects& effects);
+    std::uint8_t PageControlStop() const;
+    void ActivateStop(KeyMapEffects& effects, bool enterKey);
+    void VerticalKey(int step, KeyMapEffects& effects);
+    void HorizontalKey(int step, KeyMapEffects& effects);
+    void TreeStep(int step, KeyMapEffects& effects);
+    void TreeSideways(int step, KeyMapEffects& effects);
+    void CaptureInto(KeyMapEdit edit, KeyMapEffects& effects);
+    KeyMapEffects ClickButton(std::uint8_t button);
     void SelectTab(KeyMapPage target, KeyMapEffects& effects);
     void Save(KeyMapEffects& effects);
     void AdvancedClick(int x, int y, KeyMapEffects& effects);
@@ -128,6 +153,8 @@ private:
     std::u16string singleBeforeEscape_;
     std::u16string comboBeforeEscape_;
     bool commandMode_ = false;
+    std::uint8_t focusStop_ = kNoButton;
+    std::array<bool, kFunctionTreeSize> expanded_{};
 };
 
 // The names of `codes` joined by "+ ", each name as the catalogue spells it.

@@ -89,6 +89,9 @@ inline constexpr int kTabMarkerY = 30;
 // Texts, UTF-8.
 inline constexpr std::string_view kCaptionPrefix = "Current Key:";
 inline constexpr std::string_view kTickBoxLabel = "Відключена кнопка";
+// Names of the picture-only buttons, for assistive technology.
+inline constexpr std::string_view kCloseButtonName = "Закрити";
+inline constexpr std::string_view kBrowseButtonName = "Огляд";
 inline constexpr std::string_view kNoSubItemMessage = "Please select Sub item";
 // Message boxes of the dialog carry the program's name.
 inline constexpr std::string_view kKeyMapMessageCaption = "HXTR-720";
@@ -118,7 +121,8 @@ inline constexpr Colour kKeyPageLabelColour = 0xC0C0C0;
 inline constexpr std::array<PlacedText, 2> kCaptureHints{
     {{"Esc двічі: клавіші керують вікном", 20, 175}, {"", 20, 192}}};
 inline constexpr std::array<PlacedText, 2> kCommandHints{
-    {{"Enter: зберегти   Esc: скасувати", 20, 175}, {"Tab: знову захоплювати клавіші", 20, 192}}};
+    {{"Enter: зберегти   Esc: скасувати   Tab: далі", 20, 175},
+     {"Пробіл на полі: знову захоплювати клавіші", 20, 192}}};
 inline constexpr int kHintHeight = 12;
 // Behind the tick box label when only the tick box is redrawn.
 inline constexpr Colour kTickBoxEraseColour = 0x232323;

@@ -4,6 +4,8 @@
 #include "model/KeyCatalogue.h"
 #include "model/KeyLayout.h"
 #include "model/ShortcutKinds.h"
+#include "ui/controls/FocusRing.h"
+#include "ui/keymap/KeyMapFocus.h"
 
 #include <string>
 
@@ -80,6 +82,10 @@ void PaintAdvancedPage(Canvas& canvas, const KeyMapController& dialog) {
 
 } // namespace
 
+std::string KeyMapCaption(const KeyMapController& dialog) {
+    return std::string(kCaptionPrefix) + Utf16ToUtf8(KeyName(kKeyLayout[dialog.key()].defaultVk));
+}
+
 std::string AdvancedPathText(const std::u16string& path) {
     return Utf16ToUtf8(ShortcutPathLabel(path));
 }
@@ -110,9 +116,7 @@ void PaintKeyMapPage(Canvas& canvas, const KeyMapController& dialog) {
 }
 
 void PaintKeyMap(Canvas& canvas, const KeyMapController& dialog) {
-    const std::string caption =
-        std::string(kCaptionPrefix) + Utf16ToUtf8(KeyName(kKeyLayout[dialog.key()].defaultVk));
-    canvas.DrawLabel(caption, kCaptionX, kCaptionY, kTextHeight, kLabelColour);
+    canvas.DrawLabel(KeyMapCaption(dialog), kCaptionX, kCaptionY, kTextHeight, kLabelColour);
     for (std::size_t i = kButtonClose; i < kButtonTabStrip; ++i)
         DrawButton(canvas, dialog, i);
     PaintKeyMapPage(canvas, dialog);
@@ -121,6 +125,9 @@ void PaintKeyMap(Canvas& canvas, const KeyMapController& dialog) {
         DrawButton(canvas, dialog, i);
     for (const PlacedText& text : kButtonTexts)
         DrawText(canvas, text, kButtonTextHeight, kLabelColour);
+    // Only the keyboard works the dialog's stops, so only then is there a focus to show.
+    if (dialog.commandMode())
+        PaintFocusRing(canvas, KeyMapFocusRect(dialog.focusStop()));
 }
 
 void PaintTickBox(Canvas& canvas, const KeyMapController& dialog) {

@@ -20,6 +20,9 @@ void PaintTickBox(Canvas& canvas, const KeyMapController& dialog);
 // button the pointer is on, or all four plain when it is on none.
 void PaintBrowseButtons(Canvas& canvas, const KeyMapController& dialog);
 
+// "Current Key:" and the key's name, as the caption shows it.
+std::string KeyMapCaption(const KeyMapController& dialog);
+
 // The path as the advanced page shows it, UTF-8.
 std::string AdvancedPathText(const std::u16string& path);
 

@@ -1,11 +1,13 @@
 #include "ui/macro/CMacroRecordDlg.h"
 
 #include "ui/controls/DialogKeys.h"
+#include "ui/macro/MacroManagerFocus.h"
 #include "ui/macro/MacroMenu.h"
 #include "ui/macro/MacroTexts.h"
 #include "platform/QtConvert.h"
 #include "ui/controls/CEditHelper.h"
 #include "ui/controls/CTransparentListBox.h"
+#include "ui/controls/FocusRing.h"
 #include "ui/controls/QtCanvas.h"
 #include "ui/controls/SkinManifest.h"
 #include "ui/controls/SkinnedWindow.h"
@@ -121,6 +123,7 @@ CMacroRecordDlg::CMacroRecordDlg(AppState& state, UiServices& ui, KeyHook& hook,
     repeatEdit_->setValidator(new QRegularExpressionValidator(digits, repeatEdit_));
     repeatEdit_->setEnabled(false);
 
+    InstallSkinnedStopsAccessibility();
     connect(macroList_, &QListWidget::itemSelectionChanged, this,
             [this] { Apply(controller_->MacroLineChosen(SelectedRow(*macroList_))); });
     connect(eventList_, &QListWidget::itemSelectionChanged, this,
@@ -145,6 +148,8 @@ void CMacroRecordDlg::Apply(const MacroManagerEffects& effects) {
     if (effects.wholeWindow)
         FullPaint();
     RepaintRegions(effects.regions);
+    if (effects.lines || effects.wholeWindow || !effects.regions.empty())
+        AnnounceStop(this, *this, false, true);
     if (effects.end == DialogEnd::kOk)
         accept();
     else if (effects.end == DialogEnd::kCancel)
@@ -185,7 +190,16 @@ void CMacroRecordDlg::FullPaint() {
         QtCanvas canvas(screen_, skins_, fonts_, skinFolder_);
         PaintMacroManager(canvas, pointer_, Flags());
     }
+    PaintFocusRingOver();
     update();
+}
+
+// Drawn last, over whatever a repaint drew; a click takes it away with a whole repaint.
+void CMacroRecordDlg::PaintFocusRingOver() {
+    if (!focusVisible_ || screen_.isNull())
+        return;
+    QtCanvas canvas(screen_, skins_, fonts_, skinFolder_);
+    PaintFocusRing(canvas, MacroFocusRect(FocusStop()));
 }
 
 void CMacroRecordDlg::RepaintRegions(const std::vector<int>& regions) {
@@ -196,6 +210,7 @@ void CMacroRecordDlg::RepaintRegions(const std::vector<int>& regions) {
         for (int region : regions)
             PaintMacroRegion(canvas, region, pointer_, Flags());
     }
+    PaintFocusRingOver();
     update();
 }
 
@@ -231,6 +246,10 @@ void CMacroRecordDlg::mouseReleaseEvent(QMouseEvent* e) {
     // A click beside an open in-place editor keeps what was typed, as leaving it does.
     macroList_->EndItemEdit(true);
     eventList_->EndItemEdit(true);
+    if (focusVisible_) {
+        focusVisible_ = false;
+        FullPaint();
+    }
     Apply(controller_->RegionClicked(region, state_));
 }
 
@@ -298,12 +317,92 @@ void CMacroRecordDlg::keyPressEvent(QKeyEvent* e) {
         Apply(controller_->RegionClicked(region, state_));
         return;
     }
+    // Space and Enter on a skinned region the keyboard is on act as a click on it.
+    const bool press =
+        e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    // Only where the ring shows: before Tab there is no region to act on.
+    if (press && focusVisible_ && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        FocusStop() < kMacroRegionCount) {
+        pointer_.lastRegion = regionFocus_;
+        Apply(controller_->RegionClicked(regionFocus_, state_));
+        return;
+    }
+    // The arrows on a skinned region move as Tab and Shift+Tab do, as in the main window.
+    if (const int step = ArrowStep(e);
+        step != 0 && focusVisible_ && FocusStop() < kMacroRegionCount) {
+        MoveFocusTo(StepMacroFocus(AccessibleStops(), FocusStop(), step));
+        return;
+    }
     // Enter belongs to the lists' in-place editor, never to the dialog.
     if (IsDialogClosingKey(e)) {
         e->accept();
         return;
     }
     QDialog::keyPressEvent(e);
+}
+
+int CMacroRecordDlg::FocusStop() const {
+    const QWidget* focus = focusWidget();
+    for (const auto& [widget, stop] :
+         {std::pair<const QWidget*, int>{macroList_, kMacroStopMacroList},
+          {eventList_, kMacroStopEventList},
+          {repeatEdit_, kMacroStopRepeatEdit}})
+        if (focus != nullptr && (focus == widget || widget->isAncestorOf(focus)))
+            return stop;
+    return regionFocus_;
+}
+
+void CMacroRecordDlg::MoveFocusTo(int stop) {
+    switch (stop) {
+    case kMacroStopMacroList:
+        macroList_->setFocus(Qt::TabFocusReason);
+        break;
+    case kMacroStopEventList:
+        eventList_->setFocus(Qt::TabFocusReason);
+        break;
+    case kMacroStopRepeatEdit:
+        repeatEdit_->setFocus(Qt::TabFocusReason);
+        break;
+    default:
+        regionFocus_ = stop;
+        setFocus(Qt::TabFocusReason);
+        break;
+    }
+    focusVisible_ = true;
+    FullPaint();
+    AnnounceStop(this, *this, true, false);
+}
+
+bool CMacroRecordDlg::focusNextPrevChild(bool next) {
+    // While recording, Tab is a key of the macro; the hook has it before any widget.
+    if (controller_->HookInstalled())
+        return true;
+    MoveFocusTo(StepMacroFocus(AccessibleStops(), FocusStop(), next ? 1 : -1));
+    return true;
+}
+
+std::vector<int> CMacroRecordDlg::AccessibleStops() const {
+    return MacroFocusOrder(controller_->RepeatEnabled());
+}
+
+StopDescription CMacroRecordDlg::DescribeAccessibleStop(int stop) const {
+    return DescribeMacroStop(stop, *controller_);
+}
+
+HotRect CMacroRecordDlg::AccessibleStopRect(int stop) const {
+    return MacroFocusRect(stop);
+}
+
+int CMacroRecordDlg::AccessibleFocusStop() const {
+    return FocusStop();
+}
+
+void CMacroRecordDlg::ActOnAccessibleStop(int stop, bool activate) {
+    MoveFocusTo(stop);
+    if (activate && stop < kMacroRegionCount) {
+        pointer_.lastRegion = stop;
+        Apply(controller_->RegionClicked(stop, state_));
+    }
 }
 
 bool RunMacroManager(AppState& state, UiServices& ui, KeyHook& hook, QWidget* parent) {

@@ -8,6 +8,7 @@
 #include "platform/UiServices.h"
 #include "ui/controls/LabelFonts.h"
 #include "ui/controls/SkinCache.h"
+#include "ui/controls/SkinnedStopsAccessible.h"
 
 #include <QDialog>
 #include <QImage>
@@ -27,7 +28,7 @@ class CTransparentListBox;
 // MacroManagerController decides everything; this window forwards clicks, keys from the hook,
 // in-place edits and context-menu commands, does what the returned effects say, and draws its lines
 // and flags.
-class CMacroRecordDlg final : public QDialog {
+class CMacroRecordDlg final : public QDialog, public SkinnedStops {
     Q_OBJECT
 
 public:
@@ -47,7 +48,18 @@ public:
 
     void done(int result) override;
 
+    // The stop the keyboard is on: a region, or the control that has the focus.
+    int FocusStop() const;
+
+    // SkinnedStops: the window's focus stops to assistive technology.
+    std::vector<int> AccessibleStops() const override;
+    StopDescription DescribeAccessibleStop(int stop) const override;
+    HotRect AccessibleStopRect(int stop) const override;
+    int AccessibleFocusStop() const override;
+    void ActOnAccessibleStop(int stop, bool activate) override;
+
 protected:
+    bool focusNextPrevChild(bool next) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -66,6 +78,13 @@ private:
     void FullPaint();
     void RepaintRegions(const std::vector<int>& regions);
     MacroPaintFlags Flags() const;
+    void MoveFocusTo(int stop);
+    void PaintFocusRingOver();
+
+    // The region stop the keyboard is on while the window itself has the focus; the ring shows
+    // once the keyboard moved it and goes at a click.
+    int regionFocus_ = kMacroRegionRecord;
+    bool focusVisible_ = false;
 
     AppState& state_;
     UiServices& ui_;

@@ -83,6 +83,12 @@ int MacroRegionAt(int x, int y) {
     return kMacroRegionNone;
 }
 
+HotRect MacroRegionRect(int region) {
+    if (region < 0 || region >= kMacroRegionCount)
+        return {1, 1, 0, 0};
+    return kRegions[static_cast<std::size_t>(region)];
+}
+
 MacroMouseMove MacroPointerMoved(MacroPointerState& pointer, int x, int y) {
     MacroMouseMove out;
     const int r = MacroRegionAt(x, y);

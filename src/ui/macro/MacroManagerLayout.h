@@ -2,6 +2,7 @@
 
 #include "common/Rect.h"
 #include "ui/controls/Canvas.h"
+#include "ui/controls/HotRect.h"
 
 #include <array>
 #include <string_view>
@@ -42,6 +43,8 @@ inline constexpr int kMacroRegionCount = 7;
 
 // The region under (x, y), or kMacroRegionNone.
 int MacroRegionAt(int x, int y);
+// A region's hot spot; empty (left > right) for a number that names none.
+HotRect MacroRegionRect(int region);
 
 // What the window remembers of the pointer: the buttons' hover states (the check boxes show
 // their flags instead) and the region last hit by a move or a button release.

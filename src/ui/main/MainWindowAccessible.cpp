@@ -1,6 +1,7 @@
 #include "ui/main/MainWindowAccessible.h"
 
 #include "ui/frame/FocusOrder.h"
+#include "ui/frame/MainLayout.h"
 #include "ui/main/CZadeDevuzoveDlg.h"
 #include "ui/main/MainAccessibleText.h"
 
@@ -28,6 +29,50 @@ QAccessible::Role RoleOf(RegionRole role) {
     return QAccessible::PushButton;
 }
 
+// One line of the pending list under the pending pill: what Save will send.
+class PendingLineAccessible final : public QAccessibleInterface {
+public:
+    PendingLineAccessible(CZadeDevuzoveDlg* window, QAccessibleInterface* pill, int line)
+        : window_(window), pill_(pill), line_(line) {}
+
+    bool isValid() const override {
+        return !window_.isNull() &&
+               line_ < static_cast<int>(window_->controller().PendingLines().size());
+    }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return window_ ? window_->windowHandle() : nullptr; }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation) const override {
+        return {};
+    }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return pill_; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        if (!isValid() || t != QAccessible::Name)
+            return {};
+        return QString::fromStdString(
+            window_->controller().PendingLines()[static_cast<std::size_t>(line_)]);
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.invalid = !isValid();
+        s.readOnly = true;
+        return s;
+    }
+
+private:
+    QPointer<CZadeDevuzoveDlg> window_;
+    QAccessibleInterface* pill_;
+    int line_;
+};
+
 // One focus stop of the main window.
 class RegionAccessible final : public QAccessibleInterface,
                                public QAccessibleValueInterface,
@@ -47,9 +92,29 @@ public:
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(window_.data());
     }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    // The pending pill holds the pending list's lines, so they can be read without opening it.
+    QAccessibleInterface* child(int index) const override {
+        if (!IsPendingPill() || index < 0 || index >= childCount())
+            return nullptr;
+        if (const auto at = lines_.find(index); at != lines_.end())
+            if (QAccessibleInterface* known = QAccessible::accessibleInterface(at->second))
+                return known;
+        auto* made =
+            new PendingLineAccessible(window_.data(), const_cast<RegionAccessible*>(this), index);
+        lines_[index] = QAccessible::registerAccessibleInterface(made);
+        return made;
+    }
+    int childCount() const override {
+        return isValid() && IsPendingPill()
+                   ? static_cast<int>(window_->controller().PendingLines().size())
+                   : 0;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (const auto& [line, id] : lines_)
+            if (QAccessible::accessibleInterface(id) == child)
+                return line < childCount() ? line : -1;
+        return -1;
+    }
 
     QString text(QAccessible::Text t) const override {
         if (!isValid())
@@ -95,6 +160,11 @@ public:
         }
         if (d.role == RegionRole::kComboBox)
             s.hasPopup = true;
+        if (IsPendingPill()) {
+            s.expandable = true;
+            s.expanded = window_->controller().pendingListOpen();
+            s.collapsed = !s.expanded;
+        }
         return s;
     }
 
@@ -154,9 +224,11 @@ private:
         return at == stops.end() ? -1 : static_cast<int>(at - stops.begin());
     }
     bool IsSlider() const { return MainWindowController::SliderOfStop(stop_) != 0; }
+    bool IsPendingPill() const { return stop_ == FocusStop{FocusKind::kRegion, kHitPendingPill}; }
 
     QPointer<CZadeDevuzoveDlg> window_;
     FocusStop stop_;
+    mutable std::map<int, QAccessible::Id> lines_;
 };
 
 QAccessibleInterface* Factory(const QString& className, QObject* object) {

@@ -111,6 +111,9 @@ public:
     MainWindowEffects OnKeyboardReread(const Reread& before);
     KeyboardSync& sync() { return sync_; }
     std::size_t PendingCount() const { return sync_.PendingCount(); }
+    // What Save will send, a line each, as the pending list shows them; and whether it is open.
+    std::vector<std::string> PendingLines() const { return sync_.PendingLines(); }
+    bool pendingListOpen() const { return pendingListOpen_; }
 
 private:
     void Dispatch(int hit, MainWindowEffects& effects);

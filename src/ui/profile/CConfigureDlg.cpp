@@ -2,7 +2,9 @@
 
 #include "ui/controls/DialogKeys.h"
 #include "platform/QtConvert.h"
+#include "ui/profile/ProfileDialogFocus.h"
 #include "ui/profile/ProfileDialogLayout.h"
+#include "ui/controls/FocusRing.h"
 #include "ui/controls/CEditHelper.h"
 #include "ui/controls/CTransparentListBox.h"
 #include "ui/controls/QtCanvas.h"
@@ -37,6 +39,7 @@ CConfigureDlg::CConfigureDlg(AppState& state, UiServices& ui, QWidget* parent)
     list_->setContextMenuPolicy(Qt::NoContextMenu);
     list_->viewport()->installEventFilter(this);
     list_->installEventFilter(this);
+    InstallSkinnedStopsAccessibility();
 }
 
 CConfigureDlg::~CConfigureDlg() = default;
@@ -74,6 +77,8 @@ QImage CConfigureDlg::Compose() {
     {
         QtCanvas canvas(buffer, skins_, fonts_, skinFolder_);
         PaintProfileDialog(canvas);
+        if (focusVisible_)
+            PaintFocusRing(canvas, ProfileFocusRect(FocusStop()));
     }
     return buffer;
 }
@@ -94,6 +99,8 @@ void CConfigureDlg::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton)
         return;
     const QPoint p = e->position().toPoint();
+    focusVisible_ = false;
+    update();
     Apply(controller_.LeftButtonUp(p.x(), p.y(), SelectedRow()));
 }
 
@@ -146,12 +153,90 @@ void CConfigureDlg::keyPressEvent(QKeyEvent* e) {
         Apply({.end = DialogEnd::kOk});
         return;
     }
+    // Space and Enter on the close button, New or Delete act as a click on it.
+    const bool press =
+        e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    // Only where the ring shows: before Tab there is no stop to act on.
+    if (press && focusVisible_ && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        FocusStop() != kProfileStopList) {
+        Press(FocusStop());
+        return;
+    }
+    // The arrows on a button move as Tab and Shift+Tab do; in the list they are the list's.
+    if (const int step = ArrowStep(e);
+        step != 0 && focusVisible_ && FocusStop() != kProfileStopList) {
+        MoveFocusTo(StepProfileFocus(FocusStop(), step));
+        return;
+    }
     // Enter belongs to the list's editor, never to the dialog's default buttons.
     if (IsDialogClosingKey(e)) {
         e->accept();
         return;
     }
     QDialog::keyPressEvent(e);
+}
+
+void CConfigureDlg::focusInEvent(QFocusEvent* e) {
+    QDialog::focusInEvent(e);
+    update();
+}
+
+int CConfigureDlg::FocusStop() const {
+    const QWidget* focus = focusWidget();
+    if (focus != nullptr && (focus == list_ || list_->isAncestorOf(focus)))
+        return kProfileStopList;
+    return regionFocus_;
+}
+
+void CConfigureDlg::MoveFocusTo(int stop) {
+    if (stop == kProfileStopList) {
+        list_->setFocus(Qt::TabFocusReason);
+    } else {
+        regionFocus_ = stop;
+        setFocus(Qt::TabFocusReason);
+    }
+    focusVisible_ = true;
+    update();
+    AnnounceStop(this, *this, true, false);
+}
+
+void CConfigureDlg::Press(int stop) {
+    const HotRect r = ProfileClickRect(static_cast<ProfileClick>(stop));
+    if (r.left > r.right)
+        return;
+    list_->EndItemEdit(true);
+    Apply(controller_.LeftButtonUp((r.left + r.right) / 2, (r.top + r.bottom) / 2, SelectedRow()));
+    AnnounceStop(this, *this, false, true);
+}
+
+bool CConfigureDlg::focusNextPrevChild(bool next) {
+    MoveFocusTo(StepProfileFocus(FocusStop(), next ? 1 : -1));
+    return true;
+}
+
+std::vector<int> CConfigureDlg::AccessibleStops() const {
+    return ProfileFocusOrder();
+}
+
+StopDescription CConfigureDlg::DescribeAccessibleStop(int stop) const {
+    const int row = SelectedRow();
+    const std::string selected =
+        row >= 0 && row < list_->count() ? list_->item(row)->text().toStdString() : std::string();
+    return DescribeProfileStop(stop, selected);
+}
+
+HotRect CConfigureDlg::AccessibleStopRect(int stop) const {
+    return ProfileFocusRect(stop);
+}
+
+int CConfigureDlg::AccessibleFocusStop() const {
+    return FocusStop();
+}
+
+void CConfigureDlg::ActOnAccessibleStop(int stop, bool activate) {
+    MoveFocusTo(stop);
+    if (activate)
+        Press(stop);
 }
 
 bool RunProfileManager(AppState& state, UiServices& ui, QWidget* parent,

@@ -5,6 +5,7 @@
 #include "ui/profile/ProfileManagerController.h"
 #include "ui/controls/LabelFonts.h"
 #include "ui/controls/SkinCache.h"
+#include "ui/controls/SkinnedStopsAccessible.h"
 
 #include <QDialog>
 #include <QImage>
@@ -20,7 +21,7 @@ class CTransparentListBox;
 // buttons, a close button and a context menu over the list. Its behaviour is the
 // ProfileManagerController's: this window forwards its events with the list's selection, does what
 // the returned effects say, and draws.
-class CConfigureDlg final : public QDialog {
+class CConfigureDlg final : public QDialog, public SkinnedStops {
     Q_OBJECT
 
 public:
@@ -35,6 +36,16 @@ public:
     CTransparentListBox* list() const { return list_; }
     ProfileManagerController& controller() { return controller_; }
 
+    // The stop the keyboard is on: the list while it has the focus, else a click region.
+    int FocusStop() const;
+
+    // SkinnedStops: the dialog's focus stops to assistive technology.
+    std::vector<int> AccessibleStops() const override;
+    StopDescription DescribeAccessibleStop(int stop) const override;
+    HotRect AccessibleStopRect(int stop) const override;
+    int AccessibleFocusStop() const override;
+    void ActOnAccessibleStop(int stop, bool activate) override;
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -42,8 +53,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    void MoveFocusTo(int stop);
+    void Press(int stop);
+
     void Apply(const ProfileManagerEffects& effects);
     void FillList(int select);
     int SelectedRow() const;
@@ -53,6 +69,10 @@ private:
     LabelFonts fonts_;
     ProfileManagerController controller_;
     CTransparentListBox* list_ = nullptr;
+    // The click region the keyboard is on while the dialog itself has the focus; the ring
+    // shows once the keyboard moved it and goes at a click.
+    int regionFocus_ = 1; // the close button
+    bool focusVisible_ = false;
 };
 
 // Shows the profile manager modally over `parent`, placed by the main window's screen

@@ -31,13 +31,21 @@ ProfileClick ProfileDialogHitTest(int x, int y) {
     return ProfileClick::kNone;
 }
 
+HotRect ProfileClickRect(ProfileClick click) {
+    for (const ClickRegion& r : kRegions) {
+        if (r.click == click)
+            return r.rect;
+    }
+    return {1, 1, 0, 0};
+}
+
 void PaintProfileDialog(Canvas& canvas) {
     canvas.DrawLabel(kProfileTitle, 10, 10, kTitleHeight, kLabelColour);
     canvas.DrawSkinImage("button-close-normal.png", 247, 10);
     canvas.DrawSkinImage("New.png", 13, 575);
-    canvas.DrawLabel("Новий", 30, 578, kButtonLabelHeight, kLabelColour);
+    canvas.DrawLabel(kProfileNewText, 30, 578, kButtonLabelHeight, kLabelColour);
     canvas.DrawSkinImage("Delete.png", 183, 575);
-    canvas.DrawLabel("Видалити", 200, 578, kButtonLabelHeight, kLabelColour);
+    canvas.DrawLabel(kProfileDeleteText, 200, 578, kButtonLabelHeight, kLabelColour);
 }
 
 } // namespace hx

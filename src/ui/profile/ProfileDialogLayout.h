@@ -2,6 +2,7 @@
 
 #include "common/Rect.h"
 #include "ui/controls/Canvas.h"
+#include "ui/controls/HotRect.h"
 
 namespace hx {
 
@@ -23,8 +24,15 @@ inline constexpr int kProfileDialogOffset = -1;
 
 enum class ProfileClick { kNone, kClose, kNew, kDelete };
 
+// The labels of New and Delete, and the close button's name for assistive technology.
+inline constexpr const char* kProfileNewText = "Новий";
+inline constexpr const char* kProfileDeleteText = "Видалити";
+inline constexpr const char* kProfileCloseName = "Закрити";
+
 // A left-button release at (x, y) in the dialog: the close button, New or Delete.
 ProfileClick ProfileDialogHitTest(int x, int y);
+// Where a click region is; empty (left > right) for kNone.
+HotRect ProfileClickRect(ProfileClick click);
 
 // Everything drawn over the background: title, close button, New and Delete with their labels.
 void PaintProfileDialog(Canvas& canvas);

@@ -510,7 +510,7 @@ TEST_F(KeyMapRoundTripTest, KeysWithoutADeviceCodeAreNotCaptured) {
 }
 
 // Escape twice hands the keyboard to the dialog and takes the pair back; a single Escape is
-// captured as any key is.
+// captured as any key is. Space on an edit captures again.
 TEST_F(KeyMapFixture, EscapeTwiceLeavesCaptureAndTheKeyboardWorksTheDialog) {
     constexpr std::uint8_t kEscape = 0x1B, kTab = 0x09, kEnter = 0x0D;
     constexpr std::uint8_t kLeft = 0x25, kRight = 0x27, kDown = 0x28;
@@ -527,7 +527,10 @@ TEST_F(KeyMapFixture, EscapeTwiceLeavesCaptureAndTheKeyboardWorksTheDialog) {
 
     dialog.HookKey(kA); // not captured now
     EXPECT_EQ(result.chosenKeys[0], kX);
-    dialog.HookKey(kTab); // captures again
+    dialog.HookKey(kTab); // walks to the combination edit
+    EXPECT_EQ(dialog.focusStop(), kStopComboEdit);
+    dialog.HookKey(kTab, true);
+    dialog.HookKey(0x20); // Space on the single-key edit captures again
     EXPECT_FALSE(dialog.commandMode());
     dialog.HookKey(kA);
     EXPECT_EQ(result.chosenKeys[0], kA);

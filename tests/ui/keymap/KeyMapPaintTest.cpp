@@ -3,6 +3,7 @@
 #include "support/RecordingCanvas.h"
 #include "KeyMapFixture.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,29 @@ TEST_F(KeyMapPaintTest, TickBoxAndBrowseButtonsRedrawAlone) {
                                              "image view.png 256 128",
                                              "image view.png 256 158",
                                          }));
+}
+
+// Once the keyboard works the dialog, the hints say how, and the ring is drawn last, round the
+// stop with the focus.
+TEST_F(KeyMapPaintTest, TheFocusRingGoesLastRoundTheFocusedStop) {
+    dialog.Open(kKey);
+    dialog.SetHookInstalled(true);
+    dialog.HookKey(0x1B);
+    dialog.HookKey(0x1B);
+    dialog.HookKey(0x09); // to the combination edit
+    const Calls calls = Paint(PaintKeyMap);
+    ASSERT_GE(calls.size(), 8u);
+    const Calls ring(calls.end() - 8, calls.end());
+    const Calls expected{
+        "fill 17 136 303 138 #FFB000", "fill 17 155 303 157 #FFB000",
+        "fill 17 138 19 155 #FFB000",  "fill 301 138 303 155 #FFB000",
+        "fill 19 138 301 139 #000000", "fill 19 154 301 155 #000000",
+        "fill 19 139 20 154 #000000",  "fill 300 139 301 154 #000000",
+    };
+    EXPECT_EQ(ring, expected);
+    EXPECT_NE(std::find(calls.begin(), calls.end(),
+                        "label \"Enter: зберегти   Esc: скасувати   Tab: далі\" 20 175 12 #C0C0C0"),
+              calls.end());
 }
 
 } // namespace

@@ -8,9 +8,13 @@
 #include "platform/QtNativePath.h"
 #include "support/FakeKeyHook.h"
 #include "support/TempDir.h"
+#include "ui/controls/FocusRing.h"
 #include "ui/controls/VividTree.h"
+#include "ui/keymap/KeyMapFocus.h"
+#include "platform/QtConvert.h"
 #include "KeyMapFixture.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -224,6 +228,67 @@ TEST_F(KeyMapQtTest, AFileNameThatIsNotUtf8IsRefusedNeverStoredChanged) {
     ui.files.push_back(fs::path(QFile::encodeName(shown).toStdString()));
     EXPECT_FALSE(ChooseShortcutPath(0, ui, result));
     EXPECT_TRUE(result.chosenPath.empty());
+}
+
+// Escape twice puts an amber ring round the page's control; the keys then walk the dialog, the
+// tree opens its categories from them, and the accessible tree follows the same stops.
+TEST_F(KeyMapQtTest, KeyboardFocusShowsARingAndTheAccessibleTreeFollowsIt) {
+    constexpr std::uint8_t kEscape = 0x1B, kTab = 0x09, kRight = 0x27, kDown = 0x28;
+    CKeyMap window(*state, ui, hook, result);
+    Show(window);
+    const auto ringAt = [&window](std::uint8_t stop) {
+        const HotRect r = KeyMapFocusRect(stop);
+        return window.screen().pixelColor(r.left, r.top) == QColor(ToQColor(kFocusRingColour));
+    };
+    EXPECT_FALSE(ringAt(kStopSingleKeyEdit)) << "no ring while keys are captured";
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(&window);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->focusChild(), nullptr);
+
+    hook.Press(kEscape);
+    hook.Press(kEscape);
+    Deliver();
+    EXPECT_TRUE(ringAt(kStopSingleKeyEdit));
+    ASSERT_EQ(dialog->childCount(), 11);
+    EXPECT_EQ(dialog->child(0)->text(QAccessible::Name), "Закрити");
+    EXPECT_EQ(dialog->child(1)->role(), QAccessible::PageTab);
+    EXPECT_TRUE(dialog->child(1)->state().checked);
+    EXPECT_EQ(dialog->child(5)->role(), QAccessible::EditableText);
+    EXPECT_EQ(dialog->child(10)->text(QAccessible::Name), "Зберегти");
+    ASSERT_NE(dialog->focusChild(), nullptr);
+    EXPECT_EQ(dialog->indexOfChild(dialog->focusChild()), 5);
+
+    hook.Press(kTab);
+    Deliver();
+    EXPECT_TRUE(ringAt(kStopComboEdit));
+    EXPECT_FALSE(ringAt(kStopSingleKeyEdit));
+    EXPECT_EQ(dialog->indexOfChild(dialog->focusChild()), 6);
+
+    hook.Press(kRight);
+    hook.Press(kRight);
+    hook.Press(kDown);
+    hook.Press(kDown);
+    hook.Press(kRight);
+    Deliver();
+    EXPECT_TRUE(ringAt(kStopFunctionTree));
+    EXPECT_TRUE(window.tree()->topLevelItem(2)->isExpanded()) << "Right opened Мультимедіа";
+    EXPECT_EQ(window.tree()->currentItem(), window.tree()->topLevelItem(2));
+    QAccessibleInterface* tree = dialog->focusChild();
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->role(), QAccessible::Tree);
+    EXPECT_EQ(tree->text(QAccessible::Value), "Мультимедіа");
+
+    // A click on a category's arrow is told to the logic too.
+    window.tree()->topLevelItem(2)->setExpanded(false);
+    EXPECT_FALSE(window.controller().categoryExpanded(2));
+
+    // The press action of the tick box's child ticks it, as Space does.
+    const int tick = dialog->childCount() - 4;
+    ASSERT_EQ(dialog->child(tick)->role(), QAccessible::CheckBox);
+    dialog->child(tick)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(window.controller().disableTicked());
+    EXPECT_TRUE(dialog->child(tick)->state().checked);
+    EXPECT_TRUE(ringAt(kButtonTickBox));
 }
 
 } // namespace

@@ -8,7 +8,11 @@
 #include "support/RecordingControlCanvas.h"
 #include "ui/controls/CEditHelper.h"
 #include "ui/controls/CTransparentListBox.h"
+#include "ui/controls/FocusRing.h"
+#include "ui/macro/MacroManagerFocus.h"
+#include "platform/QtConvert.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -308,6 +312,66 @@ TEST_F(MacroDialogQtTest, RunMacroManagerReportsOk) {
     EXPECT_TRUE(RunMacroManager(*state, runUi, hook, nullptr));
     EXPECT_TRUE(clicked);
     EXPECT_EQ(NamedMacroCount(state->macroLibrary), 2u);
+}
+
+// Tab walks the lists, the skinned buttons and boxes under an amber ring, Space acts on them,
+// and while recording Tab is part of the macro and moves nothing.
+TEST_F(MacroDialogQtTest, TabWalksEveryStopAndSpaceActsButRecordingKeepsTab) {
+    AddMacro(u"Fire");
+    auto dialog = Show();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers mods = {}) {
+        QTest::keyClick(QApplication::focusWidget(), k, mods);
+    };
+    const auto ringAt = [&dialog](int stop) {
+        const HotRect r = MacroFocusRect(stop);
+        return dialog->Screen().pixelColor(r.left, r.top) == QColor(ToQColor(kFocusRingColour));
+    };
+    dialog->macroList()->setFocus();
+    EXPECT_EQ(dialog->FocusStop(), kMacroStopMacroList);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(dialog->FocusStop(), kMacroStopEventList);
+    EXPECT_TRUE(dialog->eventList()->hasFocus());
+    key(Qt::Key_Tab);
+    ASSERT_EQ(dialog->FocusStop(), kMacroRegionRecord);
+    EXPECT_TRUE(ringAt(kMacroRegionRecord));
+    EXPECT_FALSE(ringAt(kMacroStopEventList));
+
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(dialog.get());
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->childCount(), 9);
+    ASSERT_NE(root->focusChild(), nullptr);
+    EXPECT_EQ(root->focusChild()->text(QAccessible::Name), "Почати запис");
+
+    key(Qt::Key_Space);
+    ASSERT_TRUE(hook.installed()) << "Space pressed the record button";
+    key(Qt::Key_Tab);
+    EXPECT_EQ(dialog->FocusStop(), kMacroRegionRecord) << "Tab is the macro's while recording";
+    EXPECT_EQ(root->focusChild()->text(QAccessible::Value), "Стоп: Esc двічі");
+    QTest::mouseClick(dialog.get(), Qt::LeftButton, {}, kRecord);
+    ASSERT_FALSE(hook.installed());
+    EXPECT_FALSE(ringAt(kMacroRegionRecord)) << "a click takes the ring away";
+
+    key(Qt::Key_Tab);
+    ASSERT_EQ(dialog->FocusStop(), kMacroRegionDelayBox);
+    const bool delays = dialog->controller().DelayMode();
+    key(Qt::Key_Return);
+    EXPECT_NE(dialog->controller().DelayMode(), delays) << "Enter ticks the box";
+    EXPECT_TRUE(ringAt(kMacroRegionDelayBox)) << "drawn again over the box";
+    key(Qt::Key_Down);
+    EXPECT_EQ(dialog->FocusStop(), kMacroRegionRepeatBox) << "an arrow moves as Tab does";
+    key(Qt::Key_Up);
+    EXPECT_EQ(dialog->FocusStop(), kMacroRegionDelayBox);
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(dialog->FocusStop(), kMacroRegionRecord);
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(dialog->FocusStop(), kMacroRegionCancel) << "round from the first stop";
+    key(Qt::Key_Space);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "ui/macro/MacroManagerLayout.h"
+#include "ui/macro/MacroManagerFocus.h"
+#include "MacroManagerFixture.h"
 #include "support/RecordingCanvas.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +119,77 @@ TEST(MacroManagerLayout, RegionRepaints) {
     expected = {"image PaneMakingTick.png 296 315"};
     expected.insert(expected.end(), captions.begin(), captions.end());
     EXPECT_EQ(repeat.calls, expected);
+}
+
+} // namespace
+} // namespace hx
+
+namespace hx {
+namespace {
+
+TEST(MacroManagerFocus, TabWalksListsRecordBoxesAndButtonsInReadingOrder) {
+    const std::vector<int> withEdit{
+        kMacroStopMacroList,   kMacroStopEventList,  kMacroRegionRecord, kMacroRegionDelayBox,
+        kMacroRegionRepeatBox, kMacroStopRepeatEdit, kMacroRegionNew,    kMacroRegionDelete,
+        kMacroRegionOk,        kMacroRegionCancel};
+    EXPECT_EQ(MacroFocusOrder(true), withEdit);
+    std::vector<int> withoutEdit = withEdit;
+    std::erase(withoutEdit, kMacroStopRepeatEdit);
+    EXPECT_EQ(MacroFocusOrder(false), withoutEdit) << "the edit takes no input then";
+    EXPECT_EQ(StepMacroFocus(withoutEdit, kMacroRegionRepeatBox, 1), kMacroRegionNew);
+    EXPECT_EQ(StepMacroFocus(withoutEdit, kMacroRegionCancel, 1), kMacroStopMacroList);
+    EXPECT_EQ(StepMacroFocus(withoutEdit, kMacroStopMacroList, -1), kMacroRegionCancel);
+    EXPECT_EQ(StepMacroFocus(withoutEdit, kMacroStopRepeatEdit, -1), kMacroRegionCancel);
+    // Every ring lies inside the 410 x 440 window and round what it marks.
+    for (int stop : withEdit) {
+        const HotRect r = MacroFocusRect(stop);
+        EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right < 410 && r.bottom < 440) << stop;
+        if (stop < kMacroRegionCount) {
+            const HotRect hot = MacroRegionRect(stop);
+            EXPECT_TRUE(r.left < hot.left && r.right > hot.right && r.top < hot.top &&
+                        r.bottom > hot.bottom)
+                << stop;
+        }
+    }
+}
+
+TEST(MacroManagerFocus, StopsAreNamedFromTheWindowsTexts) {
+    test::RecordingHook hook;
+    test::ScriptedUi ui;
+    ManualClock clock;
+    MacroManagerController manager(ui, hook, clock);
+    MacroLibrary library{};
+    library[0].SetName(u"Fire");
+    library[0].SetRepeatCount(3);
+    manager.Open(library);
+    struct Case {
+        int stop;
+        StopRole role;
+        std::string name, value;
+        bool checked;
+    };
+    const std::vector<Case> cases{
+        {kMacroStopMacroList, StopRole::kList, "Обрати макрос", "Fire", false},
+        {kMacroStopEventList, StopRole::kList, "Кнопка", "", false},
+        {kMacroRegionRecord, StopRole::kButton, "Почати запис", "", false},
+        {kMacroRegionDelayBox, StopRole::kCheckBox, "Кнопка часу затримки запису", "", false},
+        {kMacroRegionRepeatBox, StopRole::kCheckBox, "Індекс циклу", "", true},
+        {kMacroStopRepeatEdit, StopRole::kEdit, "Індекс циклу", "3", false},
+        {kMacroRegionNew, StopRole::kButton, "Новий", "", false},
+        {kMacroRegionCancel, StopRole::kButton, "Скасувати", "", false},
+    };
+    for (const Case& c : cases) {
+        const StopDescription d = DescribeMacroStop(c.stop, manager);
+        EXPECT_EQ(d.role, c.role) << c.stop;
+        EXPECT_EQ(d.name, c.name) << c.stop;
+        EXPECT_EQ(d.value, c.value) << c.stop;
+        EXPECT_EQ(d.checked, c.checked) << c.stop;
+    }
+    manager.RecordButton();
+    ASSERT_TRUE(manager.RecordingOn());
+    const StopDescription record = DescribeMacroStop(kMacroRegionRecord, manager);
+    EXPECT_EQ(record.name, "Зупинити запис");
+    EXPECT_EQ(record.value, "Стоп: Esc двічі") << "how to stop it from the keyboard";
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "ui/keymap/CKeyMap.h"
 #include "model/RemapEntry.h"
 #include "model/KeyLayout.h"
+#include "ui/sync/PendingPaint.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -436,6 +437,20 @@ TEST_F(KeyboardUseTest, AccessibleTreeNamesEveryRegionTakesValuesAndFollowsTheFo
     EXPECT_EQ(k.state->image.at(image::kLightingSettings, image::kLightingBrightness), 12);
     EXPECT_EQ(window.slider(kBrightnessSliderId)->value(), 12);
     EXPECT_EQ(brightness->text(QAccessible::Value), "12");
+
+    // The pending pill holds what Save will send, a line each.
+    const std::vector<std::string> lines = window.controller().PendingLines();
+    ASSERT_FALSE(lines.empty());
+    QAccessibleInterface* pill = find(QString::fromStdString(PendingPillText(lines.size())));
+    ASSERT_NE(pill, nullptr);
+    ASSERT_EQ(pill->childCount(), static_cast<int>(lines.size()));
+    QAccessibleInterface* line = pill->child(0);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->role(), QAccessible::ListItem);
+    EXPECT_EQ(line->text(QAccessible::Name).toStdString(), lines[0]);
+    EXPECT_EQ(line->parent(), pill);
+    EXPECT_EQ(pill->indexOfChild(line), 0);
+    EXPECT_FALSE(pill->state().expanded);
 
     QAccessibleInterface* gameOn = find("Режим гри ввімк");
     ASSERT_NE(gameOn, nullptr);

@@ -1,4 +1,5 @@
 #include "ui/profile/ProfileDialogLayout.h"
+#include "ui/profile/ProfileDialogFocus.h"
 
 #include "support/RecordingCanvas.h"
 
@@ -34,6 +35,40 @@ TEST(ProfileDialogLayoutTest, HotSpotsIncludeAllFourEdges) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(ProfileDialogHitTest(c.x, c.y), c.click) << c.x << "," << c.y;
+}
+
+TEST(ProfileDialogLayoutTest, TabWalksCloseListNewDeleteWithNamesFromTheirLabels) {
+    const std::vector<int> order = ProfileFocusOrder();
+    const std::vector<int> expected{StopOf(ProfileClick::kClose), kProfileStopList,
+                                    StopOf(ProfileClick::kNew), StopOf(ProfileClick::kDelete)};
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(StepProfileFocus(StopOf(ProfileClick::kDelete), 1), StopOf(ProfileClick::kClose));
+    EXPECT_EQ(StepProfileFocus(StopOf(ProfileClick::kClose), -1), StopOf(ProfileClick::kDelete));
+    for (int stop : order) {
+        const HotRect r = ProfileFocusRect(stop);
+        EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right < 264 && r.bottom < 632) << stop;
+        if (stop != kProfileStopList) {
+            const HotRect hot = ProfileClickRect(static_cast<ProfileClick>(stop));
+            EXPECT_TRUE(r.left < hot.left && r.right > hot.right) << "round the button " << stop;
+        }
+    }
+    const struct {
+        int stop;
+        StopRole role;
+        const char* name;
+        const char* value;
+    } cases[] = {
+        {StopOf(ProfileClick::kClose), StopRole::kButton, "Закрити", ""},
+        {kProfileStopList, StopRole::kList, "Конфігурація", "Гра"},
+        {StopOf(ProfileClick::kNew), StopRole::kButton, "Новий", ""},
+        {StopOf(ProfileClick::kDelete), StopRole::kButton, "Видалити", ""},
+    };
+    for (const auto& c : cases) {
+        const StopDescription d = DescribeProfileStop(c.stop, "Гра");
+        EXPECT_EQ(d.role, c.role) << c.stop;
+        EXPECT_EQ(d.name, c.name) << c.stop;
+        EXPECT_EQ(d.value, c.value) << c.stop;
+    }
 }
 
 } // namespace

@@ -5,8 +5,13 @@
 #include "support/RecordingControlCanvas.h"
 #include "ui/controls/CEditHelper.h"
 #include "ui/controls/CTransparentListBox.h"
+#include "ui/controls/FocusRing.h"
+#include "ui/profile/ProfileDialogFocus.h"
+#include "platform/QtConvert.h"
 #include "profile/ProfileFixture.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QTest>
 
@@ -144,6 +149,47 @@ TEST_F(ProfileDialogQtTest, EditingALineInPlaceRenamesTheProfile) {
     EXPECT_FALSE(fs::exists(folder / "A.bin"));
     EXPECT_EQ(ReadAll(folder / "Game.bin"), Pattern(kProfileFileSize, 3));
     EXPECT_TRUE(ui.shown.empty());
+}
+
+// Tab walks the close button, the list, New and Delete under an amber ring; Space on New makes
+// a profile, Enter on the close button closes the dialog.
+TEST_F(ProfileDialogQtTest, TabWalksTheButtonsAndTheListAndSpaceActs) {
+    PutProfile("A");
+    CConfigureDlg dialog(*state, ui);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers mods = {}) {
+        QTest::keyClick(QApplication::focusWidget(), k, mods);
+    };
+    const auto ringAt = [&dialog](int stop) {
+        const HotRect r = ProfileFocusRect(stop);
+        return dialog.Compose().pixelColor(r.left, r.top) == QColor(ToQColor(kFocusRingColour));
+    };
+    dialog.list()->setFocus();
+    key(Qt::Key_Tab);
+    ASSERT_EQ(dialog.FocusStop(), StopOf(ProfileClick::kNew));
+    EXPECT_TRUE(ringAt(StopOf(ProfileClick::kNew)));
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&dialog);
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->childCount(), 4);
+    ASSERT_NE(root->focusChild(), nullptr);
+    EXPECT_EQ(root->focusChild()->text(QAccessible::Name), "Новий");
+
+    key(Qt::Key_Space);
+    EXPECT_EQ(Lines(*dialog.list()), (std::vector<std::string>{"A", "Конфігурація_1"}));
+    key(Qt::Key_Right);
+    EXPECT_EQ(dialog.FocusStop(), StopOf(ProfileClick::kDelete)) << "an arrow moves as Tab does";
+    key(Qt::Key_Tab);
+    EXPECT_EQ(dialog.FocusStop(), StopOf(ProfileClick::kClose));
+    EXPECT_TRUE(ringAt(StopOf(ProfileClick::kClose)));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(dialog.FocusStop(), kProfileStopList);
+    EXPECT_TRUE(dialog.list()->hasFocus());
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    key(Qt::Key_Return);
+    EXPECT_FALSE(dialog.isVisible()) << "Enter on the close button";
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
 } // namespace
