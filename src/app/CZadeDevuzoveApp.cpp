@@ -219,6 +219,8 @@ int CZadeDevuzoveApp::Run() {
     AppState& state = *state_;
     p.state = &state;
 
+    for (const auto& removed : RemoveStaleWriteLeftovers(state.folders))
+        Log(LogLevel::kInfo, "removed " + removed.string() + ", left by an interrupted write");
     auto keyboard = OpenKeyboardBackend(options_, state.folders, p.clock, Warn);
     if (!keyboard) {
         Warn(keyboard.error().message);

@@ -65,7 +65,11 @@ TEST_F(LocalFilesTest, LoadFillsBothBlocksAndStampsDefaultCodes) {
     auto outcome = LoadKeymap(*state);
     ASSERT_TRUE(outcome);
     EXPECT_FALSE(outcome->created);
-    EXPECT_FALSE(outcome->notice);
+    // The pattern holds values no keyboard takes: named, and loaded as the file has them.
+    ASSERT_TRUE(outcome->notice);
+    EXPECT_NE(outcome->notice->find("keymap.bin holds report rate 80 out of range 0..3"),
+              std::string::npos)
+        << *outcome->notice;
     const auto bytes = KeymapBytes(206920);
     EXPECT_TRUE(std::equal(state->image.bytes.begin(), state->image.bytes.end(), bytes.begin()));
     for (std::size_t k = 0; k < kKeyRecordCount; ++k) {
@@ -162,8 +166,12 @@ TEST_F(LocalFilesTest, FailedSaveLeavesNoTemporaryFile) {
     // Make the rename fail: the target is a non-empty folder.
     std::filesystem::create_directories(dir / "keymap.bin" / "x");
     EXPECT_FALSE(SaveKeymapFromLive(*state));
+    // Only the file and the mark that it could not be written.
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-        EXPECT_EQ(entry.path().filename(), "keymap.bin") << "temporary file left behind";
+        EXPECT_TRUE(entry.path().filename() == "keymap.bin" ||
+                    entry.path().filename() == kKeymapUnsavedMarker)
+            << entry.path() << ": temporary file left behind";
+    EXPECT_TRUE(KeymapMayBeStale(dir.path()));
 }
 
 TEST(VersionFile, DigitsAtFiveAndSeven) {
