@@ -142,6 +142,29 @@ TEST_F(LocalFilesTest, WrongSizedFilesLoadAsFarAsTheyGoAndAreKept) {
     }
 }
 
+// A macro's repeat count its keyboard slot cannot carry becomes the largest it can, said, and
+// the file as it was is kept; a count in range, or one in a record beyond the 32 slots, stays.
+TEST_F(LocalFilesTest, AMacroRepeatCountOutOfRangeIsClampedAndTheOriginalKept) {
+    auto library = std::make_unique<MacroLibrary>();
+    (*library)[3].SetName(u"Combo");
+    (*library)[3].SetRepeatCount(4000);
+    (*library)[4].SetRepeatCount(999);
+    (*library)[40].SetRepeatCount(5000);
+    const std::vector<std::uint8_t> bytes(library->bytes().begin(), library->bytes().end());
+    WriteAll(dir / "MacroDefine.bin", bytes);
+
+    auto outcome = LoadOrCreateMacroLibrary(*state);
+    ASSERT_TRUE(outcome);
+    ASSERT_TRUE(outcome->notice);
+    EXPECT_NE(outcome->notice->find("macro 3 repeat count 4000 out of range 0..999"),
+              std::string::npos)
+        << *outcome->notice;
+    EXPECT_EQ(state->macroLibrary[3].RepeatCount(), 999);
+    EXPECT_EQ(state->macroLibrary[4].RepeatCount(), 999);
+    EXPECT_EQ(state->macroLibrary[40].RepeatCount(), 5000);
+    EXPECT_EQ(ReadAll(dir / "MacroDefine.bin.bad"), bytes);
+}
+
 TEST_F(LocalFilesTest, UnwritableFolderFailsWithoutTouchingMemory) {
     // A folder below a plain file cannot exist, even for root.
     WriteAll(dir / "plain", {1});
