@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the tests whose code starts threads (device link, listener, connection, apply, factory
-# reset, the virtual keyboard, the hidapi backend, the fault soak) with ThreadSanitizer and
-# runs them. Separate from scripts/test.sh: ThreadSanitizer cannot share a build with
+# reset, the virtual keyboard, the hidapi backend, the fault soak) and the program with
+# ThreadSanitizer, runs the tests, then runs the program on the virtual keyboard with a command
+# sent to it over the single-instance channel. Separate from scripts/test.sh: ThreadSanitizer cannot share a build with
 # AddressSanitizer.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -12,7 +13,7 @@ targets=(device_tests link_tests apply_tests sim_tests hidapi_backend_tests hida
 build="$root/build-tsan"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHX_TSAN=ON -DHX_BUILD_TESTS=ON \
   >/dev/null
-cmake --build "$build" --target "${targets[@]}"
+cmake --build "$build" --target "${targets[@]}" hxtr720
 
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
 # ThreadSanitizer runs the soak several times slower; three runs of every pairing suffice
@@ -28,4 +29,32 @@ for t in "${targets[@]}"; do
     status=1
   fi
 done
+# The program: its window (offscreen) with the start-up read, the listener and the socket's
+# threads, a --set and a --show carried out by it for a second start, then the session's SIGTERM.
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+mkdir -m 0700 "$work/run"
+export XDG_RUNTIME_DIR="$work/run"
+prog="$build/hxtr720"
+"$prog" -platform offscreen --virtual-keyboard --data-dir="$work/data" >"$build/hxtr720.log" 2>&1 &
+pid=$!
+socket="$XDG_RUNTIME_DIR/hxtr720-57D1171D-1a34-0804-8A3A-65ABA2150010"
+for _ in $(seq 600); do [[ -S "$socket" ]] && break; sleep 0.1; done
+program_ok=1
+if ! "$prog" --set brightness=21 >"$build/command.log" 2>&1 ||
+   ! "$prog" --show >>"$build/command.log" 2>&1 ||
+   ! grep -q "brightness: *21 " "$build/command.log"; then
+  program_ok=0
+fi
+kill -TERM "$pid" 2>/dev/null || true
+wait "$pid" || program_ok=0
+if grep -q "ThreadSanitizer" "$build/hxtr720.log" "$build/command.log"; then
+  program_ok=0
+fi
+if [[ $program_ok == 1 ]]; then
+  echo "hxtr720 and a command against it: clean"
+else
+  echo "hxtr720 and a command against it: FAILED, see $build/hxtr720.log and $build/command.log"
+  status=1
+fi
 exit $status

@@ -256,6 +256,8 @@ int CZadeDevuzoveApp::Run() {
 
 bool CZadeDevuzoveApp::OpenKeyboard() {
     Parts& p = *parts_;
+    for (const auto& removed : RemoveStaleWriteLeftovers(state_->folders))
+        Log(LogLevel::kInfo, "removed " + removed.string() + ", left by an interrupted write");
     auto keyboard = OpenKeyboardBackend(options_, state_->folders, p.clock, Warn);
     if (!keyboard) {
         Warn(keyboard.error().message);

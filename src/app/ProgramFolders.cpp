@@ -1,8 +1,10 @@
 #include "app/ProgramFolders.h"
 
+#include "platform/FileIo.h"
 #include "ui/controls/SkinManifest.h"
 
 #include <array>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -112,6 +114,24 @@ Result<std::optional<std::string>> MoveOldData(const fs::path& oldDir, const fs:
     fs::create_directories(dataDir / "Configure", ec);
     return std::optional<std::string>((copied ? "copied " : "moved ") + moved + " from " +
                                       oldDir.string() + " to the data folder " + dataDir.string());
+}
+
+std::vector<fs::path> RemoveStaleWriteLeftovers(const Folders& folders) {
+    // A write takes milliseconds; an hour-old temporary file belongs to no running write.
+    constexpr std::chrono::hours kStale{1};
+    const auto dataFile = [](std::string_view name) {
+        if (name.ends_with(".bad"))
+            name.remove_suffix(4);
+        for (const char* entry : kDataEntries)
+            if (name == entry)
+                return true;
+        return false;
+    };
+    std::vector<fs::path> removed = RemoveStaleTemporaryFiles(folders.data, dataFile, kStale);
+    const auto profile = [](std::string_view name) { return name.ends_with(".bin"); };
+    for (fs::path& p : RemoveStaleTemporaryFiles(folders.data / "Configure", profile, kStale))
+        removed.push_back(std::move(p));
+    return removed;
 }
 
 Status CheckFileLocation(const fs::path& file) {

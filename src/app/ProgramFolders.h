@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace hx {
 
@@ -37,5 +38,10 @@ Result<std::optional<std::string>> MoveOldData(const std::filesystem::path& oldD
 // readable and writable file or does not exist in a folder that can hold it; otherwise an
 // error naming the file and why.
 Status CheckFileLocation(const std::filesystem::path& file);
+
+// Removes the temporary files interrupted writes left of the data files (keymap.bin,
+// MacroDefine.bin, the virtual keyboard's memory, the kept ".bad" copies and the profiles in
+// Configure/), once they are stale; nothing else. Returns what it removed.
+std::vector<std::filesystem::path> RemoveStaleWriteLeftovers(const Folders& folders);
 
 } // namespace hx

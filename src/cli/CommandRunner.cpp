@@ -90,6 +90,8 @@ CommandReply ApplyFailure(const ApplyResult& r) {
                       " in time; what was sent before it stays on the keyboard");
     case ApplyStatus::kTransferFailed:
         return Failed("cannot send " + r.step + (r.detail.empty() ? "" : ": " + r.detail));
+    case ApplyStatus::kOutOfRange:
+        return Failed(r.detail + "; nothing was sent");
     case ApplyStatus::kNotKept:
         return Failed(std::string(kNotKeptText) + " " + r.detail, ExitCode::kNotKept);
     case ApplyStatus::kNotVerified:

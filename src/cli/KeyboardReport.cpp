@@ -3,6 +3,7 @@
 #include "cli/SettingFields.h"
 #include "common/HexText.h"
 #include "common/Utf16.h"
+#include "device/ReplyChecks.h"
 #include "model/AssignmentResult.h"
 #include "model/DefaultRemapTable.h"
 #include "model/FunctionCatalogue.h"
@@ -139,8 +140,8 @@ void Describe(const RemapBytes& e, const AppState& state, KeyChangeReport& r) {
 std::vector<KeyChangeReport> ChangedKeys(const AppState& state) {
     std::vector<KeyChangeReport> changed;
     for (std::size_t k = 0; k < kKeyCount; ++k) {
-        const RemapBytes entry = ReadRemapEntry(state.image, k);
-        const bool enabled = state.image.EnableBit(kKeyLayout[k].enableBit());
+        const RemapBytes entry = ReadRemapEntry(state.imageSnapshot, k);
+        const bool enabled = state.imageSnapshot.EnableBit(kKeyLayout[k].enableBit());
         if (entry == DefaultRemapOf(k) && enabled)
             continue;
         KeyChangeReport r;
@@ -157,7 +158,7 @@ std::vector<KeyChangeReport> ChangedKeys(const AppState& state) {
 std::vector<MacroReport> Macros(const AppState& state) {
     std::vector<MacroReport> macros;
     for (std::size_t slot = 0; slot < image::kMacroSlotCount; ++slot) {
-        const auto bytes = state.image.span(image::MacroSlot(slot));
+        const auto bytes = state.imageSnapshot.span(image::MacroSlot(slot));
         const auto events = DecodeEvents(bytes.subspan(macroslot::kDeviceEvents.offset));
         if (events.empty())
             continue;
@@ -186,8 +187,12 @@ std::string RgbText(std::uint32_t rgb) {
 }
 
 KeyboardReport MakeReport(const AppState& state) {
-    const DeviceImage& image = state.image;
+    // The snapshot holds what the keyboard returned, a value out of range too; the live image
+    // holds a stand-in for such a value.
+    const DeviceImage& image = state.imageSnapshot;
     KeyboardReport r;
+    for (const BadField& bad : FindBadFields(image))
+        r.badFields.push_back(bad.text);
     r.firmwareMajor = state.firmwareVersion.major();
     r.firmwareMinor = state.firmwareVersion.minor();
     const auto lighting = [&image](std::size_t i) { return image.at(image::kLightingSettings, i); };
@@ -221,6 +226,8 @@ std::string FormatReport(const KeyboardReport& r) {
         out += value;
         out += '\n';
     };
+    for (const std::string& bad : r.badFields)
+        out += "Bad value: " + bad + " (a Save or --set sends a valid one)\n";
     out += "Firmware " + std::to_string(r.firmwareMajor) + "." + std::to_string(r.firmwareMinor) +
            "\nLighting\n";
     const LightingReport& l = r.lighting;

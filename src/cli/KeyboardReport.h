@@ -79,6 +79,9 @@ struct KeyboardReport {
     std::uint8_t reportRate = 0;
     std::vector<KeyChangeReport> changedKeys;
     std::vector<MacroReport> macros; // slots holding events
+    // Values the keyboard holds outside their ranges, named: "lighting mode 221 out of range
+    // 0..55".
+    std::vector<std::string> badFields;
 };
 
 KeyboardReport MakeReport(const AppState& state);

@@ -95,6 +95,9 @@ std::string ReportJson(const KeyboardReport& r) {
     QJsonArray macros;
     for (const MacroReport& m : r.macros)
         macros.append(Macro(m));
+    QJsonArray badFields;
+    for (const std::string& bad : r.badFields)
+        badFields.append(QString::fromStdString(bad));
     const QJsonObject root{
         {"schema", kSchemaVersion},
         {"firmware", QJsonObject{{"major", r.firmwareMajor}, {"minor", r.firmwareMinor}}},
@@ -107,6 +110,7 @@ std::string ReportJson(const KeyboardReport& r) {
         {"reportRate", r.reportRate},
         {"changedKeys", keys},
         {"macros", macros},
+        {"badFields", badFields},
     };
     return QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString();
 }

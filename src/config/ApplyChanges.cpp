@@ -1,8 +1,11 @@
 #include "config/ApplyChanges.h"
 
+#include "device/ReplyChecks.h"
 #include "model/ChangeFlags.h"
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace hx {
@@ -74,6 +77,30 @@ std::vector<Step> AcknowledgedSteps(const ChangeFlags& f, const DeviceImage& ima
     return steps;
 }
 
+// Which parts the steps above send; the lighting goes with every apply (its closing stage).
+bool Sent(const ChangeFlags& f, ByteField field) {
+    const auto in = [field](ByteField part) { return Overlap(part, field); };
+    if (in(image::kLightingSettings) || (f.colours && in(image::kEffectColours)) ||
+        (f.gameMode && in(image::kGameMode)) || (f.reportRate && in(image::kReportRate)) ||
+        (f.responseTime && in(image::kResponseTime)) || (f.remap && in(image::kKeyRemapTable)))
+        return true;
+    for (std::size_t k = 0; k < f.slots.size(); ++k)
+        if (f.slots[k] && in(image::MacroSlot(k)))
+            return true;
+    for (std::size_t t = 0; t < f.tables.size(); ++t)
+        if (f.tables[t] && in(image::ColourTable(t)))
+            return true;
+    return false;
+}
+
+// The first value outside its range among the parts to send, or nothing.
+std::optional<std::string> BadValueToSend(const ChangeFlags& f, const DeviceImage& image) {
+    for (const BadField& bad : FindBadFields(image))
+        if (Sent(f, bad.field))
+            return bad.text;
+    return std::nullopt;
+}
+
 } // namespace
 
 ApplyResult ApplyChanges(DeviceLink& link, AppState& state) {
@@ -85,6 +112,8 @@ ApplyResult ApplyChanges(DeviceLink& link, AppState& state) {
     const ChangeFlags flags = ComputeChangeFlags(state.image, state.imageSnapshot);
     if (!flags.Any())
         return {ApplyStatus::kNothingToSend, {}, {}};
+    if (auto bad = BadValueToSend(flags, state.image))
+        return {ApplyStatus::kOutOfRange, {}, *bad};
 
     DeviceLink::Session session = link.Begin();
     for (const Step& step : AcknowledgedSteps(flags, state.image)) {

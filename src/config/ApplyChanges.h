@@ -16,6 +16,7 @@ enum class ApplyStatus {
     kTransferFailed,  // a report could not be sent
     kNotKept,         // confirmed, but reading it back showed the keyboard holds something else
     kNotVerified,     // confirmed, but reading it back failed
+    kOutOfRange,      // a value to send is outside its range (named in detail); nothing was sent
 };
 
 struct ApplyResult {
@@ -31,7 +32,8 @@ struct ApplyResult {
 // Sends every part of the image that differs from the snapshot, in the keyboard's fixed order,
 // waiting for its acknowledgement after each write, then takes the snapshot. On any failure it
 // stops at once: nothing more is sent, the snapshot is left alone and the edits stay, so a
-// later call sends everything that still differs. Until a full read of the keyboard succeeded
+// later call sends everything that still differs. A value outside its range in a part it would
+// send stops it before anything is sent. Until a full read of the keyboard succeeded
 // (`AppState::keyboardRead`) it sends nothing: values it never read must not reach it.
 ApplyResult ApplyChanges(DeviceLink& link, AppState& state);
 

@@ -1,5 +1,7 @@
 #include "config/Drift.h"
 
+#include "device/ReplyChecks.h"
+
 #include <algorithm>
 
 namespace hx {
@@ -28,11 +30,13 @@ bool NeverSynchronised(const DeviceImage& image) {
 void KeepKeyboardSettings(AppState& state, const DeviceImage& keyboard) {
     CopyKeyboardFields(keyboard, state.image);
     CopyKeyboardFields(keyboard, state.imageSnapshot);
+    ReplaceBadFields(state.image);
 }
 
 void PrepareToSendOurs(AppState& state, const DeviceImage& keyboard, const DeviceImage& ours) {
     CopyKeyboardFields(keyboard, state.imageSnapshot);
     CopyKeyboardFields(ours, state.image);
+    ReplaceBadFields(state.image);
 }
 
 Reread BeforeReread(const AppState& state) {

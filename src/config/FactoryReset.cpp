@@ -2,6 +2,7 @@
 
 #include "config/LocalFiles.h"
 #include "device/ReadAll.h"
+#include "device/ReplyChecks.h"
 
 #include <algorithm>
 
@@ -66,6 +67,9 @@ ResetOutcome ResetKeyboardAndState(DeviceLink& link, AppState& state) {
         state.TakeSnapshot();
         state.TakeKeySnapshot();
     }
+    // Factory settings out of range stay in the snapshot as the keyboard holds them; Save sends
+    // the stand-ins.
+    ReplaceBadFields(state.image);
     return outcome;
 }
 

@@ -1,11 +1,15 @@
 #include "config/LocalFiles.h"
 
 #include "common/Log.h"
+#include "config/Drift.h"
+#include "device/ReplyChecks.h"
 #include "model/KeyLayout.h"
 #include "platform/FileIo.h"
 
 #include <algorithm>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace hx {
 namespace {
@@ -42,6 +46,51 @@ std::optional<std::string> KeepWrongSizedFile(const std::filesystem::path& path,
     return line;
 }
 
+// Appends `line` to the load's notice.
+void AddNotice(LoadOutcome& outcome, const std::string& line) {
+    outcome.notice = outcome.notice ? *outcome.notice + "; " + line : line;
+}
+
+// keymap.bin's image is what the keyboard was last known to hold, so a value out of range stays
+// as it is (the drift question compares it with the keyboard); it is named, and ApplyChanges
+// never sends it. A file from before any read holds zeros there and is not checked.
+void NameBadKeymapValues(const std::filesystem::path& path, const DeviceImage& image,
+                         LoadOutcome& outcome) {
+    if (NeverSynchronised(image))
+        return;
+    const std::vector<BadField> bad = FindBadFields(image);
+    if (!bad.empty())
+        AddNotice(outcome, path.string() + " holds " + DescribeBadFields(bad) +
+                               "; a valid value is sent in its place");
+}
+
+// A macro's repeat count beyond what the keyboard's slot may carry becomes the largest it may,
+// so the library can still be sent; the file as it was is kept beside itself first.
+void ClampRepeatCounts(const std::filesystem::path& path, MacroLibrary& library,
+                       LoadOutcome& outcome) {
+    std::string found;
+    for (std::size_t i = 0; i < macrolib::kMaxMacros; ++i) {
+        MacroRecord& record = library[i];
+        if (record.RepeatCount() <= kMaxSlotRepeat)
+            continue;
+        found += (found.empty() ? "" : ", ") + std::string("macro ") + std::to_string(i) +
+                 " repeat count " + std::to_string(record.RepeatCount());
+        record.SetRepeatCount(kMaxSlotRepeat);
+    }
+    if (found.empty())
+        return;
+    std::filesystem::path bad = path;
+    bad += ".bad";
+    std::string line = path.string() + " holds " + found + " out of range 0.." +
+                       std::to_string(kMaxSlotRepeat) + "; " + std::to_string(kMaxSlotRepeat) +
+                       " is used instead";
+    if (Status kept = CopyFileAtomically(path, bad); kept)
+        line += ", original kept as " + bad.string();
+    else
+        line += "; could not keep the original: " + kept.error().message;
+    AddNotice(outcome, line);
+}
+
 } // namespace
 
 void StampDefaultKeyCodes(KeyTable& keys) {
@@ -51,7 +100,23 @@ void StampDefaultKeyCodes(KeyTable& keys) {
 
 Status SaveKeymap(const std::filesystem::path& dataDir, const DeviceImage& image,
                   const KeyTable& keys) {
-    return WriteFileAtomically(dataDir / kKeymapFileName, {BytesOf(image), BytesOf(keys)});
+    Status saved = WriteFileAtomically(dataDir / kKeymapFileName, {BytesOf(image), BytesOf(keys)});
+    const std::filesystem::path marker = dataDir / kKeymapUnsavedMarker;
+    std::error_code ec;
+    if (saved) {
+        std::filesystem::remove(marker, ec);
+    } else if (const int fd =
+                   ::open(marker.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+               fd >= 0) {
+        ::close(fd);
+    }
+    return saved;
+}
+
+bool KeymapMayBeStale(const std::filesystem::path& dataDir) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(
+        std::filesystem::symlink_status(dataDir / kKeymapUnsavedMarker, ec));
 }
 
 Result<LoadOutcome> LoadKeymap(AppState& state, bool keepImage) {
@@ -73,8 +138,10 @@ Result<LoadOutcome> LoadKeymap(AppState& state, bool keepImage) {
     }
     outcome.notice = KeepWrongSizedFile(path, file->size, kKeymapFileSize);
     const std::span<const std::uint8_t> bytes = file->bytes;
-    if (!keepImage)
+    if (!keepImage) {
         FillFrom(bytes, 0, state.image.bytes.data(), image::kSize);
+        NameBadKeymapValues(path, state.image, outcome);
+    }
     FillFrom(bytes, image::kSize, &state.keys, kKeyTableSize);
     StampDefaultKeyCodes(state.keys);
     return outcome;
@@ -94,6 +161,7 @@ Result<LoadOutcome> LoadOrCreateMacroLibrary(AppState& state) {
     }
     outcome.notice = KeepWrongSizedFile(path, file->size, macrolib::kSize);
     FillFrom(file->bytes, 0, state.macroLibrary.bytes().data(), macrolib::kSize);
+    ClampRepeatCounts(path, state.macroLibrary, outcome);
     return outcome;
 }
 

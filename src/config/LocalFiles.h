@@ -30,9 +30,14 @@ struct LoadOutcome {
 // it stands and an empty key table; the key table in memory is then stamped as after a load.
 Result<LoadOutcome> LoadKeymap(AppState& state, bool keepImage = false);
 
-// keymap.bin from any pair of blocks (live ones or snapshots).
+// keymap.bin from any pair of blocks (live ones or snapshots). A write that fails leaves an
+// empty "keymap.bin.unsaved" beside it (an empty file needs no room on a full disk), so a later
+// start knows the file may be older than the keyboard; a write that succeeds removes it.
 Status SaveKeymap(const std::filesystem::path& dataDir, const DeviceImage& image,
                   const KeyTable& keys);
+inline constexpr const char* kKeymapUnsavedMarker = "keymap.bin.unsaved";
+// Whether the last write of keymap.bin in this folder failed.
+bool KeymapMayBeStale(const std::filesystem::path& dataDir);
 inline Status SaveKeymapFromLive(const AppState& s) {
     return SaveKeymap(s.folders.data, s.image, s.keys);
 }

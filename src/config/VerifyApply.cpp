@@ -1,5 +1,6 @@
 #include "config/VerifyApply.h"
 
+#include "device/ReplyChecks.h"
 #include "model/KeyboardFields.h"
 
 #include <functional>
@@ -78,6 +79,13 @@ void MirrorWinLockBit(DeviceImage& image) {
     image.SetEnableBit(image::kWinLockReadBit, image.EnableBit(image::kWinKeySendBit));
 }
 
+Status CheckPartInRange(const DeviceImage& held, ByteField part) {
+    for (const BadField& bad : FindBadFields(held))
+        if (Overlap(bad.field, part))
+            return Error{bad.text, ErrorKind::kBadInput};
+    return Status::Ok();
+}
+
 } // namespace
 
 ApplyResult ApplyAndVerify(DeviceLink& link, AppState& state) {
@@ -94,7 +102,12 @@ ApplyResult ApplyAndVerify(DeviceLink& link, AppState& state) {
     {
         DeviceLink::Session session = link.Begin();
         for (; read < parts.size(); ++read) {
-            if (Status r = parts[read].read(session, held); !r) {
+            Status r = parts[read].read(session, held);
+            // A read-back carrying a value no keyboard may hold is damaged, not what the keyboard
+            // keeps: it never reaches the snapshot.
+            if (r)
+                r = CheckPartInRange(held, parts[read].field);
+            if (!r) {
                 result = {ApplyStatus::kNotVerified, "reading back " + parts[read].name,
                           r.error().message};
                 break;

@@ -2,6 +2,7 @@
 
 #include "common/Log.h"
 #include "device/ReadAll.h"
+#include "device/ReplyChecks.h"
 #include "model/KeyboardFields.h"
 
 #include <algorithm>
@@ -17,6 +18,9 @@ Status MergeStartupRead(const StartupRead& read, AppState& state) {
     CopyKeyboardFields(read.image, state.image);
     state.firmwareVersion = read.firmware;
     state.TakeSnapshot();
+    // The snapshot keeps what the keyboard holds, a bad value too; the live image shows a valid
+    // one in its place, which the next Save sends.
+    ReplaceBadFields(state.image);
     return read.status;
 }
 
@@ -111,8 +115,21 @@ Status DeviceConnection::RereadAfterResume() {
     return read;
 }
 
+bool DeviceConnection::HandlesAnswer() {
+    if (!link_.DeviceOpen())
+        return false;
+    DeviceImage scratch;
+    FirmwareVersion unused;
+    DeviceLink::Session session = link_.Begin();
+    return session.Read(GET_GAME_MODE, scratch, unused).ok();
+}
+
 void DeviceConnection::OnRemoval() {
-    if (link_.KeyboardPresent())
+    // A keyboard still present may be one that went and came back before this removal was
+    // handled: its old handles then fail every transfer. One harmless read tells it from the
+    // removal of another device; dead handles are closed as at any removal, so the arrival
+    // that follows reopens and re-reads.
+    if (link_.KeyboardPresent() && HandlesAnswer())
         return;
     listener_.Stop();
     link_.CloseHandles();

@@ -38,8 +38,9 @@ public:
     // asleep is tried once more on the handles its failure reopened; when that fails too, the
     // live image stays as it was and `keyboardRead` holds why, as after a failed start-up read.
     Status RereadAfterResume();
-    // A USB device went away: only when the keyboard itself is gone are the listener stopped
-    // and the handles closed.
+    // A USB device went away: when the keyboard itself is gone, or is back already on new
+    // handles (a quick replug), the listener is stopped and the handles closed; the arrival
+    // reopens and re-reads. Another device's removal leaves the keyboard as it is.
     void OnRemoval();
 
     // Stops the listener, waits for the start-up read and closes the handles.
@@ -59,6 +60,8 @@ public:
 
 private:
     void StartStartupRead();
+    // Whether the command handle still carries a read.
+    bool HandlesAnswer();
 
     DeviceLink& link_;
     AppState& state_;

@@ -5,7 +5,6 @@
 #include "common/Log.h"
 #include "device/DeviceDiscovery.h"
 #include "device/HidTrace.h"
-#include "device/ReplyChecks.h"
 #include "device/ReportLayout.h"
 
 #include <algorithm>
@@ -151,7 +150,9 @@ DeviceLink::Session DeviceLink::Begin() {
         std::lock_guard lock(handlesMutex_);
         handle = device_;
     }
-    return Session(*this, std::move(sequence), std::move(handle));
+    Session session(*this, std::move(sequence), std::move(handle));
+    session.Resynchronise();
+    return session;
 }
 
 ReadOutcome DeviceLink::ReadNotify(NotifyReport& report) {
@@ -205,6 +206,41 @@ void DeviceLink::Session::ExpectConfirmation() {
 }
 
 // --- Session ---------------------------------------------------------------------------------
+
+void DeviceLink::Session::Resynchronise() {
+    Unfinished u = std::exchange(link_->unfinished_, Unfinished{});
+    if (!handle_)
+        return;
+    if (u.reading) {
+        const StreamSpec& s = SpecOf(*u.reading);
+        // Reports already on their way come within milliseconds; a stalled stream is not
+        // waited for longer than that.
+        const auto wait = std::min(link_->timeouts_.dataRead, std::chrono::milliseconds{20});
+        for (std::size_t left = u.unreadInput; left > 0; --left) {
+            DataReport report{};
+            if (handle_->Read(report, wait) != ReadOutcome::kReport)
+                break;
+            PauseFor(s.afterEachRead);
+        }
+    }
+    if (u.writing) {
+        const StreamSpec& s = SpecOf(*u.writing);
+        for (std::size_t chunk = u.nextChunk; chunk < s.chunks; ++chunk) {
+            DataReport report{};
+            const std::size_t from = chunk * kChunkSize;
+            const std::size_t n = std::min(kChunkSize, u.record.size() - from);
+            std::memcpy(report.data() + 1, u.record.data() + from, n);
+            if (Status written = handle_->Write(report); !written) {
+                LogIgnored("finishing an interrupted " + std::string(NameOf(s.writeCommand)),
+                           written.error());
+                return;
+            }
+            if (chunk + 1 == s.chunks)
+                ExpectConfirmation();
+            PauseFor(chunk + 1 < s.chunks ? s.betweenWrites : s.afterLastWrite);
+        }
+    }
+}
 
 void DeviceLink::Session::PauseFor(std::chrono::milliseconds d) {
     if (d != kNoPause)
@@ -273,8 +309,13 @@ Status DeviceLink::Session::WriteStream(StreamRecord record, std::size_t index,
         const std::size_t from = chunk * kChunkSize;
         const std::size_t n = std::min(kChunkSize, bytes.size() - from);
         std::memcpy(report.data() + 1, bytes.data() + from, n);
-        if (Status written = handle_->Write(report); !written)
+        if (Status written = handle_->Write(report); !written) {
+            // A keyboard that went away forgot the stream; one that stays waits for the rest.
+            if (written.error().kind != ErrorKind::kNotConnected)
+                link_->unfinished_ = {std::nullopt, 0, record, chunk,
+                                      std::vector<std::uint8_t>(bytes.begin(), bytes.end())};
             return TransferFailed(ChunkError(s.writeCommand, chunk, written.error()));
+        }
         if (chunk + 1 == s.chunks)
             ExpectConfirmation();
         PauseFor(chunk + 1 < s.chunks ? s.betweenWrites : s.afterLastWrite);
@@ -291,13 +332,15 @@ Status DeviceLink::Session::ReadStream(StreamRecord record, std::size_t index, D
     FeatureReport reply;
     if (Status got = FetchReply(s.readCommand, reply); !got)
         return got;
-    // The record is gathered apart and checked whole, so a stream cut short or out of range
-    // leaves the image as it was.
+    // The record is gathered apart, so a stream cut short leaves the image as it was. Values out
+    // of range are kept as the keyboard holds them; FindBadFields names them.
     std::array<std::uint8_t, kLargestStreamRecord> gathered{};
     const auto bytes = std::span(gathered).first(s.first.size);
     for (std::size_t chunk = 0; chunk < s.chunks; ++chunk) {
         DataReport report{};
         const ReadOutcome got = handle_->Read(report, link_->timeouts_.dataRead);
+        if (got != ReadOutcome::kReport)
+            link_->unfinished_ = {record, s.chunks - chunk, std::nullopt, 0, {}};
         if (got == ReadOutcome::kFailed)
             return TransferFailed(ChunkError(s.readCommand, chunk, Describe(got)));
         if (got != ReadOutcome::kReport)
@@ -307,8 +350,6 @@ Status DeviceLink::Session::ReadStream(StreamRecord record, std::size_t index, D
         std::memcpy(bytes.data() + from, report.data() + 1, n);
         PauseFor(s.afterEachRead);
     }
-    if (Status valid = CheckStreamRecord(record, bytes); !valid)
-        return StepError(s.readCommand, valid.error());
     const auto field = image.span(RecordField(s, index));
     std::copy(bytes.begin(), bytes.end(), field.begin());
     if (record == StreamRecord::kKeyBitmap)

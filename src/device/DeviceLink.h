@@ -12,6 +12,8 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <vector>
 
 namespace hx {
 
@@ -90,6 +92,18 @@ private:
     std::shared_ptr<HidHandle> notify_;
 
     std::mutex sequenceMutex_;
+    // A sequence cut short leaves the keyboard mid-stream: input reports it still sends, or a
+    // write stream still waiting for output reports. The next session finishes it first, so
+    // its own first report is not taken as the end of the old stream. Guarded by
+    // sequenceMutex_.
+    struct Unfinished {
+        std::optional<StreamRecord> reading;
+        std::size_t unreadInput = 0;
+        std::optional<StreamRecord> writing;
+        std::size_t nextChunk = 0;
+        std::vector<std::uint8_t> record; // the bytes the write was carrying
+    };
+    Unfinished unfinished_;
 
     std::mutex ackMutex_;
     std::condition_variable ackChanged_;
@@ -117,6 +131,9 @@ public:
     void Pause(std::chrono::milliseconds d) { link_->pacer_.Pause(d); }
 
 private:
+    // Takes the input reports an earlier read stream left and sends the output reports an
+    // earlier write stream still owed; whatever fails is logged and forgotten.
+    void Resynchronise();
     friend class DeviceLink;
     Session(DeviceLink& link, std::unique_lock<std::mutex> lock, std::shared_ptr<HidHandle> handle)
         : link_(&link), lock_(std::move(lock)), handle_(std::move(handle)) {}

@@ -1,8 +1,8 @@
 #include "device/FeatureReports.h"
 
 #include "device/Commands.h"
-#include "device/ReplyChecks.h"
 #include "device/ReportLayout.h"
+#include "model/SettingRules.h"
 
 #include <algorithm>
 #include <string>
@@ -72,9 +72,9 @@ FeatureReport BuildEffectColourReport(std::size_t index, const DeviceImage& imag
 
 Status DecodeReply(std::uint8_t command, std::size_t index, const FeatureReport& reply,
                    DeviceImage& image, FirmwareVersion& firmware) {
-    const auto single = [&](const FieldRange& range, ByteField field) -> Status {
-        if (Status valid = CheckRange(range, reply[kValueByte]); !valid)
-            return valid;
+    // Settings are stored as they came, in range or not: FindBadFields names a bad one, and the
+    // live image gets a valid stand-in, so a keyboard holding one stays readable.
+    const auto single = [&](ByteField field) {
         image.at(field) = reply[kValueByte];
         return Status::Ok();
     };
@@ -87,20 +87,12 @@ Status DecodeReply(std::uint8_t command, std::size_t index, const FeatureReport&
         firmware.bytes = {reply[kFirmwareMajorByte], reply[kFirmwareMinorByte], 0, 0};
         return Status::Ok();
     case GET_REPORT_RATE:
-        return single(range::kReportRate, image::kReportRate);
+        return single(image::kReportRate);
     case GET_RESPONSE_TIME:
-        return single(range::kResponseTime, image::kResponseTime);
+        return single(image::kResponseTime);
     case GET_GAME_MODE:
-        return single(range::kGameMode, image::kGameMode);
+        return single(image::kGameMode);
     case GET_LIGHTING: {
-        for (const auto& [range, byte] :
-             {std::pair{range::kLightingMode, kLightingModeByte},
-              std::pair{range::kLightingSpeedByte, kLightingSpeedByte},
-              std::pair{range::kLightingBrightness, kLightingBrightnessByte},
-              std::pair{range::kLightingColourChoice, kLightingColourChoiceByte},
-              std::pair{range::kLightingDirection, kLightingDirectionByte}})
-            if (Status valid = CheckRange(range, reply[byte]); !valid)
-                return valid;
         auto l = image.span(image::kLightingSettings);
         l[image::kLightingMode] = reply[kLightingModeByte];
         l[image::kLightingSpeed] = InvertSpeed(reply[kLightingSpeedByte]);

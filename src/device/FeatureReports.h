@@ -27,8 +27,9 @@ FeatureReport BuildValueReport(std::uint8_t command, std::uint8_t value);
 FeatureReport BuildEffectColourReport(std::size_t index, const DeviceImage& image);
 
 // Stores what a read command's reply carries into the image (or the firmware version).
-// `index` is the colour entry for GET_EFFECT_COLOUR. A value out of its range fails, naming the
-// field, and then nothing of the reply is stored.
+// `index` is the colour entry for GET_EFFECT_COLOUR. Settings are stored as the keyboard holds
+// them, even out of range (FindBadFields names those); a firmware version out of range fails,
+// naming it, and then nothing is stored.
 Status DecodeReply(std::uint8_t command, std::size_t index, const FeatureReport& reply,
                    DeviceImage& image, FirmwareVersion& firmware);
 

@@ -1,5 +1,10 @@
 #include "device/ReadAll.h"
 
+#include "device/ReplyChecks.h"
+#include "model/KeyboardFields.h"
+
+#include <vector>
+
 namespace hx {
 namespace {
 
@@ -49,13 +54,27 @@ Status RestoreGameMode(DeviceLink::Session& s, DeviceImage& image, std::uint8_t 
     return Status::Ok();
 }
 
-} // namespace
-
-FeatureReport GameModeOnReport() {
-    return BuildValueReport(SET_GAME_MODE, 1);
+// Values out of range are kept as read, since a keyboard may hold them; but noise on the line
+// makes them too. A read that found some reads everything again: a keyboard that holds them
+// answers the same twice, a damaged answer does not, and that read fails as before.
+template <class ReadFn> Status ConfirmBadValues(ReadFn read, DeviceImage& image) {
+    if (Status r = read(image); !r)
+        return r;
+    const std::vector<BadField> bad = FindBadFields(image);
+    if (bad.empty())
+        return Status::Ok();
+    DeviceImage again = image;
+    if (Status r = read(again); !r)
+        return r;
+    for (const ByteField f : kKeyboardFields)
+        if (!again.SameField(image, f))
+            return Error{"two reads of the keyboard differ; the first held " +
+                             DescribeBadFields(bad),
+                         ErrorKind::kBadInput};
+    return Status::Ok();
 }
 
-Status ReadEverything(DeviceLink::Session& s, DeviceImage& image, FirmwareVersion& firmware) {
+Status ReadEverythingOnce(DeviceLink::Session& s, DeviceImage& image, FirmwareVersion& firmware) {
     const Result<std::uint8_t> before = GameModeBeforeRead(s);
     if (!before)
         return before.error();
@@ -70,7 +89,7 @@ Status ReadEverything(DeviceLink::Session& s, DeviceImage& image, FirmwareVersio
     return RestoreGameMode(s, image, *before);
 }
 
-Status ReadAllSettings(DeviceLink::Session& s, DeviceImage& image) {
+Status ReadAllSettingsOnce(DeviceLink::Session& s, DeviceImage& image) {
     const Result<std::uint8_t> before = GameModeBeforeRead(s);
     if (!before)
         return before.error();
@@ -83,15 +102,35 @@ Status ReadAllSettings(DeviceLink::Session& s, DeviceImage& image) {
     return RestoreGameMode(s, image, *before);
 }
 
-Status ReadAfterArrival(DeviceLink::Session& s, DeviceImage& image, FirmwareVersion& firmware) {
+Status ReadAfterArrivalOnce(DeviceLink::Session& s, DeviceImage& image, FirmwareVersion& firmware) {
     if (Status r = s.Read(GET_FIRMWARE_VERSION, image, firmware); !r)
         return r;
-    if (Status r = ReadAllSettings(s, image); !r)
+    if (Status r = ReadAllSettingsOnce(s, image); !r)
         return r;
     for (std::size_t t = 0; t < image::kColourTableCount; ++t)
         if (Status r = s.ReadStream(StreamRecord::kColourTable, t, image); !r)
             return r;
     return Status::Ok();
+}
+
+} // namespace
+
+FeatureReport GameModeOnReport() {
+    return BuildValueReport(SET_GAME_MODE, 1);
+}
+
+Status ReadEverything(DeviceLink::Session& s, DeviceImage& image, FirmwareVersion& firmware) {
+    return ConfirmBadValues(
+        [&](DeviceImage& into) { return ReadEverythingOnce(s, into, firmware); }, image);
+}
+
+Status ReadAllSettings(DeviceLink::Session& s, DeviceImage& image) {
+    return ConfirmBadValues([&](DeviceImage& into) { return ReadAllSettingsOnce(s, into); }, image);
+}
+
+Status ReadAfterArrival(DeviceLink::Session& s, DeviceImage& image, FirmwareVersion& firmware) {
+    return ConfirmBadValues(
+        [&](DeviceImage& into) { return ReadAfterArrivalOnce(s, into, firmware); }, image);
 }
 
 } // namespace hx

@@ -15,58 +15,127 @@ constexpr std::size_t kRemapSlotByte = 2;
 constexpr std::size_t kSlotRepeatHigh = 0;
 constexpr std::size_t kSlotRepeatLow = 1;
 
-Status CheckRemapTable(std::span<const std::uint8_t> table) {
-    for (std::size_t e = 0; e < image::kRemapEntries; ++e) {
-        const auto entry = table.subspan(e * image::kRemapEntrySize, image::kRemapEntrySize);
-        const std::uint8_t kind = entry[kRemapKindByte];
-        if (std::find(kRemapKinds.begin(), kRemapKinds.end(), kind) == kRemapKinds.end())
-            return Error{"remap entry " + std::to_string(e) + " has unknown kind " +
-                             std::to_string(kind),
-                         ErrorKind::kBadInput};
-        if (kind == REMAP_MACRO && entry[kRemapSlotByte] >= image::kMacroSlotCount)
-            return Error{"remap entry " + std::to_string(e) + " names macro slot " +
-                             std::to_string(entry[kRemapSlotByte]) + ", beyond the last slot " +
-                             std::to_string(image::kMacroSlotCount - 1),
-                         ErrorKind::kBadInput};
-    }
-    return Status::Ok();
+constexpr ByteField LightingField(std::size_t index) {
+    return {image::kLightingSettings.offset + index, 1};
 }
 
-Status CheckMacroSlot(std::span<const std::uint8_t> slot) {
-    const unsigned repeat =
-        static_cast<unsigned>(slot[kSlotRepeatHigh] << 8 | slot[kSlotRepeatLow]);
-    if (repeat > kMaxSlotRepeat)
-        return Error{"macro slot repeat count " + std::to_string(repeat) + " out of range 0.." +
-                         std::to_string(kMaxSlotRepeat),
-                     ErrorKind::kBadInput};
-    return Status::Ok();
+struct SingleValue {
+    FieldRange range;
+    ByteField field;
+};
+
+// The image holds the speed itself; the wire's inverted byte is turned round when it is read.
+constexpr std::array kSingleValues{
+    SingleValue{range::kReportRate, image::kReportRate},
+    SingleValue{range::kResponseTime, image::kResponseTime},
+    SingleValue{range::kGameMode, image::kGameMode},
+    SingleValue{range::kWinLock, image::kWinLock},
+    SingleValue{range::kLightingMode, LightingField(image::kLightingMode)},
+    SingleValue{range::kLightingSpeed, LightingField(image::kLightingSpeed)},
+    SingleValue{range::kLightingBrightness, LightingField(image::kLightingBrightness)},
+    SingleValue{range::kLightingColourChoice, LightingField(image::kLightingColourChoice)},
+    SingleValue{range::kLightingDirection, LightingField(image::kLightingDirection)},
+};
+static_assert(image::kReportRate.size == 1 && image::kResponseTime.size == 1 &&
+              image::kGameMode.size == 1 && image::kWinLock.size == 1);
+
+ByteField RemapEntry(std::size_t e) {
+    return {image::kKeyRemapTable.offset + e * image::kRemapEntrySize, image::kRemapEntrySize};
 }
 
-// Each colour entry is 0, red, green, blue: the leading byte is the only one a colour table can
-// carry wrong, and the only sign of a damaged table.
-Status CheckColourTable(std::span<const std::uint8_t> table) {
-    for (std::size_t e = 0; e < table.size() / image::kColourEntrySize; ++e)
-        if (const std::uint8_t lead = table[e * image::kColourEntrySize]; lead != 0)
-            return Error{"colour entry " + std::to_string(e) + " begins with " +
-                             std::to_string(lead) + " where 0 belongs",
-                         ErrorKind::kBadInput};
-    return Status::Ok();
+ByteField SlotRepeat(std::size_t slot) {
+    return {image::MacroSlot(slot).offset + kSlotRepeatHigh, 2};
+}
+
+ByteField ColourLead(std::size_t table, std::size_t entry) {
+    return {image::ColourTable(table).offset + entry * image::kColourEntrySize, 1};
+}
+
+unsigned RepeatOf(const DeviceImage& image, std::size_t slot) {
+    const ByteField f = image::MacroSlot(slot);
+    return static_cast<unsigned>(image.at(f, kSlotRepeatHigh) << 8 | image.at(f, kSlotRepeatLow));
+}
+
+std::string RemapProblem(const DeviceImage& image, std::size_t e) {
+    const ByteField f = RemapEntry(e);
+    const std::uint8_t kind = image.at(f, kRemapKindByte);
+    if (std::find(kRemapKinds.begin(), kRemapKinds.end(), kind) == kRemapKinds.end())
+        return "remap entry " + std::to_string(e) + " has unknown kind " + std::to_string(kind);
+    if (kind == REMAP_MACRO && image.at(f, kRemapSlotByte) >= image::kMacroSlotCount)
+        return "remap entry " + std::to_string(e) + " names macro slot " +
+               std::to_string(image.at(f, kRemapSlotByte)) + ", beyond the last slot " +
+               std::to_string(image::kMacroSlotCount - 1);
+    return {};
 }
 
 } // namespace
 
-Status CheckStreamRecord(StreamRecord record, std::span<const std::uint8_t> bytes) {
-    switch (record) {
-    case StreamRecord::kRemapTable:
-        return CheckRemapTable(bytes);
-    case StreamRecord::kMacroSlot:
-        return CheckMacroSlot(bytes);
-    case StreamRecord::kColourTable:
-        return CheckColourTable(bytes);
-    case StreamRecord::kKeyBitmap:
-        break;
+std::vector<BadField> FindBadFields(const DeviceImage& image) {
+    std::vector<BadField> found;
+    for (const SingleValue& v : kSingleValues)
+        if (Status valid = CheckRange(v.range, image.at(v.field)); !valid)
+            found.push_back({v.field, valid.error().message});
+    for (std::size_t e = 0; e < image::kRemapEntries; ++e)
+        if (std::string problem = RemapProblem(image, e); !problem.empty())
+            found.push_back({RemapEntry(e), std::move(problem)});
+    for (std::size_t slot = 0; slot < image::kMacroSlotCount; ++slot)
+        if (const unsigned repeat = RepeatOf(image, slot); repeat > kMaxSlotRepeat)
+            found.push_back({SlotRepeat(slot), "macro slot " + std::to_string(slot) +
+                                                   " repeat count " + std::to_string(repeat) +
+                                                   " out of range 0.." +
+                                                   std::to_string(kMaxSlotRepeat)});
+    for (std::size_t t = 0; t < image::kColourTableCount; ++t)
+        for (std::size_t e = 0; e < image::kColourTableSize / image::kColourEntrySize; ++e)
+            if (const std::uint8_t lead = image.at(ColourLead(t, e)); lead != 0)
+                found.push_back({ColourLead(t, e), "colour table " + std::to_string(t) + " entry " +
+                                                       std::to_string(e) + " begins with " +
+                                                       std::to_string(lead) + " where 0 belongs"});
+    return found;
+}
+
+std::string DescribeBadFields(const std::vector<BadField>& found) {
+    std::string text;
+    for (const BadField& f : found)
+        text += (text.empty() ? "" : "; ") + f.text;
+    return text;
+}
+
+Status CheckFieldsInRange(const DeviceImage& image) {
+    const std::vector<BadField> found = FindBadFields(image);
+    if (found.empty())
+        return Status::Ok();
+    return Error{found.front().text, ErrorKind::kBadInput};
+}
+
+bool ReplaceBadFields(DeviceImage& image) {
+    bool changed = false;
+    for (const SingleValue& v : kSingleValues) {
+        std::uint8_t& value = image.at(v.field);
+        const std::uint8_t valid = std::clamp(value, v.range.low, v.range.high);
+        changed |= valid != value;
+        value = valid;
     }
-    return Status::Ok();
+    for (std::size_t e = 0; e < image::kRemapEntries; ++e) {
+        if (RemapProblem(image, e).empty())
+            continue;
+        const RemapBytes& factory = kDefaultRemapTable[e];
+        std::copy(factory.begin(), factory.end(), image.span(RemapEntry(e)).begin());
+        changed = true;
+    }
+    for (std::size_t slot = 0; slot < image::kMacroSlotCount; ++slot) {
+        if (RepeatOf(image, slot) <= kMaxSlotRepeat)
+            continue;
+        image.at(SlotRepeat(slot), 0) = static_cast<std::uint8_t>(kMaxSlotRepeat >> 8);
+        image.at(SlotRepeat(slot), 1) = static_cast<std::uint8_t>(kMaxSlotRepeat & 0xFF);
+        changed = true;
+    }
+    for (std::size_t t = 0; t < image::kColourTableCount; ++t)
+        for (std::size_t e = 0; e < image::kColourTableSize / image::kColourEntrySize; ++e)
+            if (std::uint8_t& lead = image.at(ColourLead(t, e)); lead != 0) {
+                lead = 0;
+                changed = true;
+            }
+    return changed;
 }
 
 } // namespace hx

@@ -1,24 +1,48 @@
 #pragma once
 
 #include "common/Result.h"
-#include "device/Commands.h"
+#include "model/ByteField.h"
+#include "model/DeviceImage.h"
 #include "model/SettingRules.h"
 
-#include <cstdint>
-#include <span>
-#include <string_view>
+#include <string>
+#include <vector>
 
 namespace hx {
 
-// A field read from the keyboard outside its range (model/SettingRules.h) is a read failure: a
-// keyboard that answers garbage must not reach the image, the window or the next Save.
+// A keyboard may hold a value outside its range (model/SettingRules.h), and a file may carry
+// one. Such a value is found and named, never sent: a read keeps it where the keyboard's state
+// is remembered (the snapshot), the live image gets a valid stand-in, and nothing carrying it
+// reaches the keyboard.
 
 // The repeat edit of the macro manager takes three digits.
 inline constexpr unsigned kMaxSlotRepeat = 999;
 
-// A stream record as it came from the keyboard: remap entries of a known kind (a macro entry
-// naming an existing slot), macro slots with a repeat count the program can show, colour
-// entries that begin with their 0 byte. Every bit pattern is a valid key bitmap.
-Status CheckStreamRecord(StreamRecord record, std::span<const std::uint8_t> bytes);
+// One value of the keyboard's fields outside what the program may send.
+struct BadField {
+    ByteField field;  // the bytes that hold it
+    std::string text; // "lighting mode 221 out of range 0..55"
+};
+
+// Every bad value of the fields the keyboard keeps, in image order: single settings, lighting,
+// remap entries of an unknown kind or naming a slot that does not exist, macro slots with a
+// repeat count the program cannot show, colour entries whose leading byte is not 0. Effect
+// colours and the key bitmap take every bit pattern.
+std::vector<BadField> FindBadFields(const DeviceImage& image);
+
+// The texts joined by "; ".
+std::string DescribeBadFields(const std::vector<BadField>& found);
+
+// Ok, or the first bad value as a kBadInput error.
+Status CheckFieldsInRange(const DeviceImage& image);
+
+// Puts a valid value in place of each bad one: the nearest end of its range, the key's factory
+// remap entry, 0 for a colour entry's leading byte. Returns whether anything changed.
+bool ReplaceBadFields(DeviceImage& image);
+
+// Whether the two fields share a byte.
+constexpr bool Overlap(ByteField a, ByteField b) {
+    return a.offset < b.end() && b.offset < a.end();
+}
 
 } // namespace hx

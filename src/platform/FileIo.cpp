@@ -1,5 +1,6 @@
 #include "platform/FileIo.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -177,6 +178,50 @@ Status CopyFileAtomically(const std::filesystem::path& from, const std::filesyst
         return SystemError("cannot replace", to, errno);
     temp.Commit();
     return Status::Ok();
+}
+
+namespace {
+
+// mkstemp's six characters.
+constexpr std::size_t kTempSuffix = 6;
+
+// "keymap.bin" for "keymap.bin.a1B2c3", else empty.
+std::string_view TemporaryFileBase(std::string_view file) {
+    if (file.size() < kTempSuffix + 2 || file[file.size() - kTempSuffix - 1] != '.')
+        return {};
+    for (const char c : file.substr(file.size() - kTempSuffix))
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            return {};
+    return file.substr(0, file.size() - kTempSuffix - 1);
+}
+
+} // namespace
+
+std::vector<std::filesystem::path>
+RemoveStaleTemporaryFiles(const std::filesystem::path& folder,
+                          const std::function<bool(std::string_view name)>& ours,
+                          std::chrono::seconds age) {
+    std::vector<std::filesystem::path> removed;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec);
+    if (ec)
+        return removed;
+    const auto staleBefore = std::chrono::system_clock::now() - age;
+    for (const auto& entry : it) {
+        const std::string name = entry.path().filename().string();
+        const std::string_view base = TemporaryFileBase(name);
+        if (base.empty() || !ours(base))
+            continue;
+        struct stat st {};
+        if (::lstat(entry.path().c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+            st.st_uid != ::geteuid())
+            continue;
+        if (std::chrono::system_clock::from_time_t(st.st_mtime) >= staleBefore)
+            continue;
+        if (::unlink(entry.path().c_str()) == 0)
+            removed.push_back(entry.path());
+    }
+    return removed;
 }
 
 } // namespace hx

@@ -2,10 +2,13 @@
 
 #include "common/Result.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace hx {
@@ -35,5 +38,14 @@ Status CreateFileAtomically(const std::filesystem::path& path,
 
 // Renames `from` to `to` in one step, failing instead of replacing anything already at `to`.
 Status RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// The temporary files above are "<name>.XXXXXX" beside `name` (six letters or digits); a program
+// killed between creating one and renaming it leaves it behind. Removes those in `folder` whose
+// `name` the caller owns (`ours`), that are plain files of this user and unchanged for `age`
+// (a write takes milliseconds, so only a dead one's file is that old). Returns what it removed.
+std::vector<std::filesystem::path>
+RemoveStaleTemporaryFiles(const std::filesystem::path& folder,
+                          const std::function<bool(std::string_view name)>& ours,
+                          std::chrono::seconds age);
 
 } // namespace hx

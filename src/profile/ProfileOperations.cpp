@@ -1,5 +1,6 @@
 #include "profile/ProfileOperations.h"
 
+#include "device/ReplyChecks.h"
 #include "platform/FileIo.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileNames.h"
@@ -100,6 +101,11 @@ Result<ProfileBlocks> ReadProfileBlocks(const std::filesystem::path& chosen,
                      ErrorKind::kBadInput};
     ProfileBlocks blocks{DeviceImage{}, std::make_unique<KeyTable>(current)};
     std::copy_n(file->Image().begin(), image::kSize, blocks.image.bytes.begin());
+    // Loading sends the profile: a value the keyboard cannot take must not reach it.
+    if (Status valid = CheckFieldsInRange(blocks.image); !valid)
+        return Error{chosen.string() + " holds " + valid.error().message +
+                         "; it is damaged, and nothing was loaded.",
+                     ErrorKind::kBadInput};
     if (file->HasKeyTable()) {
         const auto source = file->Keys();
         std::copy(source.begin(), source.end(), reinterpret_cast<std::uint8_t*>(blocks.keys.get()));

@@ -37,7 +37,8 @@ Status ExportProfile(const std::filesystem::path& target, const AppState& state)
 
 // A profile's blocks as loading it puts them in memory: the file's image, and its key table or,
 // for an image-only file, `current`, with every key's default code stamped. A file that is not a
-// profile, or one holding an empty image, is an error.
+// profile, one holding an empty image, or one holding a value out of its range (named) is an
+// error.
 struct ProfileBlocks {
     DeviceImage image;
     std::unique_ptr<KeyTable> keys; // 196 KB: kept off the stack

@@ -1,5 +1,6 @@
 #include "sim/StateFile.h"
 
+#include "device/ReplyChecks.h"
 #include "platform/FileIo.h"
 
 #include <array>
@@ -107,8 +108,16 @@ Result<OpenedState> OpenStateFile(const std::filesystem::path& file) {
     if (std::filesystem::file_size(file, ec) == 0 && !ec)
         return OpenedState{FactoryMemory(), {}};
     auto loaded = LoadMemory(file);
-    if (loaded)
-        return OpenedState{*loaded, {}};
+    if (loaded) {
+        // A keyboard may hold a value out of range, so the memory is kept as it is; the line
+        // says which, as the program reading it will.
+        const std::vector<BadField> bad = FindBadFields(loaded->image);
+        std::string notice;
+        if (!bad.empty())
+            notice = "virtual keyboard state " + file.string() + " holds " +
+                     DescribeBadFields(bad) + "; the keyboard reports it as it is";
+        return OpenedState{*loaded, notice};
+    }
     // Only a file that carries the keyboard's own magic may be replaced.
     auto head = ReadFileUpTo(file, kMagic.size());
     if (!head)

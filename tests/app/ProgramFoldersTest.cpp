@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <vector>
+
 namespace hx {
 namespace {
 
@@ -111,6 +116,45 @@ TEST(ProgramFolders, OldDataMovesOnceAndNothingIsReplaced) {
     EXPECT_FALSE(*moved);
     EXPECT_EQ(test::ReadAll(data / "keymap.bin"), (std::vector<std::uint8_t>{1, 2}));
     EXPECT_TRUE(fs::exists(old / "keymap.bin"));
+}
+
+// Only temporary files of the data files' own naming, plain, and unchanged for an hour go; a
+// fresh one may belong to a write in progress, and nothing else is touched.
+TEST(ProgramFolders, StaleTemporaryFilesOfOurWritesAreRemovedAtStart) {
+    test::TempDir dir;
+    const Folders folders{dir.path(), dir.path()};
+    fs::create_directories(dir / "Configure");
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(2);
+    const auto make = [](const fs::path& p, std::optional<fs::file_time_type> when) {
+        test::WriteAll(p, std::vector<std::uint8_t>{1, 2, 3});
+        if (when)
+            fs::last_write_time(p, *when);
+    };
+    const std::vector<fs::path> stale = {dir / "keymap.bin.Ab12Cd", dir / "MacroDefine.bin.zzzzzz",
+                                         dir / "keymap.bin.bad.q1w2e3",
+                                         dir / "Configure" / "Gaming.bin.X9y8Z7"};
+    for (const fs::path& p : stale)
+        make(p, old);
+    const std::vector<fs::path> kept = {dir / "keymap.bin.Fresh1", // a write may be under way
+                                        dir / "notes.txt.Ab12Cd",  // not a file of ours
+                                        dir / "keymap.bin.Ab12C",  // not mkstemp's six characters
+                                        dir / "keymap.bin.Ab-2Cd", // nor these
+                                        dir / "keymap.bin",        // the file itself
+                                        dir / "Configure" / "readme.Ab12Cd"};
+    for (const fs::path& p : kept)
+        make(p, p.filename() == "keymap.bin.Fresh1" ? std::nullopt : std::optional(old));
+    fs::create_directory_symlink(dir / "Configure", dir / "MacroDefine.bin.L1nk00");
+
+    std::vector<fs::path> removed = RemoveStaleWriteLeftovers(folders);
+    std::sort(removed.begin(), removed.end());
+    std::vector<fs::path> expected = stale;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(removed, expected);
+    for (const fs::path& p : stale)
+        EXPECT_FALSE(fs::exists(p)) << p;
+    for (const fs::path& p : kept)
+        EXPECT_TRUE(fs::exists(p)) << p;
+    EXPECT_TRUE(fs::is_symlink(dir / "MacroDefine.bin.L1nk00"));
 }
 
 } // namespace

@@ -85,7 +85,7 @@ TEST_F(RunnerTest, ASettingTheEffectRefusesIsAUsageErrorAndSendsNothing) {
     const CommandReply reply = Run(Set({"colour=multi"}));
     EXPECT_EQ(reply.code, ExitCode::kUsage);
     EXPECT_NE(reply.err.find("multi"), std::string::npos) << reply.err;
-    EXPECT_EQ(Count("SET 08"), 0u);
+    EXPECT_EQ(Count("SET 00 08"), 0u);
 }
 
 TEST_F(RunnerTest, LoadProfileSendsOnlyTheDifferingPartsAndStoresTheProfileAsOpenDoes) {
@@ -138,6 +138,73 @@ TEST_F(RunnerTest, ProfileErrorsFailWithTheReasonAndSendNothing) {
     }
 }
 
+// A profile with one byte damaged is refused before anything is read or sent, naming the field,
+// whether it is loaded by name or from a file.
+TEST_F(RunnerTest, AProfileWithAValueOutOfRangeIsRefusedByName) {
+    const DeviceImage kb = k.keyboard.Memory().image;
+    struct Row {
+        std::size_t offset;
+        std::uint8_t value;
+        const char* says;
+    };
+    const std::size_t lighting = image::kLightingSettings.offset;
+    for (const Row row : {Row{lighting + image::kLightingMode, 221, "lighting mode 221"},
+                          Row{lighting + image::kLightingBrightness, 60, "lighting brightness 60"},
+                          Row{image::kReportRate.offset, 9, "report rate 9"},
+                          Row{image::kKeyRemapTable.offset + 4 * 5, 0x07, "remap entry 5"},
+                          Row{image::MacroSlot(2).offset, 0x10, "macro slot 2 repeat count"},
+                          Row{image::ColourTable(1).offset + 8, 3, "colour table 1 entry 2"}}) {
+        DeviceImage profile = kb;
+        profile.at(image::kResponseTime) = 9; // a valid change, which would be sent
+        profile.bytes[row.offset] = row.value;
+        WriteProfile("Damaged", profile);
+        test::WriteAll(
+            dir / "damaged-export.bin",
+            std::vector<std::uint8_t>(BlockBytes(profile).begin(), BlockBytes(profile).end()));
+        for (const std::string& argument :
+             {std::string("Damaged"), (dir / "damaged-export.bin").string()}) {
+            k.conversation.Clear();
+            const CommandReply reply = Run({Action::kLoadProfile, false, argument, {}});
+            EXPECT_EQ(reply.code, ExitCode::kFailed) << row.says;
+            EXPECT_NE(reply.err.find(row.says), std::string::npos) << reply.err;
+            EXPECT_EQ(Count("SET") + Count("OUT"), 0u) << row.says << ": something was sent";
+        }
+        EXPECT_EQ(k.keyboard.Memory().image, kb) << row.says;
+    }
+}
+
+// A keyboard that holds values out of range is read, --show names them, a --set that would
+// send one of them is refused naming it, and a --set of the field itself repairs the keyboard.
+TEST_F(RunnerTest, AKeyboardHoldingAValueOutOfRangeStaysUsable) {
+    auto memory = sim::FactoryMemory();
+    memory.image.at(image::kLightingSettings, image::kLightingMode) = 221;
+    memory.image.at(image::kKeyRemapTable, 4 * 9) = 0x07;
+    k.keyboard.SetMemory(memory);
+
+    const CommandReply shown = Run({Action::kShow, false, {}, {}});
+    ASSERT_EQ(shown.code, ExitCode::kDone) << shown.err;
+    EXPECT_NE(shown.out.find("Bad value: lighting mode 221 out of range 0..55"), std::string::npos)
+        << shown.out;
+    EXPECT_NE(shown.out.find("Bad value: remap entry 9 has unknown kind 7"), std::string::npos)
+        << shown.out;
+    EXPECT_NE(shown.out.find("(mode 221)"), std::string::npos) << "what the keyboard holds";
+
+    k.conversation.Clear();
+    const CommandReply brightness = Run(Set({"brightness=20"}));
+    EXPECT_EQ(brightness.code, ExitCode::kFailed);
+    EXPECT_NE(brightness.err.find("lighting mode 221"), std::string::npos) << brightness.err;
+    EXPECT_EQ(Count("SET 00 08"), 0u) << "the lighting carrying mode 221 went out";
+    EXPECT_EQ(k.keyboard.Memory().image, memory.image);
+
+    const CommandReply effect = Run(Set({"effect=breathing", "brightness=20"}));
+    ASSERT_EQ(effect.code, ExitCode::kDone) << effect.err;
+    EXPECT_TRUE(k.keyboard.Violations().empty()) << k.keyboard.Violations()[0].what;
+    EXPECT_EQ(KeyboardLighting(image::kLightingBrightness), 20);
+    const CommandReply again = Run({Action::kShow, false, {}, {}});
+    EXPECT_EQ(again.out.find("lighting mode"), std::string::npos) << again.out;
+    EXPECT_NE(again.out.find("remap entry 9"), std::string::npos) << "not sent, still named";
+}
+
 TEST_F(RunnerTest, AKeyboardThatStopsConfirmingFailsTheCommand) {
     k.keyboard.SetFaults({.dropAcks = true});
     const CommandReply reply = Run(Set({"report-rate=2", "effect=breathing"}));
@@ -171,7 +238,7 @@ TEST_F(RunnerTest, AReadThatStallsFailsShowAndSet) {
         EXPECT_NE(reply.err.find("cannot read the keyboard"), std::string::npos) << reply.err;
         EXPECT_TRUE(reply.out.empty());
     }
-    EXPECT_EQ(Count("SET 08"), 0u) << "a setting was sent after a failed read";
+    EXPECT_EQ(Count("SET 00 08"), 0u) << "a setting was sent after a failed read";
 }
 
 TEST_F(RunnerTest, NoKeyboardAndAKeyboardThisUserMayNotOpen) {

@@ -106,11 +106,11 @@ TEST_F(ApplyChangesTest, EverythingChangedGoesInTheFixedOrder) {
     img.at(image::kGameMode) ^= 1;
     img.at(image::kReportRate) = 1;
     img.at(image::kResponseTime) = 5;
-    img.at(image::kKeyRemapTable, 40) ^= 0xFF;
+    img.at(image::kKeyRemapTable, 42) ^= 0xFF; // entry 10's key code
     img.at(image::kKeyEnableBitmap, 3) ^= 0x10;
     img.at(image::MacroSlot(31), 2) = 9;
     img.at(image::MacroSlot(0), 2) = 9;
-    img.at(image::ColourTable(4), 0) = 1;
+    img.at(image::ColourTable(4), 1) = 1;
     Lighting(image::kLightingDirection) = 3;
     ASSERT_TRUE(ApplyChanges(k.link, *k.state).ok());
 
@@ -179,6 +179,41 @@ TEST_F(ApplyChangesTest, QuickReplugDropsTheDeadHandles) {
     const ApplyResult again = ApplyChanges(k.link, *k.state);
     ASSERT_EQ(again.status, ApplyStatus::kApplied) << again.step << ": " << again.detail;
     EXPECT_EQ(k.keyboard.Memory().image.at(image::kResponseTime), 9);
+}
+
+// A value out of range in a part that would be sent stops the apply before its first report and
+// names the value; one in a part that is not sent (its snapshot holds it too) does not.
+TEST_F(ApplyChangesTest, AValueOutOfRangeToSendIsRefusedBeforeAnythingIsSent) {
+    const DeviceImage start = k.state->image;
+    struct Row {
+        const char* name;
+        std::size_t offset;
+        std::uint8_t value;
+        bool inSnapshotToo;
+        const char* says; // empty: applied
+    };
+    const std::size_t remap = image::kKeyRemapTable.offset + 4 * 3;
+    for (const Row row :
+         {Row{"brightness, always sent", image::kLightingSettings.offset + 2, 60, true,
+              "lighting brightness 60 out of range 0..50"},
+          Row{"remap entry edited", remap, 0x09, false, "remap entry 3 has unknown kind 9"},
+          Row{"remap entry not sent", remap, 0x09, true, ""}}) {
+        k.state->image = start;
+        k.state->imageSnapshot = start;
+        k.state->image.bytes[row.offset] = row.value;
+        if (row.inSnapshotToo)
+            k.state->imageSnapshot.bytes[row.offset] = row.value;
+        k.state->image.at(image::kResponseTime) ^= 3;
+        k.conversation.Clear();
+        const ApplyResult r = ApplyChanges(k.link, *k.state);
+        if (*row.says) {
+            EXPECT_EQ(r.status, ApplyStatus::kOutOfRange) << row.name;
+            EXPECT_EQ(r.detail, row.says) << row.name;
+            EXPECT_TRUE(Sent().empty()) << row.name;
+        } else {
+            EXPECT_EQ(r.status, ApplyStatus::kApplied) << row.name << ": " << r.detail;
+        }
+    }
 }
 
 TEST_F(ApplyChangesTest, NotConnectedSendsNothing) {

@@ -83,9 +83,10 @@ TEST_F(FactoryResetTest, AFailedReadBackSaysSoAndChangesNothingLocal) {
         const char* name;
         sim::Faults faults;
     };
-    // Three reset commands go out first; the fault falls in the read-back after them.
+    // Three reset commands go out first; the fault falls in the read-back after them. Damage
+    // that starts part way makes the read that found it differ from the one that confirms it.
     const Case cases[] = {
-        {"corrupt replies", {.corruptReplies = true, .afterTransfers = 3}},
+        {"corrupt replies", {.corruptReplies = true, .afterTransfers = 20}},
         {"stalled stream", {.stallReads = true, .afterTransfers = 3}},
         {"short stream", {.shortReads = true, .afterTransfers = 3}},
         {"transfer errors", {.failTransfers = true, .afterTransfers = 5}},

@@ -65,7 +65,11 @@ TEST_F(LocalFilesTest, LoadFillsBothBlocksAndStampsDefaultCodes) {
     auto outcome = LoadKeymap(*state);
     ASSERT_TRUE(outcome);
     EXPECT_FALSE(outcome->created);
-    EXPECT_FALSE(outcome->notice);
+    // The pattern holds values no keyboard takes: named, and loaded as the file has them.
+    ASSERT_TRUE(outcome->notice);
+    EXPECT_NE(outcome->notice->find("keymap.bin holds report rate 80 out of range 0..3"),
+              std::string::npos)
+        << *outcome->notice;
     const auto bytes = KeymapBytes(206920);
     EXPECT_TRUE(std::equal(state->image.bytes.begin(), state->image.bytes.end(), bytes.begin()));
     for (std::size_t k = 0; k < kKeyRecordCount; ++k) {
@@ -138,6 +142,29 @@ TEST_F(LocalFilesTest, WrongSizedFilesLoadAsFarAsTheyGoAndAreKept) {
     }
 }
 
+// A macro's repeat count its keyboard slot cannot carry becomes the largest it can, said, and
+// the file as it was is kept; a count in range, or one in a record beyond the 32 slots, stays.
+TEST_F(LocalFilesTest, AMacroRepeatCountOutOfRangeIsClampedAndTheOriginalKept) {
+    auto library = std::make_unique<MacroLibrary>();
+    (*library)[3].SetName(u"Combo");
+    (*library)[3].SetRepeatCount(4000);
+    (*library)[4].SetRepeatCount(999);
+    (*library)[40].SetRepeatCount(5000);
+    const std::vector<std::uint8_t> bytes(library->bytes().begin(), library->bytes().end());
+    WriteAll(dir / "MacroDefine.bin", bytes);
+
+    auto outcome = LoadOrCreateMacroLibrary(*state);
+    ASSERT_TRUE(outcome);
+    ASSERT_TRUE(outcome->notice);
+    EXPECT_NE(outcome->notice->find("macro 3 repeat count 4000 out of range 0..999"),
+              std::string::npos)
+        << *outcome->notice;
+    EXPECT_EQ(state->macroLibrary[3].RepeatCount(), 999);
+    EXPECT_EQ(state->macroLibrary[4].RepeatCount(), 999);
+    EXPECT_EQ(state->macroLibrary[40].RepeatCount(), 5000);
+    EXPECT_EQ(ReadAll(dir / "MacroDefine.bin.bad"), bytes);
+}
+
 TEST_F(LocalFilesTest, UnwritableFolderFailsWithoutTouchingMemory) {
     // A folder below a plain file cannot exist, even for root.
     WriteAll(dir / "plain", {1});
@@ -162,8 +189,12 @@ TEST_F(LocalFilesTest, FailedSaveLeavesNoTemporaryFile) {
     // Make the rename fail: the target is a non-empty folder.
     std::filesystem::create_directories(dir / "keymap.bin" / "x");
     EXPECT_FALSE(SaveKeymapFromLive(*state));
+    // Only the file and the mark that it could not be written.
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-        EXPECT_EQ(entry.path().filename(), "keymap.bin") << "temporary file left behind";
+        EXPECT_TRUE(entry.path().filename() == "keymap.bin" ||
+                    entry.path().filename() == kKeymapUnsavedMarker)
+            << entry.path() << ": temporary file left behind";
+    EXPECT_TRUE(KeymapMayBeStale(dir.path()));
 }
 
 TEST(VersionFile, DigitsAtFiveAndSeven) {

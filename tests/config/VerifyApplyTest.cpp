@@ -1,5 +1,6 @@
 #include "config/VerifyApply.h"
 #include "device/Listener.h"
+#include "device/ReplyChecks.h"
 #include "support/LinkedKeyboard.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +109,27 @@ TEST_F(VerifyApplyTest, AFailedReadBackLeavesTheUnreadPartsPending) {
     EXPECT_FALSE(pending.lighting) << "the lighting was read back as sent";
     SetFaults({});
     k.keyboard.ClearViolations(); // the stalled read left input unread on purpose
+}
+
+// The read-back arrives damaged (a lighting mode no keyboard holds): it is not what the keyboard
+// keeps, so none of it reaches the snapshot, and the parts stay pending for the next Save.
+TEST_F(VerifyApplyTest, ADamagedReadBackNeverReachesTheSnapshot) {
+    const DeviceImage before = k.state->imageSnapshot;
+    k.state->image.at(image::kResponseTime) = 9;
+    // Stage 1, SET_RESPONSE_TIME and stage 2 go out intact; every reply after them is damaged.
+    SetFaults({.corruptReplies = true, .afterTransfers = 3});
+    const ApplyResult r = ApplyAndVerify(k.link, *k.state);
+    EXPECT_EQ(r.status, ApplyStatus::kNotVerified);
+    EXPECT_EQ(r.step, "reading back lighting");
+    EXPECT_NE(r.detail.find("out of range"), std::string::npos) << r.detail;
+    EXPECT_TRUE(k.state->imageSnapshot.SameField(before, image::kLightingSettings));
+    EXPECT_TRUE(FindBadFields(k.state->imageSnapshot).empty())
+        << DescribeBadFields(FindBadFields(k.state->imageSnapshot));
+    EXPECT_TRUE(ComputeChangeFlags(k.state->image, k.state->imageSnapshot).responseTime);
+
+    SetFaults({});
+    EXPECT_EQ(ApplyAndVerify(k.link, *k.state).status, ApplyStatus::kApplied);
+    EXPECT_EQ(k.state->image, k.state->imageSnapshot);
 }
 
 } // namespace

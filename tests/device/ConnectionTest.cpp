@@ -85,7 +85,7 @@ TEST(Connection, AFailedStartupReadIsNotMerged) {
         {"unplugged", {.unplug = true, .afterTransfers = 1}, "unplugged"},
         {"stalled", {.stallReads = true, .afterTransfers = 30}, "timed out"},
         {"short", {.shortReads = true, .afterTransfers = 30}, "timed out"},
-        {"corrupt", {.corruptReplies = true, .afterTransfers = 5}, "out of range"},
+        {"corrupt version", {.corruptReplies = true, .afterTransfers = 3}, "firmware"},
         {"transfer errors", {.failTransfers = true, .afterTransfers = 2}, "input/output error"},
     };
     for (const Case& c : cases) {
@@ -144,6 +144,36 @@ TEST(Connection, RemovalOfAnotherDeviceKeepsTheKeyboard) {
     EXPECT_TRUE(k.link.DeviceOpen());
     EXPECT_TRUE(connection.listener().Running());
     connection.Shutdown();
+}
+
+// Unplugged and back before the removal is handled, while nothing is sent: the removal finds
+// the keyboard present but its handles dead, so they are closed, and the arrival reopens them,
+// reads the keyboard again and restarts the listener, which delivers launch keys again.
+TEST(Connection, AQuickReplugWhileIdleEndsWithFreshHandlesAndARead) {
+    test::LinkedKeyboard k;
+    GiveLaunchEntry(k.keyboard, 1, 0x70);
+    DeviceConnection connection(k.link, *k.state, k.events);
+    ASSERT_TRUE(connection.Connect());
+    ASSERT_TRUE(Eventually([&] { return !k.events.Reads().empty(); }));
+    ASSERT_TRUE(MergeStartupRead(k.events.Reads()[0], *k.state));
+
+    sim::KeyboardMemory m = k.keyboard.Memory();
+    m.image.at(image::kResponseTime) = 7;
+    k.keyboard.Unplug();
+    k.keyboard.SetMemory(m);
+    k.keyboard.Replug();
+    connection.OnRemoval();
+    EXPECT_FALSE(k.link.DeviceOpen());
+    EXPECT_FALSE(connection.listener().Running());
+    EXPECT_EQ(connection.OnArrival(), 2);
+    EXPECT_TRUE(connection.lastArrivalRead());
+    EXPECT_EQ(k.state->image.at(image::kResponseTime), 7) << "read again";
+    ASSERT_TRUE(connection.listener().Running());
+    k.keyboard.PressKey(1);
+    ASSERT_TRUE(Eventually([&] { return !k.events.Keys().empty(); }));
+    EXPECT_EQ(k.events.Keys(), std::vector<std::uint8_t>{0x70});
+    connection.Shutdown();
+    EXPECT_TRUE(k.keyboard.Violations().empty()) << k.keyboard.Violations()[0].what;
 }
 
 TEST(Connection, UnplugAndReplug) {

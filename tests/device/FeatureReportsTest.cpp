@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace hx {
 namespace {
 
@@ -109,70 +113,112 @@ TEST(FeatureReports, RepliesLandInTheirFields) {
     EXPECT_EQ(img, DeviceImage{});
 }
 
-// Each reply carries one value just outside its field's range, the rest valid: the read fails
-// naming that field, and neither the image nor the version changes.
-TEST(FeatureReports, RepliesOutOfRangeAreRefusedWhole) {
+// An image every check passes: factory remap entries, lighting and response time in range,
+// everything else zero.
+DeviceImage ValidImage() {
+    DeviceImage img;
+    for (std::size_t e = 0; e < image::kRemapEntries; ++e)
+        std::copy(kDefaultRemapTable[e].begin(), kDefaultRemapTable[e].end(),
+                  img.span(image::kKeyRemapTable).begin() + 4 * e);
+    img.at(image::kResponseTime) = 2;
+    for (const auto& [i, v] :
+         {std::pair{image::kLightingColourChoice, 1}, std::pair{image::kLightingDirection, 1}})
+        img.at(image::kLightingSettings, i) = static_cast<std::uint8_t>(v);
+    return img;
+}
+
+// Each reply carries one value just outside its field's range, the rest valid: the reply is
+// stored as the keyboard holds it, FindBadFields names that field alone, and the stand-in is the
+// nearest end of the range. A firmware version out of range still fails the read.
+TEST(FeatureReports, SettingsOutOfRangeAreStoredNamedAndReplaced) {
     struct Case {
         const char* field;
         std::uint8_t command;
         FeatureReport reply;
+        ByteField at;
+        std::uint8_t standIn;
+    };
+    const auto light = [](std::size_t i) {
+        return ByteField{image::kLightingSettings.offset + i, 1};
     };
     const Case cases[] = {
-        {"report rate", GET_REPORT_RATE, {0, 0x81, 4}},
-        {"response time", GET_RESPONSE_TIME, {0, 0x84, 0}},
-        {"response time", GET_RESPONSE_TIME, {0, 0x84, 11}},
-        {"game mode", GET_GAME_MODE, {0, 0x89, 2}},
-        {"lighting mode", GET_LIGHTING, {0, 0x88, 0, 56, 5, 40, 8, 1}},
-        {"lighting speed", GET_LIGHTING, {0, 0x88, 0, 3, 0, 40, 8, 1}},
-        {"lighting speed", GET_LIGHTING, {0, 0x88, 0, 3, 11, 40, 8, 1}},
-        {"lighting brightness", GET_LIGHTING, {0, 0x88, 0, 3, 5, 51, 8, 1}},
-        {"lighting colour choice", GET_LIGHTING, {0, 0x88, 0, 3, 5, 40, 9, 1}},
-        {"lighting colour choice", GET_LIGHTING, {0, 0x88, 0, 3, 5, 40, 0, 1}},
-        {"lighting direction", GET_LIGHTING, {0, 0x88, 0, 3, 5, 40, 8, 5}},
-        {"firmware major version", GET_FIRMWARE_VERSION, {0, 0x80, 100, 12}},
-        {"firmware minor version", GET_FIRMWARE_VERSION, {0, 0x80, 1, 0xED}},
+        {"report rate", GET_REPORT_RATE, {0, 0x81, 4}, image::kReportRate, 3},
+        {"response time", GET_RESPONSE_TIME, {0, 0x84, 0}, image::kResponseTime, 1},
+        {"response time", GET_RESPONSE_TIME, {0, 0x84, 11}, image::kResponseTime, 10},
+        {"game mode", GET_GAME_MODE, {0, 0x89, 2}, image::kGameMode, 1},
+        {"lighting mode", GET_LIGHTING, {0, 0x88, 0, 221, 5, 40, 8, 1}, light(0), 55},
+        {"lighting speed", GET_LIGHTING, {0, 0x88, 0, 3, 0, 40, 8, 1}, light(1), 9},
+        {"lighting speed", GET_LIGHTING, {0, 0x88, 0, 3, 11, 40, 8, 1}, light(1), 9},
+        {"lighting brightness", GET_LIGHTING, {0, 0x88, 0, 3, 5, 51, 8, 1}, light(2), 50},
+        {"lighting colour choice", GET_LIGHTING, {0, 0x88, 0, 3, 5, 40, 9, 1}, light(3), 8},
+        {"lighting colour choice", GET_LIGHTING, {0, 0x88, 0, 3, 5, 40, 0, 1}, light(3), 1},
+        {"lighting direction", GET_LIGHTING, {0, 0x88, 0, 3, 5, 40, 8, 5}, light(4), 4},
     };
     for (const Case& c : cases) {
+        DeviceImage img = ValidImage();
+        FirmwareVersion fw;
+        ASSERT_TRUE(DecodeReply(c.command, 0, c.reply, img, fw)) << c.field;
+        const std::vector<BadField> bad = FindBadFields(img);
+        ASSERT_EQ(bad.size(), 1u) << c.field << ": " << DescribeBadFields(bad);
+        EXPECT_TRUE(bad[0].text.starts_with(c.field)) << bad[0].text;
+        EXPECT_TRUE(Overlap(bad[0].field, c.at)) << c.field;
+        EXPECT_TRUE(ReplaceBadFields(img)) << c.field;
+        EXPECT_EQ(img.at(c.at), c.standIn) << c.field;
+        EXPECT_TRUE(FindBadFields(img).empty()) << c.field;
+    }
+    for (const FeatureReport& reply :
+         {FeatureReport{0, 0x80, 100, 12}, FeatureReport{0, 0x80, 1, 0xED}}) {
         DeviceImage img;
         FirmwareVersion fw;
-        const Status decoded = DecodeReply(c.command, 0, c.reply, img, fw);
-        ASSERT_FALSE(decoded) << c.field;
-        EXPECT_NE(decoded.error().message.find(c.field), std::string::npos)
-            << decoded.error().message;
-        EXPECT_EQ(img, DeviceImage{}) << c.field;
-        EXPECT_EQ(fw.bytes, FirmwareVersion{}.bytes) << c.field;
+        const Status decoded = DecodeReply(GET_FIRMWARE_VERSION, 0, reply, img, fw);
+        ASSERT_FALSE(decoded);
+        EXPECT_NE(decoded.error().message.find("firmware"), std::string::npos);
+        EXPECT_EQ(fw.bytes, FirmwareVersion{}.bytes);
     }
 }
 
-TEST(FeatureReports, StreamRecordsOutOfRangeAreNamed) {
-    std::array<std::uint8_t, image::kKeyRemapTable.size> remap{};
-    EXPECT_TRUE(CheckStreamRecord(StreamRecord::kRemapTable, remap));
-    remap[4 * 7] = 0x05;
-    EXPECT_EQ(CheckStreamRecord(StreamRecord::kRemapTable, remap).error().message,
-              "remap entry 7 has unknown kind 5");
-    remap[4 * 7] = REMAP_MACRO;
-    remap[4 * 7 + 2] = 32;
-    EXPECT_FALSE(CheckStreamRecord(StreamRecord::kRemapTable, remap));
-    remap[4 * 7 + 2] = 31;
-    EXPECT_TRUE(CheckStreamRecord(StreamRecord::kRemapTable, remap));
+// Block records: each damage is named alone and replaced by a valid value; a factory image has
+// nothing to name and nothing to replace.
+TEST(FeatureReports, BlockValuesOutOfRangeAreNamedAndReplaced) {
+    const DeviceImage factory = ValidImage();
+    ASSERT_TRUE(FindBadFields(factory).empty()) << DescribeBadFields(FindBadFields(factory));
+    DeviceImage untouched = factory;
+    EXPECT_FALSE(ReplaceBadFields(untouched));
+    EXPECT_EQ(untouched, factory);
 
-    std::array<std::uint8_t, image::kMacroSlotSize> slot{};
-    slot[0] = 0x03;
-    slot[1] = 0xE7; // 999
-    EXPECT_TRUE(CheckStreamRecord(StreamRecord::kMacroSlot, slot));
-    slot[1] = 0xE8;
-    EXPECT_EQ(CheckStreamRecord(StreamRecord::kMacroSlot, slot).error().message,
-              "macro slot repeat count 1000 out of range 0..999");
-
-    std::array<std::uint8_t, image::kColourTableSize> table{};
-    table.fill(0x80);
-    for (std::size_t i = 0; i < table.size(); i += image::kColourEntrySize)
-        table[i] = 0;
-    EXPECT_TRUE(CheckStreamRecord(StreamRecord::kColourTable, table));
-    table[4 * 127] = 1;
-    EXPECT_EQ(CheckStreamRecord(StreamRecord::kColourTable, table).error().message,
-              "colour entry 127 begins with 1 where 0 belongs");
-    EXPECT_TRUE(CheckStreamRecord(StreamRecord::kKeyBitmap, table));
+    const std::size_t remap7 = image::kKeyRemapTable.offset + 4 * 7;
+    const std::size_t slot3 = image::MacroSlot(3).offset;
+    const std::size_t entry127 = image::ColourTable(2).offset + 4 * 127;
+    struct Case {
+        std::vector<std::pair<std::size_t, std::uint8_t>> poke;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{{remap7, 0x05}}, "remap entry 7 has unknown kind 5"},
+        {{{remap7, REMAP_MACRO}, {remap7 + 2, 32}},
+         "remap entry 7 names macro slot 32, beyond the last slot 31"},
+        {{{slot3, 0x03}, {slot3 + 1, 0xE8}}, "macro slot 3 repeat count 1000 out of range 0..999"},
+        {{{entry127, 1}}, "colour table 2 entry 127 begins with 1 where 0 belongs"},
+    };
+    for (const Case& c : cases) {
+        DeviceImage img = factory;
+        for (const auto& [at, value] : c.poke)
+            img.bytes[at] = value;
+        EXPECT_EQ(DescribeBadFields(FindBadFields(img)), c.text);
+        EXPECT_EQ(CheckFieldsInRange(img).error().message, c.text);
+        EXPECT_TRUE(ReplaceBadFields(img));
+        EXPECT_TRUE(FindBadFields(img).empty()) << c.text;
+    }
+    DeviceImage slot = factory;
+    slot.bytes[slot3] = 0x03;
+    slot.bytes[slot3 + 1] = 0xE7; // 999, the largest count
+    EXPECT_TRUE(CheckFieldsInRange(slot));
+    DeviceImage remap = factory;
+    remap.bytes[remap7] = 0x05;
+    ReplaceBadFields(remap);
+    EXPECT_TRUE(std::equal(kDefaultRemapTable[7].begin(), kDefaultRemapTable[7].end(),
+                           remap.span(image::kKeyRemapTable).begin() + 4 * 7))
+        << "the key's factory entry";
 }
 
 } // namespace

@@ -170,9 +170,12 @@ TEST(FullRead, FailuresNameTheStepCarryTheirKindAndNeverHang) {
         {"failed transfers",
          [](sim::VirtualKeyboard& kb) { kb.SetFaults({.failTransfers = true}); }, "GET_GAME_MODE",
          ErrorKind::kFailed},
+        // Values out of range are read again; damage that began part way does not repeat.
         {"corrupt replies",
-         [](sim::VirtualKeyboard& kb) { kb.SetFaults({.corruptReplies = true}); }, "GET_GAME_MODE",
-         ErrorKind::kBadInput},
+         [](sim::VirtualKeyboard& kb) {
+             kb.SetFaults({.corruptReplies = true, .afterTransfers = 10});
+         },
+         "two reads of the keyboard differ", ErrorKind::kBadInput},
     };
     for (const Case& c : cases) {
         test::LinkedKeyboard k;
@@ -198,6 +201,32 @@ TEST(FullRead, NotConnectedSendsNothing) {
     EXPECT_EQ(read.error().kind, ErrorKind::kNotConnected);
     EXPECT_EQ(read.error().message, "GET_GAME_MODE: the keyboard is not connected");
     EXPECT_TRUE(k.conversation.Lines().empty());
+}
+
+// A stream cut short leaves the keyboard mid-stream; the next session finishes it before its own
+// first report: the input reports a stalled read left are taken, and a write whose transfer
+// failed gets the rest of its output reports, so the keyboard keeps the record it was sent.
+TEST(FullRead, AnInterruptedStreamIsFinishedBeforeTheNextCommand) {
+    test::LinkedKeyboard k;
+    ASSERT_TRUE(k.link.OpenDeviceHandle());
+    DeviceImage image;
+    FirmwareVersion fw;
+
+    k.keyboard.SetFaults({.stallReads = true});
+    ASSERT_FALSE(k.link.Begin().ReadStream(StreamRecord::kRemapTable, 0, image));
+    k.keyboard.SetFaults({});
+    EXPECT_TRUE(k.link.Begin().Read(GET_GAME_MODE, image, fw));
+    EXPECT_TRUE(k.keyboard.Violations().empty()) << k.keyboard.Violations()[0].what;
+
+    DeviceImage sent = k.keyboard.Memory().image;
+    sent.at(image::kKeyRemapTable, 4 * 100 + 2) ^= 0x01;
+    // The announcement and two output reports go through; the third fails.
+    k.keyboard.SetFaults({.failTransfers = true, .afterTransfers = 3});
+    ASSERT_FALSE(k.link.Begin().WriteStream(StreamRecord::kRemapTable, 0, sent));
+    k.keyboard.SetFaults({});
+    EXPECT_TRUE(k.link.Begin().Read(GET_GAME_MODE, image, fw));
+    EXPECT_TRUE(k.keyboard.Violations().empty()) << k.keyboard.Violations()[0].what;
+    EXPECT_TRUE(k.keyboard.Memory().image.SameField(sent, image::kKeyRemapTable));
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The command line, one argument per NUL-separated piece, as QCommandLineParser and the
-// option table take it after Qt's own options are gone.
+// option table take it after Qt's own options are gone, and the command it names.
 #include "app/CommandLine.h"
 #include "app/Options.h"
+#include "cli/Command.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QStringList arguments;
     for (const std::string& a : args)
         arguments.push_back(QString::fromStdString(a));
-    hx::ParseCommandLine(arguments).ok();
+    // The options as parsed, then the command they name: --set values reach the setting rules.
+    if (auto options = hx::ParseCommandLine(arguments); options) {
+        if (auto command = hx::cli::CommandFrom(options->command); command && *command)
+            hx::cli::CommandArguments(**command);
+    }
     return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/ReplyChecks.h"
 #include "model/AppState.h"
 #include "profile/ProfileFile.h"
 #include "support/TempDir.h"
@@ -31,6 +32,15 @@ protected:
         std::vector<std::uint8_t> bytes(size);
         for (std::size_t i = 0; i < size; ++i)
             bytes[i] = static_cast<std::uint8_t>(i * 7 + static_cast<std::size_t>(seed) * 13 + 5);
+        return bytes;
+    }
+    // The pattern with every value of its image in range, as a profile that can be loaded holds.
+    static std::vector<std::uint8_t> LoadablePattern(std::size_t size, int seed) {
+        std::vector<std::uint8_t> bytes = Pattern(size, seed);
+        DeviceImage image;
+        std::copy_n(bytes.begin(), image::kSize, image.bytes.begin());
+        ReplaceBadFields(image);
+        std::copy(image.bytes.begin(), image.bytes.end(), bytes.begin());
         return bytes;
     }
     std::filesystem::path Put(const std::string& fileName, const std::vector<std::uint8_t>& bytes) {

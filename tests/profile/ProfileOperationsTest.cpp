@@ -140,12 +140,12 @@ TEST_F(ProfileOperationsTest, ExportReplacesOnlyAProfileSizedFile) {
 }
 
 TEST_F(ProfileOperationsTest, OpenLoadsAFullProfileAndStoresItIntoTheSelectedOne) {
-    const auto chosen = Put("Chosen.bin", Pattern(kProfileFileSize, 5));
+    const auto chosen = Put("Chosen.bin", LoadablePattern(kProfileFileSize, 5));
     PutProfile("Selected", 6);
     const auto list = Scan();
     ASSERT_TRUE(OpenProfile(chosen, folder, list[1], *state));
 
-    const auto file = Pattern(kProfileFileSize, 5);
+    const auto file = LoadablePattern(kProfileFileSize, 5);
     EXPECT_TRUE(std::equal(file.begin(), file.begin() + 10060, state->image.bytes.begin()));
     // Key records as stored, except the default code every load writes into byte 0.
     EXPECT_EQ(state->keys[200].bytes[0], file[10060 + 200 * 772]);
@@ -155,7 +155,7 @@ TEST_F(ProfileOperationsTest, OpenLoadsAFullProfileAndStoresItIntoTheSelectedOne
 }
 
 TEST_F(ProfileOperationsTest, OpenOfAnImageOnlyFileKeepsTheKeyTable) {
-    const auto imageOnly = Pattern(kImageOnlyProfileSize, 7);
+    const auto imageOnly = LoadablePattern(kImageOnlyProfileSize, 7);
     const auto chosen = Put("Half.bin", imageOnly);
     const KeyTable keysBefore = state->keys;
     const auto list = Scan();

@@ -80,6 +80,19 @@ TEST(SimStateFileTest, AWrongFileIsRefusedWithAClearMessage) {
 
 // What the program may start from: a foreign file is refused and left byte for byte, a damaged
 // state file of the keyboard's own is kept as .bad before factory settings replace it.
+// A keyboard may hold a value out of range: its memory loads as it is, and the line names it.
+TEST(SimStateFileTest, AValueOutOfRangeLoadsAsItIsAndIsNamed) {
+    TempDir dir;
+    KeyboardMemory memory = FactoryMemory();
+    memory.image.at(image::kLightingSettings, image::kLightingMode) = 221;
+    ASSERT_TRUE(SaveMemory(dir / "state.bin", memory).ok());
+    const auto opened = OpenStateFile(dir / "state.bin");
+    ASSERT_TRUE(opened.ok()) << opened.error().message;
+    EXPECT_EQ(opened->memory, memory);
+    EXPECT_NE(opened->notice.find("lighting mode 221 out of range 0..55"), std::string::npos)
+        << opened->notice;
+}
+
 TEST(SimStateFileTest, OpeningNeverDestroysWhatItDidNotWrite) {
     TempDir dir;
     const auto good = dir / "good.bin";

@@ -1,12 +1,15 @@
 // Runs the program's keyboard sequences against the virtual keyboard with a fault switched on at
 // a seeded transfer, and checks after every run that the program told the truth and kept its
-// files sound. HX_SOAK_RUNS sets the number of runs (default 168, six for each pairing of sequence
-// and fault; well under a minute), HX_SOAK_SEED the seed.
+// files sound. HX_SOAK_RUNS sets the number of runs (default 216, four for each pairing of
+// sequence and fault), HX_SOAK_SEED the seed.
 #include "config/ApplyChanges.h"
 #include "config/FactoryReset.h"
+#include "config/Drift.h"
 #include "config/LocalFiles.h"
+#include "config/SaveToKeyboard.h"
 #include "device/DeviceConnection.h"
 #include "device/ReadAll.h"
+#include "device/ReplyChecks.h"
 #include "sim/VirtualKeyboard.h"
 #include "support/LinkedKeyboard.h"
 #include "support/RecordingPacer.h"
@@ -27,9 +30,17 @@ namespace {
 
 using namespace std::chrono_literals;
 
-enum class Sequence { kStartupRead, kSave, kFactoryReset, kArrivalReread };
-constexpr std::array kSequences{Sequence::kStartupRead, Sequence::kSave, Sequence::kFactoryReset,
-                                Sequence::kArrivalReread};
+enum class Sequence {
+    kStartupRead,
+    kSave,
+    kFactoryReset,
+    kArrivalReread,
+    kResumeReread,
+    kIdleReplug
+};
+constexpr std::array kSequences{Sequence::kStartupRead,  Sequence::kSave,
+                                Sequence::kFactoryReset, Sequence::kArrivalReread,
+                                Sequence::kResumeReread, Sequence::kIdleReplug};
 
 const char* NameOf(Sequence s) {
     switch (s) {
@@ -41,6 +52,10 @@ const char* NameOf(Sequence s) {
         return "factory reset";
     case Sequence::kArrivalReread:
         return "arrival re-read";
+    case Sequence::kResumeReread:
+        return "resume re-read";
+    case Sequence::kIdleReplug:
+        return "idle quick replug";
     }
     return "?";
 }
@@ -49,7 +64,7 @@ struct FaultKind {
     const char* name;
     sim::Faults faults;
 };
-const std::array<FaultKind, 7> kFaultKinds{{
+const std::array<FaultKind, 9> kFaultKinds{{
     {"unplug", {.unplug = true}},
     {"unplug and replug", {.unplug = true, .replug = true}},
     {"stalled reads", {.stallReads = true}},
@@ -57,6 +72,8 @@ const std::array<FaultKind, 7> kFaultKinds{{
     {"corrupt replies", {.corruptReplies = true}},
     {"dropped acknowledgements", {.dropAcks = true}},
     {"transfer errors", {.failTransfers = true}},
+    {"dropped writes", {.dropWrites = true}},
+    {"writes kept wrong", {.alterWrites = true}},
 }};
 
 // The fields the keyboard holds; the Windows-key lock travels inside the bitmap.
@@ -150,7 +167,20 @@ struct RunResult {
     bool ok = true;
     std::string error;
     bool fired = false;
+    ApplyStatus verify = ApplyStatus::kNothingToSend;
+    // A read went through but found values out of range, and said which (a damaged answer
+    // cannot be told from a keyboard that holds them).
+    bool named = false;
 };
+
+// A merged read that found values out of range is told to the user, not taken silently.
+void NoteBadValues(const AppState& s, RunResult& out) {
+    if (!out.ok || FindBadFields(s.imageSnapshot).empty())
+        return;
+    out.ok = false;
+    out.named = true;
+    out.error = DescribeBadFields(FindBadFields(s.imageSnapshot));
+}
 
 struct Tally {
     int runs = 0;
@@ -185,14 +215,23 @@ protected:
             break;
         case Sequence::kFactoryReset:
         case Sequence::kArrivalReread:
+        case Sequence::kResumeReread:
+        case Sequence::kIdleReplug:
             ConnectAndRead(r);
             break;
         }
+        sim::KeyboardMemory m = r.keyboard.Memory();
+        m.image.at(image::kResponseTime) = 3; // changed on another computer
         if (seq == Sequence::kArrivalReread) {
-            sim::KeyboardMemory m = r.keyboard.Memory();
-            m.image.at(image::kResponseTime) = 3; // changed on another computer
             r.keyboard.Unplug();
             r.connection.OnRemoval();
+            r.keyboard.SetMemory(m);
+            r.keyboard.Replug();
+        } else if (seq == Sequence::kResumeReread) {
+            r.keyboard.SetMemory(m); // while the computer slept
+        } else if (seq == Sequence::kIdleReplug) {
+            // Out and back in before the removal is handled, nothing being sent meanwhile.
+            r.keyboard.Unplug();
             r.keyboard.SetMemory(m);
             r.keyboard.Replug();
         }
@@ -207,28 +246,54 @@ protected:
             const Status merged = MergeStartupRead(r.events.Reads()[0], *r.state);
             out.ok = merged.ok();
             out.error = merged.ok() ? "" : merged.error().message;
+            NoteBadValues(*r.state, out);
             EXPECT_TRUE(SaveKeymapFromLive(*r.state)); // the full-read notice writes keymap.bin
             break;
         }
         case Sequence::kSave: {
-            const ApplyResult a = ApplyChanges(r.link, *r.state);
-            out.ok = a.ok();
-            out.error = a.step + " " + a.detail;
-            if (a.ok())
-                r.state->TakeKeySnapshot();
-            EXPECT_TRUE(SaveKeymapFromLive(*r.state));
+            // The window's and the commands' Save: apply, read back, keymap.bin once.
+            const SaveOutcome o = SaveToKeyboard(r.link, *r.state);
+            out.ok = o.result.ok();
+            out.verify = o.result.status;
+            out.error = o.result.step + " " + o.result.detail;
+            if (!o.sent()) {
+                EXPECT_TRUE(SaveKeymapKeepingKnownImage(*r.state));
+            }
             break;
         }
+        case Sequence::kResumeReread: {
+            const Status read = r.connection.RereadAfterResume();
+            out.ok = read.ok();
+            out.error = read.ok() ? "" : read.error().message;
+            // The window keeps what the keyboard holds when nothing was edited meanwhile.
+            if (read.ok())
+                KeepKeyboardSettings(*r.state, r.state->image);
+            NoteBadValues(*r.state, out);
+            EXPECT_TRUE(SaveKeymapKeepingKnownImage(*r.state)); // as the window's refresh does
+            break;
+        }
+        case Sequence::kIdleReplug:
+            r.connection.OnRemoval();
+            r.connection.OnArrival();
+            out.ok = r.state->keyboardRead.ok() && r.link.DeviceOpen();
+            out.error = out.ok                       ? ""
+                        : r.state->keyboardRead.ok() ? "not reopened"
+                                                     : r.state->keyboardRead.error().message;
+            NoteBadValues(*r.state, out);
+            EXPECT_TRUE(SaveKeymapFromLive(*r.state));
+            break;
         case Sequence::kFactoryReset: {
             const ResetOutcome o = ResetKeyboardAndState(r.link, *r.state);
             out.ok = o.device.ok();
             out.error = o.device.ok() ? "" : o.device.error().message;
+            NoteBadValues(*r.state, out);
             break;
         }
         case Sequence::kArrivalReread:
             r.connection.OnArrival();
             out.ok = r.connection.lastArrivalRead().ok();
             out.error = out.ok ? "" : r.connection.lastArrivalRead().error().message;
+            NoteBadValues(*r.state, out);
             EXPECT_TRUE(SaveKeymapFromLive(*r.state)); // the full-read notice writes keymap.bin
             break;
         }
@@ -244,25 +309,47 @@ protected:
         switch (seq) {
         case Sequence::kStartupRead:
         case Sequence::kArrivalReread:
-            if (res.ok) {
+        case Sequence::kResumeReread:
+        case Sequence::kIdleReplug:
+            if (res.named) {
+                EXPECT_TRUE(s.keyboardRead) << label;
+                EXPECT_TRUE(FindBadFields(s.image).empty())
+                    << label << ": a value out of range stands in the live image";
+            } else if (res.ok) {
                 EXPECT_TRUE(SameCarried(s.image, kb.image)) << label << ": a read shown wrong";
                 EXPECT_TRUE(s.keyboardRead) << label;
             } else {
                 EXPECT_EQ(s.image, before.image) << label << ": a failed read was merged";
                 EXPECT_EQ(s.imageSnapshot, before.imageSnapshot) << label;
-                EXPECT_FALSE(s.keyboardRead) << label;
+                // A keyboard pulled out for good is not open; one that is must have been read.
+                if (seq == Sequence::kIdleReplug) {
+                    EXPECT_FALSE(s.keyboardRead && r.link.DeviceOpen()) << label;
+                } else {
+                    EXPECT_FALSE(s.keyboardRead) << label;
+                }
             }
             break;
         case Sequence::kSave:
             if (res.ok) {
                 EXPECT_TRUE(SameCarried(kb.image, s.image)) << label << ": Save said done";
+            } else if (res.verify == ApplyStatus::kNotKept) {
+                // Every part was read back: the snapshot is what the keyboard holds.
+                EXPECT_TRUE(SameCarried(kb.image, s.imageSnapshot)) << label << ": not kept";
+                EXPECT_TRUE(FindBadFields(s.imageSnapshot).empty()) << label;
+                EXPECT_TRUE(SameCarried(s.image, before.image)) << label << ": edits lost";
+            } else if (res.verify == ApplyStatus::kNotVerified) {
+                EXPECT_TRUE(FindBadFields(s.imageSnapshot).empty())
+                    << label << ": a damaged read-back reached the snapshot";
+                EXPECT_TRUE(SameCarried(s.image, before.image)) << label << ": edits lost";
             } else {
                 EXPECT_EQ(s.imageSnapshot, before.imageSnapshot) << label;
                 EXPECT_TRUE(SameCarried(s.image, before.image)) << label << ": edits lost";
             }
             break;
         case Sequence::kFactoryReset:
-            if (res.ok) {
+            if (res.named) {
+                EXPECT_TRUE(FindBadFields(s.image).empty()) << label;
+            } else if (res.ok) {
                 EXPECT_TRUE(SameCarried(s.image, kb.image)) << label << ": reset said done";
                 for (const ByteField f : {image::kKeyRemapTable, image::kResponseTime,
                                           image::kLightingSettings, image::kDeviceMacroSlots})
@@ -277,8 +364,15 @@ protected:
 
     // The keyboard answers again (plugged back in and its arrival handled): the next Save must
     // leave the keyboard and the program agreeing.
-    void CheckRecovery(Rig& r, const std::string& label) {
+    void CheckRecovery(Rig& r, const RunResult& res, const std::string& label) {
         r.keyboard.SetFaults({});
+        // Answers damaged the same way twice were named as the keyboard's; the user who is told
+        // so unplugs it and plugs it in again.
+        if (res.named && r.keyboard.Plugged()) {
+            r.keyboard.Unplug();
+            r.keyboard.Replug();
+            r.connection.OnRemoval();
+        }
         if (!r.keyboard.Plugged()) {
             r.connection.OnRemoval();
             r.keyboard.Replug();
@@ -288,7 +382,7 @@ protected:
             << label << ": still not read after the keyboard came back: "
             << r.state->keyboardRead.error().message;
         r.state->image.at(image::kLightingSettings, image::kLightingSpeed) = 2; // one more edit
-        const ApplyResult a = ApplyChanges(r.link, *r.state);
+        const ApplyResult a = SaveToKeyboard(r.link, *r.state).result;
         ASSERT_TRUE(a.ok()) << label << ": the Save after recovery failed at " << a.step << ": "
                             << a.detail;
         EXPECT_TRUE(SameCarried(r.keyboard.Memory().image, r.state->image))
@@ -302,7 +396,7 @@ std::size_t FromEnvironment(const char* name, std::size_t fallback) {
 }
 
 TEST_F(FaultSoak, EveryFaultIsReportedOrHarmless) {
-    const std::size_t runs = FromEnvironment("HX_SOAK_RUNS", 168);
+    const std::size_t runs = FromEnvironment("HX_SOAK_RUNS", 216);
     const std::size_t seed = FromEnvironment("HX_SOAK_SEED", 720);
     std::mt19937_64 random(seed);
     std::map<Sequence, std::size_t> lengths;
@@ -317,6 +411,10 @@ TEST_F(FaultSoak, EveryFaultIsReportedOrHarmless) {
         const FaultKind& kind = kFaultKinds[(run / kSequences.size()) % kFaultKinds.size()];
         const std::size_t position =
             std::uniform_int_distribution<std::size_t>(0, lengths[seq] + 2)(random);
+        // Writes kept wrong or not at all are what the read-back after a Save is for; a read
+        // does not check that its own game-mode switch was kept.
+        if ((kind.faults.dropWrites || kind.faults.alterWrites) && seq != Sequence::kSave)
+            continue;
         const std::string label = std::string(NameOf(seq)) + " / " + kind.name + " at transfer " +
                                   std::to_string(position) + " (run " + std::to_string(run) +
                                   ", seed " + std::to_string(seed) + ")";
@@ -340,18 +438,18 @@ TEST_F(FaultSoak, EveryFaultIsReportedOrHarmless) {
         t.verifiedSuccesses += res.ok;
         EXPECT_TRUE(res.ok || res.fired) << label << ": failed without a fault: " << res.error;
         CheckTruth(r, seq, res, before, label);
-        CheckRecovery(r, label);
+        CheckRecovery(r, res, label);
         if (::testing::Test::HasFailure())
             return;
     }
-    int fired = 0, reported = 0;
+    int ran = 0, fired = 0, reported = 0;
     for (const auto& [name, t] : tallies) {
+        ran += t.runs;
         fired += t.fired;
         reported += t.reported;
     }
-    std::cout << "fault soak: " << runs << " runs, seed " << seed << ", " << fired
-              << " faults fired, " << reported << " failures reported, "
-              << runs - static_cast<std::size_t>(reported)
+    std::cout << "fault soak: " << ran << " runs, seed " << seed << ", " << fired
+              << " faults fired, " << reported << " failures reported, " << ran - reported
               << " successes checked against the keyboard\n";
     for (const auto& [name, t] : tallies)
         std::cout << "  " << name << ": " << t.runs << " runs, " << t.fired << " fired, "

@@ -8,6 +8,7 @@
 #include "config/EncodeAssignment.h"
 #include "config/LaunchShortcut.h"
 #include "config/MacroCommit.h"
+#include "device/ReplyChecks.h"
 #include "ui/main/HelpWindow.h"
 #include "config/KeyCustomised.h"
 #include "ui/frame/KeyHitTest.h"
@@ -321,6 +322,8 @@ MainWindowEffects MainWindowController::Save() {
         effects.warning = kNoKeyboardText;
     else if (result.status == ApplyStatus::kNotRead)
         effects.warning = WithReason(kNotSavedUnreadText, result.detail);
+    else if (result.status == ApplyStatus::kOutOfRange)
+        effects.warning = WithReason(kNotSavedOutOfRangeText, result.detail);
     else if (!outcome.sent())
         effects.warning = kNotConfirmedText;
     else if (!outcome.keymapFile)
@@ -412,6 +415,7 @@ MainWindowEffects MainWindowController::OnSettingsRead(SettingsRead kind,
             read = session.Read(GET_LIGHTING, state_.image, state_.firmwareVersion);
         if (!read)
             state_.keyboardRead = read;
+        ReplaceBadFields(state_.image);
     }
     MainWindowEffects effects;
     // The start-up read against what keymap.bin held from the last run: asked after the
@@ -429,6 +433,9 @@ MainWindowEffects MainWindowController::OnSettingsRead(SettingsRead kind,
         ReportFileError(SaveKeymapKeepingKnownImage(state_), "saving keymap.bin");
     if (kind == SettingsRead::kFullRead && !state_.keyboardRead)
         effects.warning = WithReason(kNotReadText, state_.keyboardRead.error().message);
+    else if (const auto bad = FindBadFields(state_.imageSnapshot);
+             kind == SettingsRead::kFullRead && !bad.empty())
+        effects.warning = WithReason(kKeyboardHoldsBadValueText, DescribeBadFields(bad));
     else if (kind == SettingsRead::kFullRead)
         OfferFirmwareUpdate(state_, ui_, shell_);
     effects.trackbars = true;

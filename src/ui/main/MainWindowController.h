@@ -28,6 +28,12 @@ inline constexpr const char* kNotReadText =
 inline constexpr const char* kNotSavedUnreadText =
     "Nothing was saved: the keyboard has not been read completely. Unplug it and plug it in "
     "again.";
+inline constexpr const char* kNotSavedOutOfRangeText =
+    "Nothing was saved: a value to send is outside its range.";
+// After a read, when the keyboard holds a value outside its range; the fields follow.
+inline constexpr const char* kKeyboardHoldsBadValueText =
+    "The keyboard holds a value outside its range. A valid value is shown in its place; press "
+    "Save to send it.";
 inline constexpr const char* kKeymapNotWrittenText =
     "The keyboard has the changes, but keymap.bin could not be written, so the next start may ask "
     "about them as changed elsewhere.";

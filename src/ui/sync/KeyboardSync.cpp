@@ -74,9 +74,14 @@ Restored KeyboardSync::Redo(Status& saved) {
     return moved;
 }
 
-DriftDecision KeyboardSync::Ask(const DeviceImage& keyboard, const DeviceImage& ours) {
+DriftDecision KeyboardSync::Ask(const DeviceImage& keyboard, const DeviceImage& ours,
+                                bool oursFromFile) {
     const auto lines = DescribeImageChanges(keyboard, ours, state_.macroLibrary);
-    const auto answer = ui_.AskChoice(WithLines(kDriftText, lines), kDriftCaption,
+    // A file that could not be written is said, so it does not pass for what was last sent.
+    const std::string text = oursFromFile && KeymapMayBeStale(state_.folders.data)
+                                 ? std::string(kStaleKeymapText) + " " + kDriftText
+                                 : std::string(kDriftText);
+    const auto answer = ui_.AskChoice(WithLines(text, lines), kDriftCaption,
                                       {kKeepKeyboardChoice, kSendOursChoice});
     // Closing the box keeps the keyboard's settings: nothing is sent without a yes.
     if (answer == std::size_t{1}) {
@@ -92,7 +97,7 @@ DriftDecision KeyboardSync::AfterStartupRead(const DeviceImage& fromFile) {
     if (NeverSynchronised(fromFile) || !KeyboardDiffers(state_.imageSnapshot, fromFile))
         return DriftDecision::kNoDrift;
     const DeviceImage keyboard = state_.imageSnapshot;
-    return Ask(keyboard, fromFile);
+    return Ask(keyboard, fromFile, true);
 }
 
 DriftDecision KeyboardSync::AfterStartupRead() {
@@ -112,7 +117,7 @@ DriftDecision KeyboardSync::AfterReread(const Reread& before) {
         return DriftDecision::kKeptKeyboard;
     }
     const DeviceImage keyboard = state_.image;
-    return Ask(keyboard, before.synced);
+    return Ask(keyboard, before.synced, false);
 }
 
 } // namespace hx

@@ -21,6 +21,10 @@ inline constexpr const char* kDriftText =
     "The keyboard holds other settings than the ones this program last saved to it: another "
     "computer or program, a factory reset, or another keyboard of the same kind may have changed "
     "them. Sending ours again would change:";
+// Before the drift text when keymap.bin could not be written last time.
+inline constexpr const char* kStaleKeymapText =
+    "keymap.bin could not be written the last time, so \"ours\" may be older than what was last "
+    "sent to the keyboard.";
 inline constexpr const char* kKeepKeyboardChoice = "Keep the keyboard's settings";
 inline constexpr const char* kSendOursChoice = "Send ours again";
 
@@ -65,7 +69,8 @@ public:
     DriftDecision AfterReread(const Reread& before);
 
 private:
-    DriftDecision Ask(const DeviceImage& keyboard, const DeviceImage& ours);
+    // `oursFromFile`: ours is keymap.bin as the last run left it.
+    DriftDecision Ask(const DeviceImage& keyboard, const DeviceImage& ours, bool oursFromFile);
     Status SaveFiles(const Restored& moved) const;
 
     AppState& state_;

@@ -3,6 +3,7 @@
 #include "model/KeyLayout.h"
 #include "device/DeviceConnection.h"
 #include "device/Listener.h"
+#include "device/ReadAll.h"
 #include "support/FakeServices.h"
 #include "support/LinkedKeyboard.h"
 #include "support/RecordingCanvas.h"
@@ -572,6 +573,38 @@ TEST_F(MainWindowControllerTest, AKeyboardChangedSinceTheLastRunIsAskedAbout) {
 
     host.Apply(controller.OnSettingsRead(SettingsRead::kFullRead, &read));
     EXPECT_EQ(ui.questions.size(), 1u) << "one start-up, one question";
+}
+
+// A keyboard holding a value out of range is read all the same: the window says which field,
+// shows a valid value in its place as a change to send, and Save puts that value on the keyboard.
+TEST_F(MainWindowControllerTest, AKeyboardHoldingAValueOutOfRangeIsNamedAndRepairedBySave) {
+    auto memory = k.keyboard.Memory();
+    memory.image.at(image::kLightingSettings, image::kLightingBrightness) = 200;
+    k.keyboard.SetMemory(memory);
+    StartupRead read;
+    {
+        auto session = k.link.Begin();
+        read.status = ReadEverything(session, read.image, read.firmware);
+    }
+    ASSERT_TRUE(read.status) << read.status.error().message;
+    host.Apply(controller.OnSettingsRead(SettingsRead::kFullRead, &read));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_NE(ui.shown[0].text.find(kKeyboardHoldsBadValueText), std::string::npos);
+    EXPECT_NE(ui.shown[0].text.find("lighting brightness 200 out of range 0..50"),
+              std::string::npos)
+        << ui.shown[0].text;
+    EXPECT_TRUE(k.state->keyboardRead);
+    EXPECT_EQ(Lighting(image::kLightingBrightness), 50);
+    EXPECT_EQ(k.state->imageSnapshot.at(image::kLightingSettings, image::kLightingBrightness), 200)
+        << "the snapshot keeps what the keyboard holds";
+    EXPECT_FALSE(controller.sync().PendingLines().empty());
+
+    ClickAt(Region(kHitSave));
+    EXPECT_EQ(ui.shown.size(), 1u) << ui.shown.back().text;
+    EXPECT_EQ(k.keyboard.Memory().image.at(image::kLightingSettings, image::kLightingBrightness),
+              50);
+    EXPECT_TRUE(k.keyboard.Violations().empty()) << k.keyboard.Violations()[0].what;
+    EXPECT_EQ(k.state->imageSnapshot, k.state->image);
 }
 
 // A keyboard that was not read is said where the settings are, edits are refused (a read that

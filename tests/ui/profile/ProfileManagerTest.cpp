@@ -137,18 +137,18 @@ TEST_F(ProfileManagerTest, SaveStoresTheProfileAndTheConfirmedFileToo) {
 }
 
 TEST_F(ProfileManagerTest, OpenLoadsOnlyAConfirmedFile) {
-    const auto selected = PutProfile("P", 3);
+    const auto selected = Put("P.bin", LoadablePattern(kProfileFileSize, 3));
     const auto before = LiveBytes();
     Manager().Run(ProfileCommand::kOpen, 0);
     // Cancelled: nothing loaded, and the profile keeps what it held.
     EXPECT_EQ(LiveBytes(), before);
-    EXPECT_EQ(ReadAll(selected), Pattern(kProfileFileSize, 3));
+    EXPECT_EQ(ReadAll(selected), LoadablePattern(kProfileFileSize, 3));
     EXPECT_FALSE(Manager().loaded());
 
     ui.files = {selected};
     EXPECT_EQ(Manager().Run(ProfileCommand::kOpen, 0).select, 0);
     EXPECT_TRUE(Manager().loaded());
-    EXPECT_EQ(state->image.bytes[5], Pattern(kProfileFileSize, 3)[5]);
+    EXPECT_EQ(state->image.bytes[5], LoadablePattern(kProfileFileSize, 3)[5]);
     EXPECT_EQ(ui.fileRequests.back().mode, FileDialogMode::kOpen);
     EXPECT_TRUE(ui.shown.empty());
 }

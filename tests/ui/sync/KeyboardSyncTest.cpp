@@ -122,6 +122,28 @@ TEST_F(KeyboardSyncTest, DriftAtStartOffersBothWays) {
     EXPECT_FALSE(KeyboardDiffers(Held(), fromFile));
 }
 
+// keymap.bin that could not be written is older than what was sent: its write left the marker,
+// and the question about it says so until a write succeeds again.
+TEST_F(KeyboardSyncTest, AKeymapThatCouldNotBeWrittenIsSaidInTheQuestion) {
+    std::filesystem::create_directory(dir / kKeymapFileName); // a folder: no file can go there
+    EXPECT_FALSE(SaveKeymapFromSnapshots(*k.state));
+    EXPECT_TRUE(KeymapMayBeStale(dir.path()));
+    DeviceImage fromFile = k.state->imageSnapshot;
+    Brightness(fromFile) = 3;
+    ui.choiceAnswers = {0};
+    EXPECT_EQ(sync.AfterStartupRead(fromFile), DriftDecision::kKeptKeyboard);
+    ASSERT_EQ(ui.questions.size(), 1u);
+    EXPECT_TRUE(ui.questions[0].text.starts_with(kStaleKeymapText)) << ui.questions[0].text;
+
+    std::filesystem::remove(dir / kKeymapFileName);
+    EXPECT_TRUE(SaveKeymapFromSnapshots(*k.state));
+    EXPECT_FALSE(KeymapMayBeStale(dir.path()));
+    ui.choiceAnswers = {0};
+    EXPECT_EQ(sync.AfterStartupRead(fromFile), DriftDecision::kKeptKeyboard);
+    ASSERT_EQ(ui.questions.size(), 2u);
+    EXPECT_TRUE(ui.questions[1].text.starts_with(kDriftText)) << ui.questions[1].text;
+}
+
 TEST_F(KeyboardSyncTest, NoQuestionWithoutDriftOrWithoutAnEarlierSynchronisation) {
     EXPECT_EQ(sync.AfterStartupRead(k.state->imageSnapshot), DriftDecision::kNoDrift);
     EXPECT_EQ(sync.AfterStartupRead(DeviceImage{}), DriftDecision::kNoDrift)
