@@ -19,6 +19,7 @@
 #include "device/hidapi/UdevWatcher.h"
 #include "platform/QtEndOnSignal.h"
 #include "platform/QtShell.h"
+#include "platform/QtTranslate.h"
 #include "platform/QtSleepWatcher.h"
 #include "platform/QtUiServices.h"
 #include "sim/StateFile.h"
@@ -206,7 +207,8 @@ void CZadeDevuzoveApp::CarryOutBy(cli::Command command, CommandDone done,
                             p.startupMerged,
                             p.keyboard->note,
                             cli::ReportJson,
-                            [](const Error& e) { return NotPermittedHelp(e, HX_UDEV_RULES_DIR); }};
+                            [](const Error& e) { return NotPermittedHelp(e, HX_UDEV_RULES_DIR); },
+                            TranslatedUtf8};
     cli::CommandReply reply = cli::RunCommand(command, context);
     if (ChangesTheWindow(command.action))
         QCoreApplication::postEvent(p.window.get(),

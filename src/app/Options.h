@@ -21,6 +21,8 @@ struct Options {
     std::optional<std::string> virtualKeyboard;
     std::optional<std::string> hidTrace;
     std::optional<std::string> screenshot;
+    // The language for this run ("en", "uk"), instead of the desktop's.
+    std::optional<std::string> language;
     // A command for the keyboard instead of the window (cli::CommandFrom checks them).
     cli::CommandFlags command;
 };

@@ -1,6 +1,7 @@
 #include "app/CZadeDevuzoveApp.h"
 #include "app/CommandLine.h"
 #include "app/CommandLineRun.h"
+#include "app/Language.h"
 #include "app/Options.h"
 #include "app/ProgramFolders.h"
 #include "app/SingleInstance.h"
@@ -8,6 +9,7 @@
 #include "common/Log.h"
 
 #include <QApplication>
+#include <QLocale>
 
 #include <chrono>
 
@@ -69,6 +71,8 @@ int main(int argc, char** argv) {
     const bool onlyPrints = hx::OnlyPrints(raw);
     const bool windowSystem = WindowSystemNamed(raw);
     const std::filesystem::path exeDir = ExecutableDir(program.c_str());
+    // Outlives the application object, which keeps pointers to the translators it installs.
+    hx::Translators translators;
     std::optional<hx::Options> parsed;
     auto resolveFolders = [&] {
         return hx::ResolveFolders({exeDir, exeDir.parent_path() / "share" / "hxtr720",
@@ -87,6 +91,10 @@ int main(int argc, char** argv) {
             return Fail(command.error().message + " (try --help)", 2);
         if (!*command)
             return Fail("no command given (try --help)", 2);
+        auto language = hx::ChooseLanguage(options->language, QLocale::system().uiLanguages());
+        if (!language)
+            return Fail(language.error().message, 2);
+        translators.Install(app, *language);
         parsed = *options;
         return hx::RunCommandLine(**command, *parsed, resolveFolders);
     }
@@ -121,6 +129,10 @@ int main(int argc, char** argv) {
     auto options = hx::ParseCommandLine(QCoreApplication::arguments());
     if (!options)
         return Fail(options.error().message, 2);
+    auto language = hx::ChooseLanguage(options->language, QLocale::system().uiLanguages());
+    if (!language)
+        return Fail(language.error().message, 2);
+    translators.Install(app, *language);
     if (options->help) {
         std::cout << hx::HelpText();
         return 0;

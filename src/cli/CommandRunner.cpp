@@ -159,8 +159,12 @@ CommandReply Show(const Command& command, RunContext& c) {
         if (Status adopted = Adopt(*read, c.state, false); !adopted)
             return Failed(adopted.error().message);
     }
-    const KeyboardReport report = MakeReport(*shown);
-    return Done(command.json && c.json ? c.json(report) : FormatReport(report));
+    KeyboardReport report = MakeReport(*shown);
+    if (command.json && c.json)
+        return Done(c.json(report));
+    if (c.words && !report.lighting.effectName.empty())
+        report.lighting.effectName = c.words(report.lighting.effectName);
+    return Done(FormatReport(report));
 }
 
 constexpr ByteField LightingByte(std::size_t index) {

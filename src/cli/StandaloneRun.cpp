@@ -45,7 +45,7 @@ CommandReply RunStandalone(const Command& command, StandaloneSetup& setup) {
     NoEvents events;
     Listener listener(link, events);
     RunContext context{setup.backend,       link, *state, false, setup.backendNote, setup.json,
-                       setup.permissionHelp};
+                       setup.permissionHelp, setup.words};
 
     if (command.action == Action::kList) {
         // For the firmware version only: --list tries every interface itself and says why one

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Tr.h"
 #include "model/KeyTable.h"
 #include "model/AssignmentResult.h"
 
@@ -29,12 +30,12 @@ struct ShortcutKind {
 
 inline constexpr std::size_t kShortcutRows = 4;
 inline constexpr std::array<ShortcutKind, kShortcutRows> kShortcutKinds{{
-    {0, ASSIGN_PLAY_SOUND, "Увімкнути", "гучність", false, ".mp3", "*.mp3", "mp3 Files(*.mp3)",
+    {0, ASSIGN_PLAY_SOUND, HX_TR("Увімкнути"), HX_TR("гучність"), false, ".mp3", "*.mp3", "mp3 Files(*.mp3)",
      "*.mp3"},
-    {1, ASSIGN_RUN_PROGRAM, "Адміністратор", "запуску вікон", false, ".exe", "*.exe",
+    {1, ASSIGN_RUN_PROGRAM, HX_TR("Адміністратор"), HX_TR("запуску вікон"), false, ".exe", "*.exe",
      "exe Files(*.exe)", "*.exe"},
-    {2, ASSIGN_OPEN_FILE, "Відкрити", "файл", false, ".txt", "*.txt", "txt Files(*.txt)", "*.txt"},
-    {3, ASSIGN_OPEN_FOLDER, "Відкрити", "каталог", true, {}, {}, {}, {}},
+    {2, ASSIGN_OPEN_FILE, HX_TR("Відкрити"), HX_TR("файл"), false, ".txt", "*.txt", "txt Files(*.txt)", "*.txt"},
+    {3, ASSIGN_OPEN_FOLDER, HX_TR("Відкрити"), HX_TR("каталог"), true, {}, {}, {}, {}},
 }};
 
 inline constexpr std::string_view kFolderBrowserTitle = "modification path";

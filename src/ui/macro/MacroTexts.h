@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Tr.h"
 #include "model/EventList.h"
 
 #include <array>
@@ -38,14 +39,14 @@ enum MacroCommand : int {
     kCmdDeleteLine = 32815,
 };
 
-inline constexpr std::string_view kMenuInsertBefore = "Вставити до";
-inline constexpr std::string_view kMenuInsertAfter = "Вставити після";
-inline constexpr std::string_view kMenuMouse = "Вставте дію для миші";
-inline constexpr std::string_view kMenuInsertDelay = "Вставити затримку";
-inline constexpr std::string_view kMenuDeleteLine = "Видалити";
-inline constexpr std::string_view kMenuPress = "Вниз";
-inline constexpr std::string_view kMenuRelease = "Вгору";
-inline constexpr std::string_view kMenuClick = "Клавіша";
+inline constexpr std::string_view kMenuInsertBefore = HX_TR("Вставити до");
+inline constexpr std::string_view kMenuInsertAfter = HX_TR("Вставити після");
+inline constexpr std::string_view kMenuMouse = HX_TR("Вставте дію для миші");
+inline constexpr std::string_view kMenuInsertDelay = HX_TR("Вставити затримку");
+inline constexpr std::string_view kMenuDeleteLine = HX_TR("Видалити");
+inline constexpr std::string_view kMenuPress = HX_TR("Вниз");
+inline constexpr std::string_view kMenuRelease = HX_TR("Вгору");
+inline constexpr std::string_view kMenuClick = HX_TR("Клавіша");
 
 enum class MouseAction { kPress, kRelease, kClick };
 
@@ -57,32 +58,32 @@ struct MouseButtonMenu {
 };
 inline constexpr std::array kMouseButtonMenus{
     MouseButtonMenu{
-        "Ліва клавиша", eventlist::kMouseLeft, {kCmdLeftPress, kCmdLeftRelease, kCmdLeftClick}},
-    MouseButtonMenu{"Права клавіша",
+        HX_TR("Ліва клавиша"), eventlist::kMouseLeft, {kCmdLeftPress, kCmdLeftRelease, kCmdLeftClick}},
+    MouseButtonMenu{HX_TR("Права клавіша"),
                     eventlist::kMouseRight,
                     {kCmdRightPress, kCmdRightRelease, kCmdRightClick}},
-    MouseButtonMenu{"Середня клавіша",
+    MouseButtonMenu{HX_TR("Середня клавіша"),
                     eventlist::kMouseMiddle,
                     {kCmdMiddlePress, kCmdMiddleRelease, kCmdMiddleClick}},
 };
 
 // Captions of the window, drawn in the label font.
-inline constexpr std::string_view kTitleText = "Диспетчер макросів";
-inline constexpr std::string_view kMacroListHeading = "Обрати макрос";
-inline constexpr std::string_view kEventListHeading = "Кнопка";
-inline constexpr std::string_view kSettingsHeading = "Параметри запису";
-inline constexpr std::string_view kStartRecordingText = "Почати запис";
-inline constexpr std::string_view kStopRecordingText = "Зупинити запис";
+inline constexpr std::string_view kTitleText = HX_TR("Диспетчер макросів");
+inline constexpr std::string_view kMacroListHeading = HX_TR("Обрати макрос");
+inline constexpr std::string_view kEventListHeading = HX_TR("Кнопка");
+inline constexpr std::string_view kSettingsHeading = HX_TR("Параметри запису");
+inline constexpr std::string_view kStartRecordingText = HX_TR("Почати запис");
+inline constexpr std::string_view kStopRecordingText = HX_TR("Зупинити запис");
 // Recording captures every key, so stopping it from the keyboard takes a key twice in a row.
 inline constexpr std::uint8_t kRecordStopKey = 0x1B; // Escape
 // Shown under the record button at all times, so it needs no clearing when recording stops.
-inline constexpr std::string_view kRecordStopHint = "Стоп: Esc двічі";
-inline constexpr std::array<std::string_view, 3> kDelayBoxLabel{"Кнопка часу  ", "затримки",
-                                                                "запису"};
-inline constexpr std::string_view kRepeatLabel = "Індекс циклу";
-inline constexpr std::string_view kNewText = "Новий";
-inline constexpr std::string_view kDeleteText = "Видалити";
-inline constexpr std::string_view kOkText = "Підтвердити";
-inline constexpr std::string_view kCancelText = "Скасувати";
+inline constexpr std::string_view kRecordStopHint = HX_TR("Стоп: Esc двічі");
+inline constexpr std::array<std::string_view, 3> kDelayBoxLabel{HX_TR("Кнопка часу  "), HX_TR("затримки"),
+                                                                HX_TR("запису")};
+inline constexpr std::string_view kRepeatLabel = HX_TR("Індекс циклу");
+inline constexpr std::string_view kNewText = HX_TR("Новий");
+inline constexpr std::string_view kDeleteText = HX_TR("Видалити");
+inline constexpr std::string_view kOkText = HX_TR("Підтвердити");
+inline constexpr std::string_view kCancelText = HX_TR("Скасувати");
 
 } // namespace hx

@@ -1,5 +1,6 @@
 #include "ui/main/MainWindowAccessible.h"
 
+#include "platform/QtTranslate.h"
 #include "ui/frame/FocusOrder.h"
 #include "ui/main/CZadeDevuzoveDlg.h"
 #include "ui/main/MainAccessibleText.h"
@@ -57,10 +58,10 @@ public:
         const RegionDescription d = Describe();
         switch (t) {
         case QAccessible::Name:
-            return QString::fromStdString(d.name);
+            return Translated(d.name);
         case QAccessible::Value:
         case QAccessible::Description:
-            return QString::fromStdString(d.value);
+            return Translated(d.value);
         default:
             return {};
         }

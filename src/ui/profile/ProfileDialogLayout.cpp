@@ -1,5 +1,6 @@
 #include "ui/profile/ProfileDialogLayout.h"
 
+#include "common/Tr.h"
 #include "profile/ProfileTexts.h"
 #include "ui/controls/HotRect.h"
 
@@ -35,9 +36,9 @@ void PaintProfileDialog(Canvas& canvas) {
     canvas.DrawLabel(kProfileTitle, 10, 10, kTitleHeight, kLabelColour);
     canvas.DrawSkinImage("button-close-normal.png", 247, 10);
     canvas.DrawSkinImage("New.png", 13, 575);
-    canvas.DrawLabel("Новий", 30, 578, kButtonLabelHeight, kLabelColour);
+    canvas.DrawLabel(HX_TR("Новий"), 30, 578, kButtonLabelHeight, kLabelColour);
     canvas.DrawSkinImage("Delete.png", 183, 575);
-    canvas.DrawLabel("Видалити", 200, 578, kButtonLabelHeight, kLabelColour);
+    canvas.DrawLabel(HX_TR("Видалити"), 200, 578, kButtonLabelHeight, kLabelColour);
 }
 
 } // namespace hx

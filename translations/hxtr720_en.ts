@@ -1,0 +1,463 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="uk">
+<context>
+    <name>hx</name>
+    <message>
+        <source>Постійний режим</source>
+        <translation>Steady</translation>
+    </message>
+    <message>
+        <source>Режим дихання</source>
+        <translation>Breathing</translation>
+    </message>
+    <message>
+        <source>Режим хвиля</source>
+        <translation>Wave</translation>
+    </message>
+    <message>
+        <source>Режим on/off</source>
+        <translation>On/off</translation>
+    </message>
+    <message>
+        <source>режим &quot;хвильового потоку&quot;</source>
+        <translation>Wave flow</translation>
+    </message>
+    <message>
+        <source>Режим швидкої вибірки</source>
+        <translation>Quick pick</translation>
+    </message>
+    <message>
+        <source>Режим &quot;режим притемнення&quot;</source>
+        <translation>Dimming</translation>
+    </message>
+    <message>
+        <source>Режим крапкового підсвічування)</source>
+        <translation>Spot</translation>
+    </message>
+    <message>
+        <source>Режим &quot;кільцевого підсвічування&quot;</source>
+        <translation>Ring</translation>
+    </message>
+    <message>
+        <source>Режим &quot;зустрічного підсвічування&quot;</source>
+        <translation>Converging</translation>
+    </message>
+    <message>
+        <source>Режим Radar</source>
+        <translation>Radar</translation>
+    </message>
+    <message>
+        <source>Пошук</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Функціонування</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Мультимедійний програвач</source>
+        <translation>Media player</translation>
+    </message>
+    <message>
+        <source>Попередній</source>
+        <translation>Previous track</translation>
+    </message>
+    <message>
+        <source>Далі</source>
+        <translation>Next track</translation>
+    </message>
+    <message>
+        <source>Play/Pause (Відтворення / Пауза)</source>
+        <translation>Play/Pause</translation>
+    </message>
+    <message>
+        <source>Stop (Стоп)</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Vol+ (збільшити гучність)</source>
+        <translation>Volume up</translation>
+    </message>
+    <message>
+        <source>Vol- (зменшити гучність)</source>
+        <translation>Volume down</translation>
+    </message>
+    <message>
+        <source>Вимкнути звук</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>Новий</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Вирізати</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Скопіювати</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Вставити</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Друкувати</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Вибрати все</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Розгорнути</source>
+        <translation>Maximise</translation>
+    </message>
+    <message>
+        <source>Згорнути</source>
+        <translation>Minimise</translation>
+    </message>
+    <message>
+        <source>Мій комп&apos;ютер</source>
+        <translation>My computer</translation>
+    </message>
+    <message>
+        <source>Управління</source>
+        <translation>Ctrl+Alt+Delete</translation>
+    </message>
+    <message>
+        <source>Головна сторінка</source>
+        <translation>Home page</translation>
+    </message>
+    <message>
+        <source>Закрити вікно</source>
+        <translation>Close window</translation>
+    </message>
+    <message>
+        <source>Мультимедіа</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Клавіша швидкого вибору команд</source>
+        <translation>Office shortcuts</translation>
+    </message>
+    <message>
+        <source>Увімкнути</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>гучність</source>
+        <translation>sound</translation>
+    </message>
+    <message>
+        <source>Адміністратор</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>запуску вікон</source>
+        <translation>program</translation>
+    </message>
+    <message>
+        <source>Відкрити</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>файл</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>каталог</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>Конфігурація</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Видалити</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Відключена кнопка</source>
+        <translation>Key disabled</translation>
+    </message>
+    <message>
+        <source>Клавіша</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>комбінації</source>
+        <translation>combination</translation>
+    </message>
+    <message>
+        <source>Макрос</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Основна</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <source>функція</source>
+        <translation>function</translation>
+    </message>
+    <message>
+        <source>Розширені</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>функції</source>
+        <translation>functions</translation>
+    </message>
+    <message>
+        <source>Скинути</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Esc двічі: клавіші керують вікном</source>
+        <translation>Esc twice: the keys control the window</translation>
+    </message>
+    <message>
+        <source>Enter: зберегти   Esc: скасувати</source>
+        <translation>Enter: save   Esc: cancel</translation>
+    </message>
+    <message>
+        <source>Tab: знову захоплювати клавіші</source>
+        <translation>Tab: capture keys again</translation>
+    </message>
+    <message>
+        <source>Вставити до</source>
+        <translation>Insert before</translation>
+    </message>
+    <message>
+        <source>Вставити після</source>
+        <translation>Insert after</translation>
+    </message>
+    <message>
+        <source>Вставте дію для миші</source>
+        <translation>Insert mouse action</translation>
+    </message>
+    <message>
+        <source>Вставити затримку</source>
+        <translation>Insert delay</translation>
+    </message>
+    <message>
+        <source>Вниз</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Вгору</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Ліва клавиша</source>
+        <translation>Left button</translation>
+    </message>
+    <message>
+        <source>Права клавіша</source>
+        <translation>Right button</translation>
+    </message>
+    <message>
+        <source>Середня клавіша</source>
+        <translation>Middle button</translation>
+    </message>
+    <message>
+        <source>Диспетчер макросів</source>
+        <translation>Macro manager</translation>
+    </message>
+    <message>
+        <source>Обрати макрос</source>
+        <translation>Macros</translation>
+    </message>
+    <message>
+        <source>Кнопка</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>Параметри запису</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>Почати запис</source>
+        <translation>Start recording</translation>
+    </message>
+    <message>
+        <source>Зупинити запис</source>
+        <translation>Stop recording</translation>
+    </message>
+    <message>
+        <source>Стоп: Esc двічі</source>
+        <translation>Stop: Esc twice</translation>
+    </message>
+    <message>
+        <source>Кнопка часу  </source>
+        <translation>Record the</translation>
+    </message>
+    <message>
+        <source>затримки</source>
+        <translation>delays</translation>
+    </message>
+    <message>
+        <source>запису</source>
+        <translation>between keys</translation>
+    </message>
+    <message>
+        <source>Індекс циклу</source>
+        <translation>Repeat count</translation>
+    </message>
+    <message>
+        <source>Підтвердити</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Оновлення драйвера</source>
+        <translation>Driver update</translation>
+    </message>
+    <message>
+        <source>Довідка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Закрити</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Підсвічування</source>
+        <translation>Lighting</translation>
+    </message>
+    <message>
+        <source>Режим гри</source>
+        <translation>Game mode</translation>
+    </message>
+    <message>
+        <source>Час відповіді кнопки</source>
+        <translation>Key response time</translation>
+    </message>
+    <message>
+        <source>Частота опитування USB</source>
+        <translation>USB report rate</translation>
+    </message>
+    <message>
+        <source>Напрямок ліворуч</source>
+        <translation>Direction left</translation>
+    </message>
+    <message>
+        <source>Напрямок праворуч</source>
+        <translation>Direction right</translation>
+    </message>
+    <message>
+        <source>Напрямок вгору</source>
+        <translation>Direction up</translation>
+    </message>
+    <message>
+        <source>Напрямок вниз</source>
+        <translation>Direction down</translation>
+    </message>
+    <message>
+        <source>Колір 1</source>
+        <translation>Colour 1</translation>
+    </message>
+    <message>
+        <source>Колір 2</source>
+        <translation>Colour 2</translation>
+    </message>
+    <message>
+        <source>Колір 3</source>
+        <translation>Colour 3</translation>
+    </message>
+    <message>
+        <source>Колір 4</source>
+        <translation>Colour 4</translation>
+    </message>
+    <message>
+        <source>Колір 5</source>
+        <translation>Colour 5</translation>
+    </message>
+    <message>
+        <source>Колір 6</source>
+        <translation>Colour 6</translation>
+    </message>
+    <message>
+        <source>Колір 7</source>
+        <translation>Colour 7</translation>
+    </message>
+    <message>
+        <source>Колір 8</source>
+        <translation>Colour 8</translation>
+    </message>
+    <message>
+        <source>усі кольори</source>
+        <translation>all colours</translation>
+    </message>
+    <message>
+        <source>Ефект підсвічування</source>
+        <translation>Lighting effect</translation>
+    </message>
+    <message>
+        <source>Яскравість</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Швидкість</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Режим гри ввімк</source>
+        <translation>Game mode on</translation>
+    </message>
+    <message>
+        <source>Режим гри вимк</source>
+        <translation>Game mode off</translation>
+    </message>
+    <message>
+        <source>Режим WIN LOCK ввімк</source>
+        <translation>Win lock on</translation>
+    </message>
+    <message>
+        <source>Режим WIN LOCK вимк</source>
+        <translation>Win lock off</translation>
+    </message>
+    <message>
+        <source>Зменшити швидкість</source>
+        <translation>Slower</translation>
+    </message>
+    <message>
+        <source>Збільшити швидкість</source>
+        <translation>Faster</translation>
+    </message>
+    <message>
+        <source>Зменшити яскравість</source>
+        <translation>Dimmer</translation>
+    </message>
+    <message>
+        <source>Збільшити яскравість</source>
+        <translation>Brighter</translation>
+    </message>
+    <message>
+        <source>Напрямок</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Режим WIN LOCK</source>
+        <translation>Win lock</translation>
+    </message>
+    <message>
+        <source>ввімк</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>вимк</source>
+        <translation>off</translation>
+    </message>
+</context>
+</TS>
