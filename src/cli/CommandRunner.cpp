@@ -162,8 +162,14 @@ CommandReply Show(const Command& command, RunContext& c) {
     KeyboardReport report = MakeReport(*shown);
     if (command.json && c.json)
         return Done(c.json(report));
-    if (c.words && !report.lighting.effectName.empty())
-        report.lighting.effectName = c.words(report.lighting.effectName);
+    // The window's names in it (an effect, a function) as the window shows them to this user.
+    if (c.words) {
+        if (!report.lighting.effectName.empty())
+            report.lighting.effectName = c.words(report.lighting.effectName);
+        for (KeyChangeReport& key : report.changedKeys)
+            if (key.kind == "function" || key.kind == "media")
+                key.target = c.words(key.target);
+    }
     return Done(FormatReport(report));
 }
 

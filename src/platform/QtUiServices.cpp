@@ -25,6 +25,10 @@ void AddEntries(QMenu& menu, const std::vector<MenuEntry>& entries) {
 
 } // namespace
 
+Words QtUiServices::TextWords() const {
+    return TranslatedUtf8;
+}
+
 MessageAnswer QtUiServices::ShowMessage(const std::string& text, const std::string& caption,
                                         MessageButtons buttons) {
     QMessageBox box(QMessageBox::NoIcon, Translated(caption), Translated(text),

@@ -79,7 +79,7 @@ void Slider(RegionDescription& d, std::string_view name, int id, const DeviceIma
 }
 
 void DescribeKey(RegionDescription& d, std::size_t key, const MainWindowState& window,
-                 const AppState& state) {
+                 const AppState& state, const Words& words) {
     d.role = RegionRole::kKey;
     d.name = "Key " + std::string(kKeyRects[key].caption);
     const std::uint8_t mode = LightingByte(state.image, image::kLightingMode);
@@ -87,7 +87,7 @@ void DescribeKey(RegionDescription& d, std::size_t key, const MainWindowState& w
         const Colour c = PerKeyColour(state.image, mode, key);
         d.value = c == 0 ? "unlit" : Rgb(c);
     } else {
-        d.value = KeyAssignmentText(state.image, key, state.macroLibrary);
+        d.value = KeyAssignmentText(state.image, key, state.macroLibrary, words);
     }
 }
 
@@ -113,11 +113,11 @@ void DescribeLighting(RegionDescription& d, int code, const DeviceImage& image) 
 } // namespace
 
 RegionDescription DescribeStop(FocusStop stop, const MainWindowState& window, const AppState& state,
-                               std::size_t pending) {
+                               std::size_t pending, const Words& words) {
     RegionDescription d;
     if (stop.kind == FocusKind::kKey) {
         if (stop.code >= 0 && stop.code < static_cast<int>(kKeyCount))
-            DescribeKey(d, static_cast<std::size_t>(stop.code), window, state);
+            DescribeKey(d, static_cast<std::size_t>(stop.code), window, state, words);
         return d;
     }
     const DeviceImage& image = state.image;

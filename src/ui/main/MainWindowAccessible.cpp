@@ -147,7 +147,8 @@ public:
 private:
     RegionDescription Describe() const {
         const MainWindowController& c = window_->controller();
-        return DescribeStop(stop_, c.windowState(), window_->appState(), c.PendingCount());
+        return DescribeStop(stop_, c.windowState(), window_->appState(), c.PendingCount(),
+                            TranslatedUtf8);
     }
     int Index() const {
         const std::vector<FocusStop> stops = window_->controller().FocusStops();
