@@ -459,5 +459,243 @@
         <source>вимк</source>
         <translation>off</translation>
     </message>
+    <message>
+        <source>Keyboard not permitted</source>
+        <translation>Keyboard not permitted</translation>
+    </message>
+    <message>
+        <source>modification path</source>
+        <translation>Choose a folder</translation>
+    </message>
+    <message>
+        <source>Please select a folder
+</source>
+        <translation>Choose a folder first.
+</translation>
+    </message>
+    <message>
+        <source>The path is too long: at most 255 characters
+</source>
+        <translation>The path is too long: at most 255 characters
+</translation>
+    </message>
+    <message>
+        <source>The path cannot be stored: its name is not UTF-8
+</source>
+        <translation>The path cannot be stored: its name is not UTF-8
+</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profiles</translation>
+    </message>
+    <message>
+        <source>Only Create Six Profile mostly
+</source>
+        <translation>There can be six profiles at most.
+</translation>
+    </message>
+    <message>
+        <source>Please select a profile to Save
+</source>
+        <translation>Choose a profile to save into first.
+</translation>
+    </message>
+    <message>
+        <source>Please select a profile to Open
+</source>
+        <translation>Choose a profile to open first.
+</translation>
+    </message>
+    <message>
+        <source>Please keep a profile
+</source>
+        <translation>At least one profile has to stay.
+</translation>
+    </message>
+    <message>
+        <source>Please select a profile to delete
+</source>
+        <translation>Choose a profile to delete first.
+</translation>
+    </message>
+    <message>
+        <source>Delete current profile ?</source>
+        <translation>Delete the chosen profile?</translation>
+    </message>
+    <message>
+        <source>Please select a profile to copy
+</source>
+        <translation>Choose a profile to copy first.
+</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>The profile could not be renamed.</translation>
+    </message>
+    <message>
+        <source>Please select Sub item</source>
+        <translation>Choose a function inside the category.</translation>
+    </message>
+    <message>
+        <source>Macro Manager</source>
+        <translation>Macro Manager</translation>
+    </message>
+    <message>
+        <source>Please select a Macro file to record 
+</source>
+        <translation>Choose a macro to record into first.
+</translation>
+    </message>
+    <message>
+        <source>Please select a Macro file to delete
+</source>
+        <translation>Choose a macro to delete first.
+</translation>
+    </message>
+    <message>
+        <source>Confirm to delete?</source>
+        <translation>Delete this macro?</translation>
+    </message>
+    <message>
+        <source>The macro is full: recording has stopped.
+</source>
+        <translation>The macro is full: recording has stopped.
+</translation>
+    </message>
+    <message>
+        <source>Please edit current delay
+</source>
+        <translation>Edit the delay of the chosen line.
+</translation>
+    </message>
+    <message>
+        <source>About ZadeDevuzove(&amp;A)...</source>
+        <translation>&amp;About ZadeDevuzove...</translation>
+    </message>
+    <message>
+        <source>?? ZadeDevuzove</source>
+        <translation>About ZadeDevuzove</translation>
+    </message>
+    <message>
+        <source>ZadeDevuzove 1.0 ?</source>
+        <translation>ZadeDevuzove 1.0</translation>
+    </message>
+    <message>
+        <source>??</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>ORVEX HXTR-720 Gaming Keyboard</source>
+        <translation>ORVEX HXTR-720 Gaming Keyboard</translation>
+    </message>
+    <message>
+        <source>No Gaming Keyboard Detected!</source>
+        <translation>No gaming keyboard found.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>The keyboard did not confirm the changes. Nothing was lost; press Save to try again.</source>
+        <translation>The keyboard did not confirm the changes. Nothing was lost; press Save to try again.</translation>
+    </message>
+    <message>
+        <source>The keyboard could not be read; unplug it and plug it in again.</source>
+        <translation>The keyboard could not be read; unplug it and plug it in again.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the keyboard has not been read completely. Unplug it and plug it in again.</source>
+        <translation>Nothing was saved: the keyboard has not been read completely. Unplug it and plug it in again.</translation>
+    </message>
+    <message>
+        <source>The keyboard has the changes, but keymap.bin could not be written, so the next start may ask about them as changed elsewhere.</source>
+        <translation>The keyboard has the changes, but keymap.bin could not be written, so the next start may ask about them as changed elsewhere.</translation>
+    </message>
+    <message>
+        <source>The keyboard was reset to its factory settings, but they could not be read back. Unplug it and plug it in again; nothing is saved to it until it has been read.</source>
+        <translation>The keyboard was reset to its factory settings, but they could not be read back. Unplug it and plug it in again; nothing is saved to it until it has been read.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Unsaved changes</translation>
+    </message>
+    <message>
+        <source>1 change has not been sent to the keyboard. Save it before closing?</source>
+        <translation>1 change has not been sent to the keyboard. Save it before closing?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Confirm to return Factory Setting?</source>
+        <translation>Return the keyboard to its factory settings?</translation>
+    </message>
+    <message>
+        <source>Factory Setting</source>
+        <translation>Factory settings</translation>
+    </message>
+    <message>
+        <source>The keyboard has not been read</source>
+        <translation>The keyboard has not been read</translation>
+    </message>
+    <message>
+        <source>Shown: the settings last saved here, which cannot be changed until it is read.</source>
+        <translation>Shown: the settings last saved here, which cannot be changed until it is read.</translation>
+    </message>
+    <message>
+        <source>Nothing is known of its settings yet; they cannot be changed until it is read.</source>
+        <translation>Nothing is known of its settings yet; they cannot be changed until it is read.</translation>
+    </message>
+    <message>
+        <source>Click here to read it again.</source>
+        <translation>Click here to read it again.</translation>
+    </message>
+    <message>
+        <source>Show window</source>
+        <translation>Show window</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Update new firmware？</source>
+        <translation>Update the keyboard&apos;s firmware?</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Firmware update</translation>
+    </message>
+    <message>
+        <source>Not kept</source>
+        <translation>Not kept</translation>
+    </message>
+    <message>
+        <source>Keyboard settings changed</source>
+        <translation>Keyboard settings changed</translation>
+    </message>
+    <message>
+        <source>The keyboard holds other settings than the ones this program last saved to it: another computer or program, a factory reset, or another keyboard of the same kind may have changed them. Sending ours again would change:</source>
+        <translation>The keyboard holds other settings than the ones this program last saved to it: another computer or program, a factory reset, or another keyboard of the same kind may have changed them. Sending ours again would change:</translation>
+    </message>
+    <message>
+        <source>Keep the keyboard&apos;s settings</source>
+        <translation>Keep the keyboard&apos;s settings</translation>
+    </message>
+    <message>
+        <source>Send ours again</source>
+        <translation>Send ours again</translation>
+    </message>
 </context>
 </TS>

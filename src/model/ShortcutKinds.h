@@ -38,7 +38,7 @@ inline constexpr std::array<ShortcutKind, kShortcutRows> kShortcutKinds{{
     {3, ASSIGN_OPEN_FOLDER, HX_TR("Відкрити"), HX_TR("каталог"), true, {}, {}, {}, {}},
 }};
 
-inline constexpr std::string_view kFolderBrowserTitle = "modification path";
+inline constexpr std::string_view kFolderBrowserTitle = HX_TR("modification path");
 
 // The row of a stored shortcut type, or nothing for any other type.
 std::optional<std::size_t> ShortcutRowOf(std::uint8_t assignType);
@@ -56,11 +56,11 @@ enum class ShortcutPathCheck {
 ShortcutPathCheck CheckShortcutPath(std::u16string_view path);
 
 // The message box text for a refused path (OK button only); empty for kAccepted.
-inline constexpr std::string_view kSelectFolderMessage = "Please select a folder\n";
+inline constexpr std::string_view kSelectFolderMessage = HX_TR("Please select a folder\n");
 inline constexpr std::string_view kPathTooLongMessage =
-    "The path is too long: at most 255 characters\n";
+    HX_TR("The path is too long: at most 255 characters\n");
 inline constexpr std::string_view kPathNotUtf8Message =
-    "The path cannot be stored: its name is not UTF-8\n";
+    HX_TR("The path cannot be stored: its name is not UTF-8\n");
 std::string_view ShortcutPathMessage(ShortcutPathCheck check);
 
 // A chooser of row `row` returned `picked`: when the path is accepted, chosenPath = its UTF-16

@@ -9,15 +9,15 @@ namespace hx {
 
 // The profile manager's own texts, shown exactly as written here.
 inline constexpr std::string_view kProfileTitle = HX_TR("Конфігурація");
-inline constexpr std::string_view kProfileCaption = "Profile";
-inline constexpr std::string_view kTooManyProfilesText = "Only Create Six Profile mostly\n";
-inline constexpr std::string_view kSelectToSaveText = "Please select a profile to Save\n";
-inline constexpr std::string_view kSelectToOpenText = "Please select a profile to Open\n";
-inline constexpr std::string_view kKeepOneProfileText = "Please keep a profile\n";
-inline constexpr std::string_view kSelectToDeleteText = "Please select a profile to delete\n";
-inline constexpr std::string_view kDeleteQuestion = "Delete current profile ?";
-inline constexpr std::string_view kSelectToCopyText = "Please select a profile to copy\n";
-inline constexpr std::string_view kRenameFailedText = "Fail";
+inline constexpr std::string_view kProfileCaption = HX_TR("Profile");
+inline constexpr std::string_view kTooManyProfilesText = HX_TR("Only Create Six Profile mostly\n");
+inline constexpr std::string_view kSelectToSaveText = HX_TR("Please select a profile to Save\n");
+inline constexpr std::string_view kSelectToOpenText = HX_TR("Please select a profile to Open\n");
+inline constexpr std::string_view kKeepOneProfileText = HX_TR("Please keep a profile\n");
+inline constexpr std::string_view kSelectToDeleteText = HX_TR("Please select a profile to delete\n");
+inline constexpr std::string_view kDeleteQuestion = HX_TR("Delete current profile ?");
+inline constexpr std::string_view kSelectToCopyText = HX_TR("Please select a profile to copy\n");
+inline constexpr std::string_view kRenameFailedText = HX_TR("Fail");
 inline constexpr std::string_view kCopyPrefix = "Скопіювати of ";
 
 // The save and open dialogs' file type.

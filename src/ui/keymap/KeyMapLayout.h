@@ -90,7 +90,7 @@ inline constexpr int kTabMarkerY = 30;
 // Texts, UTF-8.
 inline constexpr std::string_view kCaptionPrefix = "Current Key:";
 inline constexpr std::string_view kTickBoxLabel = HX_TR("Відключена кнопка");
-inline constexpr std::string_view kNoSubItemMessage = "Please select Sub item";
+inline constexpr std::string_view kNoSubItemMessage = HX_TR("Please select Sub item");
 // Message boxes of the dialog carry the program's name.
 inline constexpr std::string_view kKeyMapMessageCaption = "HXTR-720";
 

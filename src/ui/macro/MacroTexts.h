@@ -10,13 +10,13 @@
 namespace hx {
 
 // The macro manager's own texts, shown exactly as written here.
-inline constexpr std::string_view kMacroCaption = "Macro Manager";
-inline constexpr std::string_view kSelectToRecordText = "Please select a Macro file to record \n";
+inline constexpr std::string_view kMacroCaption = HX_TR("Macro Manager");
+inline constexpr std::string_view kSelectToRecordText = HX_TR("Please select a Macro file to record \n");
 inline constexpr std::string_view kSelectToDeleteMacroText =
-    "Please select a Macro file to delete\n";
-inline constexpr std::string_view kConfirmDeleteText = "Confirm to delete?";
-inline constexpr std::string_view kMacroFullText = "The macro is full: recording has stopped.\n";
-inline constexpr std::string_view kEditCurrentDelayText = "Please edit current delay\n";
+    HX_TR("Please select a Macro file to delete\n");
+inline constexpr std::string_view kConfirmDeleteText = HX_TR("Confirm to delete?");
+inline constexpr std::string_view kMacroFullText = HX_TR("The macro is full: recording has stopped.\n");
+inline constexpr std::string_view kEditCurrentDelayText = HX_TR("Please edit current delay\n");
 
 // New macros are named "Macro_00k" (k up to 9) or "Macro_0k" (k from 10).
 inline constexpr std::u16string_view kNewMacroPrefixOneDigit = u"Macro_00";
