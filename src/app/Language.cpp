@@ -1,6 +1,7 @@
 #include "app/Language.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
 
@@ -17,9 +18,13 @@ QString BareCode(const QString& tag) {
     return tag.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
 }
 
+// The languages the program speaks: the source language and every embedded translation.
 QString Known() {
-    return QStringLiteral("%1, %2").arg(QLatin1String(kFallbackLanguage),
-                                        QLatin1String(kSourceLanguage));
+    QStringList codes{QString::fromLatin1(kSourceLanguage)};
+    for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList({"hxtr720_*.qm"}))
+        codes << file.mid(8).chopped(3);
+    codes.sort();
+    return codes.join(QStringLiteral(", "));
 }
 
 } // namespace
