@@ -272,7 +272,8 @@ int CZadeDevuzoveApp::Run() {
     p.window->SetRetryRead([&p] { p.RetryRead(); });
     p.window->SetNoKeyboardNotice([&p] {
         if (p.connection->NotPermitted())
-            p.tray->ShowNotice(Translated(kNotPermittedTitle), QString::fromStdString(NotPermittedNotice()));
+            p.tray->ShowNotice(Translated(kNotPermittedTitle),
+                               QString::fromStdString(NotPermittedNotice()));
         else
             p.tray->ShowNoKeyboardNotice();
     });
@@ -286,7 +287,8 @@ int CZadeDevuzoveApp::Run() {
     if (notPermitted && !options_.screenshot) {
         // The keyboard needs the user: say so in the tray and in a window of its own, once the
         // event loop runs.
-        p.tray->ShowNotice(Translated(kNotPermittedTitle), QString::fromStdString(NotPermittedNotice()));
+        p.tray->ShowNotice(Translated(kNotPermittedTitle),
+                           QString::fromStdString(NotPermittedNotice()));
         QTimer::singleShot(0, p.window.get(), [&p] {
             p.ui.ShowMessage(NotPermittedHelp(p.connection->lastOpen().error(), HX_UDEV_RULES_DIR),
                              kNotPermittedTitle, MessageButtons::kOk);

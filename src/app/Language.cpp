@@ -52,8 +52,7 @@ Result<QString> ChooseLanguage(const std::optional<std::string>& chosen,
 
 void Translators::Install(QCoreApplication& app, const QString& language) {
     // The source language's texts are in the code; every other one has its file.
-    if (language != QLatin1String(kSourceLanguage) &&
-        program_.load(TranslationResource(language)))
+    if (language != QLatin1String(kSourceLanguage) && program_.load(TranslationResource(language)))
         app.installTranslator(&program_);
     // Qt's own texts are English in the code; other languages come from Qt's files.
     if (qt_.load(QStringLiteral("qtbase_") + language,

@@ -212,8 +212,8 @@ int main(int argc, char** argv) {
                 program_.RaiseWindow();
             answer({0,
                     QString::fromStdString(
-                        "already running for this user (data folder " + dataFolder +
-                        "); " + (background ? "left as it is" : "its window was shown instead")),
+                        "already running for this user (data folder " + dataFolder + "); " +
+                        (background ? "left as it is" : "its window was shown instead")),
                     {}});
         });
     return program_.Run();

@@ -29,9 +29,9 @@ const std::array<FunctionEntry, kFunctionCount> kFunctionCatalogue{{
     {HX_TR16("Розгорнути"), {0x00, 0xE2, 0x2C, 0x1B}},                       // LAlt + Space + X
     {HX_TR16("Згорнути"), {0x00, 0xE2, 0x2C, 0x11}},                         // LAlt + Space + N
     {HX_TR16("Мій комп'ютер"), {0x03, 0x00, 0x94, 0x01}},                    // usage 0x0194
-    {HX_TR16("Управління"), {0x00, 0xE0, 0xE2, 0x4C}},                       // LCtrl + LAlt + Delete
-    {HX_TR16("Головна сторінка"), {0x03, 0x00, 0x23, 0x02}},                 // usage 0x0223
-    {HX_TR16("Закрити вікно"), {0x00, 0xE2, 0x3D, 0x00}},                    // LAlt + F4
+    {HX_TR16("Управління"), {0x00, 0xE0, 0xE2, 0x4C}},       // LCtrl + LAlt + Delete
+    {HX_TR16("Головна сторінка"), {0x03, 0x00, 0x23, 0x02}}, // usage 0x0223
+    {HX_TR16("Закрити вікно"), {0x00, 0xE2, 0x3D, 0x00}},    // LAlt + F4
 }};
 
 const std::array<FunctionTreeItem, kFunctionTreeSize> kFunctionTree{{

@@ -30,11 +30,12 @@ struct ShortcutKind {
 
 inline constexpr std::size_t kShortcutRows = 4;
 inline constexpr std::array<ShortcutKind, kShortcutRows> kShortcutKinds{{
-    {0, ASSIGN_PLAY_SOUND, HX_TR("Увімкнути"), HX_TR("гучність"), false, ".mp3", "*.mp3", "mp3 Files(*.mp3)",
-     "*.mp3"},
+    {0, ASSIGN_PLAY_SOUND, HX_TR("Увімкнути"), HX_TR("гучність"), false, ".mp3", "*.mp3",
+     "mp3 Files(*.mp3)", "*.mp3"},
     {1, ASSIGN_RUN_PROGRAM, HX_TR("Адміністратор"), HX_TR("запуску вікон"), false, ".exe", "*.exe",
      "exe Files(*.exe)", "*.exe"},
-    {2, ASSIGN_OPEN_FILE, HX_TR("Відкрити"), HX_TR("файл"), false, ".txt", "*.txt", "txt Files(*.txt)", "*.txt"},
+    {2, ASSIGN_OPEN_FILE, HX_TR("Відкрити"), HX_TR("файл"), false, ".txt", "*.txt",
+     "txt Files(*.txt)", "*.txt"},
     {3, ASSIGN_OPEN_FOLDER, HX_TR("Відкрити"), HX_TR("каталог"), true, {}, {}, {}, {}},
 }};
 

@@ -42,7 +42,8 @@ MessageAnswer QtUiServices::ShowMessage(const std::string& text, const std::stri
 std::optional<std::size_t> QtUiServices::AskChoice(const std::string& text,
                                                    const std::string& caption,
                                                    const std::vector<std::string>& choices) {
-    QMessageBox box(QMessageBox::Question, Translated(caption), Translated(text), QMessageBox::NoButton, parent_);
+    QMessageBox box(QMessageBox::Question, Translated(caption), Translated(text),
+                    QMessageBox::NoButton, parent_);
     std::vector<QPushButton*> buttons;
     for (const std::string& choice : choices)
         buttons.push_back(box.addButton(Translated(choice), QMessageBox::AcceptRole));
@@ -63,8 +64,8 @@ std::optional<std::uint32_t> QtUiServices::ChooseColour(std::uint32_t initial) {
 }
 
 std::optional<std::filesystem::path> QtUiServices::ChooseFile(const FileDialogRequest& request) {
-    QFileDialog dialog(parent_, Translated(request.title),
-                       PathToQString(request.folder), QString::fromStdString(request.filter));
+    QFileDialog dialog(parent_, Translated(request.title), PathToQString(request.folder),
+                       QString::fromStdString(request.filter));
     if (request.mode == FileDialogMode::kFolder) {
         // The folder browser: folders only, with the box for typing a folder's name.
         dialog.setFileMode(QFileDialog::Directory);

@@ -14,7 +14,8 @@ inline constexpr std::string_view kTooManyProfilesText = HX_TR("Only Create Six 
 inline constexpr std::string_view kSelectToSaveText = HX_TR("Please select a profile to Save\n");
 inline constexpr std::string_view kSelectToOpenText = HX_TR("Please select a profile to Open\n");
 inline constexpr std::string_view kKeepOneProfileText = HX_TR("Please keep a profile\n");
-inline constexpr std::string_view kSelectToDeleteText = HX_TR("Please select a profile to delete\n");
+inline constexpr std::string_view kSelectToDeleteText =
+    HX_TR("Please select a profile to delete\n");
 inline constexpr std::string_view kDeleteQuestion = HX_TR("Delete current profile ?");
 inline constexpr std::string_view kSelectToCopyText = HX_TR("Please select a profile to copy\n");
 inline constexpr std::string_view kRenameFailedText = HX_TR("Fail");

@@ -140,8 +140,8 @@ protected:
             controller.Paint(canvas, sliders);
             const MainWindowState window = controller.windowState();
             const std::uint8_t mode = row.mode;
-            pictures.push_back({"main window, effect " + std::to_string(row.mode),
-                                canvas.labels, mainWidth, [window, mode](int x, int y) {
+            pictures.push_back({"main window, effect " + std::to_string(row.mode), canvas.labels,
+                                mainWidth, [window, mode](int x, int y) {
                                     const int code = HitTest(x, y, window, mode);
                                     return FindMainButton(code) ? code : -1;
                                 }});
@@ -172,9 +172,9 @@ protected:
             pictures.push_back({"key dialog, page " + std::to_string(tab), canvas.labels,
                                 keyMapWidth, [](int x, int y) {
                                     const std::uint8_t button = KeyMapButtonHitTest(x, y);
-                                    const bool captioned = (button >= kButtonFirstTab &&
-                                                            button < kButtonTabStrip) ||
-                                                           button >= kButtonReset;
+                                    const bool captioned =
+                                        (button >= kButtonFirstTab && button < kButtonTabStrip) ||
+                                        button >= kButtonReset;
                                     return button != kNoButton && captioned ? button : -1;
                                 }});
         }
@@ -191,8 +191,8 @@ protected:
             pictures.push_back({recording ? "macro manager, recording" : "macro manager",
                                 canvas.labels, macroWidth, [](int x, int y) {
                                     const int region = MacroRegionAt(x, y);
-                                    const bool captioned = region == kMacroRegionRecord ||
-                                                           region >= kMacroRegionNew;
+                                    const bool captioned =
+                                        region == kMacroRegionRecord || region >= kMacroRegionNew;
                                     return captioned ? region : -1;
                                 }});
         }
@@ -227,8 +227,7 @@ TEST_F(WindowTextsTest, EveryLabelFitsItsPlaceInBothLanguages) {
                 const int end = RoomEnd(p, l);
                 EXPECT_LE(l.x + width, end)
                     << language << ", " << p.name << ": \"" << shown.toStdString() << "\" at "
-                    << l.x << "," << l.y << " is " << width << " px wide, room for "
-                    << end - l.x;
+                    << l.x << "," << l.y << " is " << width << " px wide, room for " << end - l.x;
                 ++measured;
             }
         }
@@ -241,8 +240,7 @@ TEST_F(WindowTextsTest, InEnglishNoWindowShowsCyrillic) {
     Speaking english("en");
     for (const Picture& p : Pictures())
         for (const Label& l : p.labels)
-            EXPECT_FALSE(HasCyrillic(Translated(l.text).toStdString()))
-                << p.name << ": " << l.text;
+            EXPECT_FALSE(HasCyrillic(Translated(l.text).toStdString())) << p.name << ": " << l.text;
     // What assistive technology reads of the main window, with a key on a function.
     for (const FocusStop& stop : controller.FocusStops()) {
         const RegionDescription d = DescribeStop(stop, controller.windowState(), *k.state,
@@ -325,8 +323,8 @@ TEST(WindowTexts, NoCyrillicTextInTheCodeIsLeftUntranslated) {
         for (int number = 1; std::getline(in, line); ++number)
             for (const auto& [literal, isMarked] : CyrillicLiterals(line)) {
                 marked += isMarked;
-                const bool allowed = std::find(stored.begin(), stored.end(), literal) !=
-                                     stored.end();
+                const bool allowed =
+                    std::find(stored.begin(), stored.end(), literal) != stored.end();
                 EXPECT_TRUE(isMarked || allowed)
                     << entry.path().string() << ":" << number << ": \"" << literal
                     << "\" is shown untranslated: mark it HX_TR(...)";

@@ -119,7 +119,8 @@ inline constexpr Colour kKeyPageLabelColour = 0xC0C0C0;
 inline constexpr std::array<PlacedText, 2> kCaptureHints{
     {{HX_TR("Esc двічі: клавіші керують вікном"), 20, 175}, {"", 20, 192}}};
 inline constexpr std::array<PlacedText, 2> kCommandHints{
-    {{HX_TR("Enter: зберегти   Esc: скасувати"), 20, 175}, {HX_TR("Tab: знову захоплювати клавіші"), 20, 192}}};
+    {{HX_TR("Enter: зберегти   Esc: скасувати"), 20, 175},
+     {HX_TR("Tab: знову захоплювати клавіші"), 20, 192}}};
 inline constexpr int kHintHeight = 12;
 // Behind the tick box label when only the tick box is redrawn.
 inline constexpr Colour kTickBoxEraseColour = 0x232323;

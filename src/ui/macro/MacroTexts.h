@@ -11,11 +11,13 @@ namespace hx {
 
 // The macro manager's own texts, shown exactly as written here.
 inline constexpr std::string_view kMacroCaption = HX_TR("Macro Manager");
-inline constexpr std::string_view kSelectToRecordText = HX_TR("Please select a Macro file to record \n");
+inline constexpr std::string_view kSelectToRecordText =
+    HX_TR("Please select a Macro file to record \n");
 inline constexpr std::string_view kSelectToDeleteMacroText =
     HX_TR("Please select a Macro file to delete\n");
 inline constexpr std::string_view kConfirmDeleteText = HX_TR("Confirm to delete?");
-inline constexpr std::string_view kMacroFullText = HX_TR("The macro is full: recording has stopped.\n");
+inline constexpr std::string_view kMacroFullText =
+    HX_TR("The macro is full: recording has stopped.\n");
 inline constexpr std::string_view kEditCurrentDelayText = HX_TR("Please edit current delay\n");
 
 // New macros are named "Macro_00k" (k up to 9) or "Macro_0k" (k from 10).
@@ -57,8 +59,9 @@ struct MouseButtonMenu {
     std::array<int, 3> ids; // by MouseAction
 };
 inline constexpr std::array kMouseButtonMenus{
-    MouseButtonMenu{
-        HX_TR("Ліва клавиша"), eventlist::kMouseLeft, {kCmdLeftPress, kCmdLeftRelease, kCmdLeftClick}},
+    MouseButtonMenu{HX_TR("Ліва клавиша"),
+                    eventlist::kMouseLeft,
+                    {kCmdLeftPress, kCmdLeftRelease, kCmdLeftClick}},
     MouseButtonMenu{HX_TR("Права клавіша"),
                     eventlist::kMouseRight,
                     {kCmdRightPress, kCmdRightRelease, kCmdRightClick}},
@@ -78,8 +81,8 @@ inline constexpr std::string_view kStopRecordingText = HX_TR("Зупинити �
 inline constexpr std::uint8_t kRecordStopKey = 0x1B; // Escape
 // Shown under the record button at all times, so it needs no clearing when recording stops.
 inline constexpr std::string_view kRecordStopHint = HX_TR("Стоп: Esc двічі");
-inline constexpr std::array<std::string_view, 3> kDelayBoxLabel{HX_TR("Кнопка часу  "), HX_TR("затримки"),
-                                                                HX_TR("запису")};
+inline constexpr std::array<std::string_view, 3> kDelayBoxLabel{HX_TR("Кнопка часу  "),
+                                                                HX_TR("затримки"), HX_TR("запису")};
 inline constexpr std::string_view kRepeatLabel = HX_TR("Індекс циклу");
 inline constexpr std::string_view kNewText = HX_TR("Новий");
 inline constexpr std::string_view kDeleteText = HX_TR("Видалити");

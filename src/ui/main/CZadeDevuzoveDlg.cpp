@@ -395,7 +395,8 @@ void CZadeDevuzoveDlg::reject() {}
 
 void CZadeDevuzoveDlg::ShowSystemMenu(const QPoint& globalPos) {
     QMenu menu(this);
-    menu.addAction(Translated(HX_TR("About ZadeDevuzove(&A)...")), this, &CZadeDevuzoveDlg::ShowAboutBox);
+    menu.addAction(Translated(HX_TR("About ZadeDevuzove(&A)...")), this,
+                   &CZadeDevuzoveDlg::ShowAboutBox);
     menu.exec(globalPos);
 }
 

@@ -106,7 +106,8 @@ void DescribeLighting(RegionDescription& d, int code, const DeviceImage& image) 
         const std::uint8_t chosen =
             ShownColourChoice(rules, LightingByte(image, image::kLightingColourChoice));
         Radio(d, std::string(kColourNames[static_cast<std::size_t>(n)]), chosen == n + 1);
-        d.value = n == 7 ? HX_TR("усі кольори") : Rgb(EffectColourOf(image, static_cast<std::size_t>(n)));
+        d.value =
+            n == 7 ? HX_TR("усі кольори") : Rgb(EffectColourOf(image, static_cast<std::size_t>(n)));
     }
 }
 
@@ -170,7 +171,9 @@ RegionDescription DescribeStop(FocusStop stop, const MainWindowState& window, co
         break;
     case kHitWinLockOn:
     case kHitWinLockOff:
-        Radio(d, stop.code == kHitWinLockOn ? HX_TR("Режим WIN LOCK ввімк") : HX_TR("Режим WIN LOCK вимк"),
+        Radio(d,
+              stop.code == kHitWinLockOn ? HX_TR("Режим WIN LOCK ввімк")
+                                         : HX_TR("Режим WIN LOCK вимк"),
               (image.at(image::kWinLock) != 0) == (stop.code == kHitWinLockOn));
         break;
     case kHitPendingPill:

@@ -28,12 +28,12 @@ inline constexpr const char* kNotReadText =
     HX_TR("The keyboard could not be read; unplug it and plug it in again.");
 inline constexpr const char* kNotSavedUnreadText =
     HX_TR("Nothing was saved: the keyboard has not been read completely. Unplug it and plug it in "
-    "again.");
-inline constexpr const char* kKeymapNotWrittenText =
-    HX_TR("The keyboard has the changes, but keymap.bin could not be written, so the next start may ask "
+          "again.");
+inline constexpr const char* kKeymapNotWrittenText = HX_TR(
+    "The keyboard has the changes, but keymap.bin could not be written, so the next start may ask "
     "about them as changed elsewhere.");
-inline constexpr const char* kResetNotReadText =
-    HX_TR("The keyboard was reset to its factory settings, but they could not be read back. Unplug it "
+inline constexpr const char* kResetNotReadText = HX_TR(
+    "The keyboard was reset to its factory settings, but they could not be read back. Unplug it "
     "and plug it in again; nothing is saved to it until it has been read.");
 inline constexpr const char* kUnsavedChangesCaption = HX_TR("Unsaved changes");
 inline constexpr const char* kUnsavedChangeText =

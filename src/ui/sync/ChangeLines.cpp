@@ -212,11 +212,10 @@ void SlotsAndTables(const DeviceImage& from, const DeviceImage& to, const MacroL
 
 } // namespace
 
-std::string KeyAssignmentText(const DeviceImage& image, std::size_t key,
-                              const MacroLibrary& macros, const Words& words) {
+std::string KeyAssignmentText(const DeviceImage& image, std::size_t key, const MacroLibrary& macros,
+                              const Words& words) {
     const RemapBytes entry = ReadRemapEntry(image, key);
-    return entry == DefaultRemapOf(key) ? "its own function"
-                                        : EntryText(key, entry, macros, words);
+    return entry == DefaultRemapOf(key) ? "its own function" : EntryText(key, entry, macros, words);
 }
 
 std::vector<std::string> DescribeImageChanges(const DeviceImage& from, const DeviceImage& to,

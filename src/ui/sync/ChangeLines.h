@@ -21,8 +21,8 @@ std::vector<std::string> DescribeImageChanges(const DeviceImage& from, const Dev
 
 // What key `key` does with the remap entry `image` holds for it, in the words of the lines above:
 // "plays Macro_002", "now B", "does nothing"; "its own function" for its default entry.
-std::string KeyAssignmentText(const DeviceImage& image, std::size_t key,
-                              const MacroLibrary& macros, const Words& words = {});
+std::string KeyAssignmentText(const DeviceImage& image, std::size_t key, const MacroLibrary& macros,
+                              const Words& words = {});
 
 // What Save will send: the live image against its snapshot, then every key whose assignment
 // changed without changing what the keyboard is told (a shortcut's path, say). Empty when

@@ -18,8 +18,8 @@ namespace hx {
 
 inline constexpr const char* kNotKeptCaption = HX_TR("Not kept");
 inline constexpr const char* kDriftCaption = HX_TR("Keyboard settings changed");
-inline constexpr const char* kDriftText =
-    HX_TR("The keyboard holds other settings than the ones this program last saved to it: another "
+inline constexpr const char* kDriftText = HX_TR(
+    "The keyboard holds other settings than the ones this program last saved to it: another "
     "computer or program, a factory reset, or another keyboard of the same kind may have changed "
     "them. Sending ours again would change:");
 inline constexpr const char* kKeepKeyboardChoice = HX_TR("Keep the keyboard's settings");
