@@ -697,5 +697,77 @@
         <source>Send ours again</source>
         <translation>Send ours again</translation>
     </message>
+    <message>
+        <source>Print this text and exit.</source>
+        <translation>Print this text and exit.</translation>
+    </message>
+    <message>
+        <source>Print the version and exit.</source>
+        <translation>Print the version and exit.</translation>
+    </message>
+    <message>
+        <source>Start in the notification area without showing the window.</source>
+        <translation>Start in the notification area without showing the window.</translation>
+    </message>
+    <message>
+        <source>Keep keymap.bin, MacroDefine.bin and Configure/ in DIR.</source>
+        <translation>Keep keymap.bin, MacroDefine.bin and Configure/ in DIR.</translation>
+    </message>
+    <message>
+        <source>Use the built-in virtual keyboard; its memory is kept in FILE (given as --virtual-keyboard=FILE; default: virtual-keyboard.bin in the data folder).</source>
+        <translation>Use the built-in virtual keyboard; its memory is kept in FILE (given as --virtual-keyboard=FILE; default: virtual-keyboard.bin in the data folder).</translation>
+    </message>
+    <message>
+        <source>Log every report to and from the keyboard in FILE.</source>
+        <translation>Log every report to and from the keyboard in FILE.</translation>
+    </message>
+    <message>
+        <source>Speak CODE (en, uk) for this run instead of the desktop&apos;s language.</source>
+        <translation>Speak CODE (en, uk) for this run instead of the desktop&apos;s language.</translation>
+    </message>
+    <message>
+        <source>Write the main window as PNG to FILE once the keyboard is read, then exit.</source>
+        <translation>Write the main window as PNG to FILE once the keyboard is read, then exit.</translation>
+    </message>
+    <message>
+        <source>Command: list the keyboards found, their interfaces, firmware and whether this user may open them.</source>
+        <translation>Command: list the keyboards found, their interfaces, firmware and whether this user may open them.</translation>
+    </message>
+    <message>
+        <source>Command: read the keyboard and print its whole configuration (with --json as a JSON document).</source>
+        <translation>Command: read the keyboard and print its whole configuration (with --json as a JSON document).</translation>
+    </message>
+    <message>
+        <source>With --show: print JSON.</source>
+        <translation>With --show: print JSON.</translation>
+    </message>
+    <message>
+        <source>Command: put a profile on the keyboard as opening it in the profile manager and pressing Save do. An argument with a &apos;/&apos; is a file.</source>
+        <translation>Command: put a profile on the keyboard as opening it in the profile manager and pressing Save do. An argument with a &apos;/&apos; is a file.</translation>
+    </message>
+    <message>
+        <source>Command: save the keyboard&apos;s settings as profile NAME in Configure/.</source>
+        <translation>Command: save the keyboard&apos;s settings as profile NAME in Configure/.</translation>
+    </message>
+    <message>
+        <source>Command: change a setting of the main window (see below); repeat it to send several at once.</source>
+        <translation>Command: change a setting of the main window (see below); repeat it to send several at once.</translation>
+    </message>
+    <message>
+        <source>Command: return the keyboard to its factory settings (needs --yes).</source>
+        <translation>Command: return the keyboard to its factory settings (needs --yes).</translation>
+    </message>
+    <message>
+        <source>Confirms --factory-reset.</source>
+        <translation>Confirms --factory-reset.</translation>
+    </message>
+    <message>
+        <source>Configuration utility of the HXTR-720 keyboard.</source>
+        <translation>Configuration utility of the HXTR-720 keyboard.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options (-platform, -display, -style, ...) work as well.</source>
+        <translation>Qt&apos;s own options (-platform, -display, -style, ...) work as well.</translation>
+    </message>
 </context>
 </TS>
