@@ -769,5 +769,13 @@
         <source>Qt&apos;s own options (-platform, -display, -style, ...) work as well.</source>
         <translation>Qt&apos;s own options (-platform, -display, -style, ...) work as well.</translation>
     </message>
+    <message>
+        <source>Nothing to send: the keyboard holds what is shown</source>
+        <translation>Nothing to send: the keyboard holds what is shown</translation>
+    </message>
+    <message>
+        <source>Save will send:</source>
+        <translation>Save will send:</translation>
+    </message>
 </context>
 </TS>
