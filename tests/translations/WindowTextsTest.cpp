@@ -2,6 +2,8 @@
 #include "device/Listener.h"
 #include "model/DeviceImage.h"
 #include "model/EffectTable.h"
+#include "model/FunctionCatalogue.h"
+#include "model/RemapEntry.h"
 #include "platform/QtTranslate.h"
 #include "support/FakeServices.h"
 #include "support/LinkedKeyboard.h"
@@ -18,6 +20,7 @@
 #include "ui/panel/EffectList.h"
 #include "ui/panel/PanelFakes.h"
 #include "ui/profile/ProfileDialogLayout.h"
+#include "ui/sync/ChangeLines.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -248,6 +251,29 @@ TEST_F(WindowTextsTest, InEnglishNoWindowShowsCyrillic) {
         EXPECT_FALSE(HasCyrillic(Translated(d.name).toStdString())) << d.name;
         EXPECT_FALSE(HasCyrillic(Translated(d.value).toStdString())) << d.name << ": " << d.value;
     }
+}
+
+TEST_F(WindowTextsTest, PendingChangesNameEffectsAndFunctionsInTheUsersLanguage) {
+    DeviceImage from = k.state->image;
+    from.at(image::kLightingSettings, image::kLightingMode) = 1;
+    DeviceImage to = from;
+    to.at(image::kLightingSettings, image::kLightingMode) = 2;
+    const std::size_t key = 5;
+    WriteRemapEntry(to, key, kFunctionCatalogue[0].bytes);
+    const auto lines = [&] {
+        return DescribeImageChanges(from, to, k.state->macroLibrary, TranslatedUtf8);
+    };
+    {
+        Speaking english("en");
+        const std::vector<std::string> shown = lines();
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[0], "Lighting effect Steady → Breathing");
+        EXPECT_TRUE(shown[1].ends_with(": now Search")) << shown[1];
+        EXPECT_EQ(KeyAssignmentText(to, key, k.state->macroLibrary, TranslatedUtf8), "now Search");
+    }
+    Speaking ukrainian("uk");
+    EXPECT_EQ(lines(), DescribeImageChanges(from, to, k.state->macroLibrary));
+    EXPECT_EQ(lines()[0], "Lighting effect Постійний режим → Режим дихання");
 }
 
 // The texts lupdate collected from the code (the check script keeps the file complete).
