@@ -31,7 +31,7 @@ struct RunContext {
     std::function<std::string(const Error&)> permissionHelp;
     // The window's texts a report for people names (an effect's name) in the user's language;
     // empty leaves them as the window's tables write them. JSON is never translated.
-    std::function<std::string(std::string_view)> words;
+    std::function<std::string(std::string_view)> words{};
 };
 
 // Carries out one command on the open link. Changes reach the keyboard through ApplyChanges, so
