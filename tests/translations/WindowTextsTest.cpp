@@ -30,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -218,8 +219,13 @@ protected:
         {
             LabelRecorder canvas;
             PaintProfileDialog(canvas);
-            pictures.push_back(
-                {"profile manager", canvas.labels, WindowWidth(kProfileBackground), {}});
+            pictures.push_back({"profile manager", canvas.labels, WindowWidth(kProfileBackground),
+                                [](int x, int y) {
+                                    const ProfileClick click = ProfileDialogHitTest(x, y);
+                                    const bool captioned = click == ProfileClick::kNew ||
+                                                           click == ProfileClick::kDelete;
+                                    return captioned ? static_cast<int>(click) : -1;
+                                }});
         }
         return pictures;
     }
@@ -233,15 +239,24 @@ protected:
 };
 
 // The design's own Ukrainian captions that are wider than their buttons, as the window has
-// always drawn them (the key dialog's Reset, Cancel and Save, the macro manager's OK): the
-// Ukrainian window keeps its texts exactly, so these are pinned here, and every other text of
-// every language must fit.
-const std::vector<std::string> kDesignOverflows{"Скинути", "Скасувати", "Зберегти", "Підтвердити"};
+// always drawn them (the key dialog's Reset, Cancel and Save, the macro manager's OK, the profile
+// manager's Delete): the Ukrainian window keeps its texts exactly, so these are pinned here, and
+// every other text of every language must fit.
+const std::vector<std::pair<std::string, std::string>> kDesignOverflows{
+    {"key dialog", "Скинути"},        {"key dialog", "Скасувати"},     {"key dialog", "Зберегти"},
+    {"macro manager", "Підтвердити"}, {"profile manager", "Видалити"},
+};
+
+bool IsDesignOverflow(const Picture& p, const Label& l) {
+    return std::ranges::any_of(kDesignOverflows, [&](const auto& known) {
+        return p.name.starts_with(known.first) && l.text == known.second;
+    });
+}
 
 TEST_F(WindowTextsTest, EveryLabelFitsItsPlaceInBothLanguages) {
     LabelFonts fonts;
     std::size_t measured = 0;
-    std::vector<std::string> designOverflowsSeen;
+    std::vector<std::pair<std::string, std::string>> designOverflowsSeen;
     for (const char* language : {"uk", "en"}) {
         Speaking speaking(language);
         for (const Picture& p : Pictures()) {
@@ -251,10 +266,10 @@ TEST_F(WindowTextsTest, EveryLabelFitsItsPlaceInBothLanguages) {
                 const int width =
                     QFontMetrics(fonts.ForHeight(l.height).font).horizontalAdvance(shown);
                 const int end = RoomEnd(p, l);
-                const bool designs = std::string(language) == kSourceLanguage &&
-                                     std::ranges::count(kDesignOverflows, l.text) > 0;
+                const bool designs =
+                    std::string(language) == kSourceLanguage && IsDesignOverflow(p, l);
                 if (designs && l.x + width > end) {
-                    designOverflowsSeen.push_back(l.text);
+                    designOverflowsSeen.push_back({p.name, l.text});
                     continue;
                 }
                 EXPECT_LE(l.x + width, end)
@@ -267,8 +282,13 @@ TEST_F(WindowTextsTest, EveryLabelFitsItsPlaceInBothLanguages) {
     // Four windows, each with a dozen captions or more, in two languages.
     EXPECT_GT(measured, 400u);
     // The list above stays true: each of its texts still overflows.
-    for (const std::string& text : kDesignOverflows)
-        EXPECT_GT(std::ranges::count(designOverflowsSeen, text), 0) << text << " fits now";
+    for (const auto& [window, text] : kDesignOverflows)
+        EXPECT_TRUE(std::ranges::any_of(designOverflowsSeen,
+                                        [&](const auto& seen) {
+                                            return seen.first.starts_with(window) &&
+                                                   seen.second == text;
+                                        }))
+            << window << ": " << text << " fits now";
 }
 
 TEST_F(WindowTextsTest, InEnglishNoWindowShowsCyrillic) {
