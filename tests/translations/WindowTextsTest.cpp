@@ -94,9 +94,9 @@ struct Picture {
     std::string name;
     std::vector<Label> labels;
     int width = 0;
-    HitTestFn region;
+    HitTestFn region{};
     // A control a label stands beside (an edit box), as the column where it begins, if any.
-    std::function<std::optional<int>(const Label&)> control;
+    std::function<std::optional<int>(const Label&)> control{};
 };
 
 // The width of a window's background, wherever in the skin's folders it lies.
