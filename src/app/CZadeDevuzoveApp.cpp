@@ -19,6 +19,7 @@
 #include "device/hidapi/UdevWatcher.h"
 #include "platform/QtEndOnSignal.h"
 #include "platform/QtShell.h"
+#include "platform/QtTranslate.h"
 #include "platform/QtSleepWatcher.h"
 #include "platform/QtUiServices.h"
 #include "sim/StateFile.h"
@@ -213,7 +214,8 @@ void CZadeDevuzoveApp::CarryOutBy(cli::Command command, CommandDone done,
                             p.startupMerged,
                             p.keyboard->note,
                             cli::ReportJson,
-                            [](const Error& e) { return NotPermittedHelp(e, HX_UDEV_RULES_DIR); }};
+                            [](const Error& e) { return NotPermittedHelp(e, HX_UDEV_RULES_DIR); },
+                            TranslatedUtf8};
     cli::CommandReply reply = cli::RunCommand(command, context);
     if (ChangesTheWindow(command.action))
         QCoreApplication::postEvent(p.window.get(),
@@ -325,7 +327,8 @@ bool CZadeDevuzoveApp::ShowTray() {
     p.window->SetRetryRead([&p] { p.RetryRead(); });
     p.window->SetNoKeyboardNotice([&p] {
         if (p.connection->NotPermitted())
-            p.tray->ShowNotice(kNotPermittedTitle, QString::fromStdString(NotPermittedNotice()));
+            p.tray->ShowNotice(Translated(kNotPermittedTitle),
+                               QString::fromStdString(NotPermittedNotice()));
         else
             p.tray->ShowNoKeyboardNotice();
     });
@@ -343,7 +346,8 @@ bool CZadeDevuzoveApp::ShowTray() {
 // runs.
 void CZadeDevuzoveApp::SayNotPermitted() {
     Parts& p = *parts_;
-    p.tray->ShowNotice(kNotPermittedTitle, QString::fromStdString(NotPermittedNotice()));
+    p.tray->ShowNotice(Translated(kNotPermittedTitle),
+                       QString::fromStdString(NotPermittedNotice()));
     QTimer::singleShot(0, p.window.get(), [&p] {
         p.ui.ShowMessage(NotPermittedHelp(p.connection->lastOpen().error(), HX_UDEV_RULES_DIR),
                          kNotPermittedTitle, MessageButtons::kOk);

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "platform/QtConvert.h"
+#include "platform/QtTranslate.h"
 
 #include <QCommandLineParser>
 
@@ -20,12 +21,11 @@ QStringList NamesOf(const OptionSpec& row) {
 constexpr const char* kQtLeftovers[] = {"display", "geometry"};
 
 void Describe(QCommandLineParser& parser) {
-    parser.setApplicationDescription(
-        ToQString(kProgramSummary) +
-        QStringLiteral("\nQt's own options (-platform, -display, -style, ...) work as well."));
+    parser.setApplicationDescription(Translated(kProgramSummary) + QLatin1Char('\n') +
+                                     Translated(kQtOptionsNote));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const OptionSpec& row : OptionTable()) {
-        QCommandLineOption option(NamesOf(row), ToQString(row.description));
+        QCommandLineOption option(NamesOf(row), Translated(row.description));
         if (row.takes != Takes::kNothing)
             option.setValueName(ToQString(row.valueName));
         parser.addOption(option);

@@ -7,6 +7,7 @@
 #include "cli/StandaloneRun.h"
 #include "common/Log.h"
 #include "device/Pacer.h"
+#include "platform/QtTranslate.h"
 
 #include <QCoreApplication>
 
@@ -45,6 +46,7 @@ cli::CommandReply RunHere(const cli::Command& command, const Options& options,
     cli::StandaloneSetup setup{
         *(*keyboard)->backend, pacer,           (*keyboard)->trace.get(), *folders,
         (*keyboard)->note,     cli::ReportJson, PermissionHelpFor};
+    setup.words = TranslatedUtf8;
     cli::CommandReply reply = cli::RunStandalone(command, setup);
     if (Status saved = (*keyboard)->SaveVirtualKeyboard(); !saved)
         reply.err += (reply.err.empty() ? "" : "\n") + saved.error().message;

@@ -1,60 +1,68 @@
 #include "app/Options.h"
 
+#include "common/Tr.h"
+
 #include <array>
 
 namespace hx {
 namespace {
 
 constexpr std::array kOptionTable{
-    OptionSpec{"h", "help", "", "Print this text and exit.", Takes::kNothing, false,
+    OptionSpec{"h", "help", "", HX_TR("Print this text and exit."), Takes::kNothing, false,
                [](Options& o, std::string) { o.help = true; }},
-    OptionSpec{"v", "version", "", "Print the version and exit.", Takes::kNothing, false,
+    OptionSpec{"v", "version", "", HX_TR("Print the version and exit."), Takes::kNothing, false,
                [](Options& o, std::string) { o.version = true; }},
-    OptionSpec{"", "background", "", "Start in the notification area without showing the window.",
-               Takes::kNothing, true, [](Options& o, std::string) { o.background = true; }},
-    OptionSpec{"", "data-dir", "DIR", "Keep keymap.bin, MacroDefine.bin and Configure/ in DIR.",
-               Takes::kValue, true, [](Options& o, std::string v) { o.dataDir = std::move(v); }},
+    OptionSpec{"", "background", "",
+               HX_TR("Start in the notification area without showing the window."), Takes::kNothing,
+               true, [](Options& o, std::string) { o.background = true; }},
+    OptionSpec{"", "data-dir", "DIR",
+               HX_TR("Keep keymap.bin, MacroDefine.bin and Configure/ in DIR."), Takes::kValue,
+               true, [](Options& o, std::string v) { o.dataDir = std::move(v); }},
     OptionSpec{"", "virtual-keyboard", "FILE",
-               "Use the built-in virtual keyboard; its memory is kept in FILE (given as "
-               "--virtual-keyboard=FILE; default: virtual-keyboard.bin in the data folder).",
+               HX_TR("Use the built-in virtual keyboard; its memory is kept in FILE (given as "
+                     "--virtual-keyboard=FILE; default: virtual-keyboard.bin in the data folder)."),
                Takes::kOptionalValue, true,
                [](Options& o, std::string v) { o.virtualKeyboard = std::move(v); }},
-    OptionSpec{"", "hid-trace", "FILE", "Log every report to and from the keyboard in FILE.",
+    OptionSpec{"", "hid-trace", "FILE", HX_TR("Log every report to and from the keyboard in FILE."),
                Takes::kValue, true, [](Options& o, std::string v) { o.hidTrace = std::move(v); }},
+    OptionSpec{"", "language", "CODE",
+               HX_TR("Speak CODE (en, uk) for this run instead of the desktop's language."),
+               Takes::kValue, true, [](Options& o, std::string v) { o.language = std::move(v); }},
     OptionSpec{"", "screenshot", "FILE",
-               "Write the main window as PNG to FILE once the keyboard is read, then exit.",
+               HX_TR("Write the main window as PNG to FILE once the keyboard is read, then exit."),
                Takes::kValue, true, [](Options& o, std::string v) { o.screenshot = std::move(v); }},
-    OptionSpec{"", "list", "",
-               "Command: list the keyboards found, their interfaces, firmware and whether this "
-               "user may open them.",
-               Takes::kNothing, false, [](Options& o, std::string) { o.command.list = true; },
-               true},
-    OptionSpec{"", "show", "",
-               "Command: read the keyboard and print its whole configuration (with --json as a "
-               "JSON document).",
-               Takes::kNothing, false, [](Options& o, std::string) { o.command.show = true; },
-               true},
-    OptionSpec{"", "json", "", "With --show: print JSON.", Takes::kNothing, true,
+    OptionSpec{
+        "", "list", "",
+        HX_TR("Command: list the keyboards found, their interfaces, firmware and whether this "
+              "user may open them."),
+        Takes::kNothing, false, [](Options& o, std::string) { o.command.list = true; }, true},
+    OptionSpec{
+        "", "show", "",
+        HX_TR("Command: read the keyboard and print its whole configuration (with --json as a "
+              "JSON document)."),
+        Takes::kNothing, false, [](Options& o, std::string) { o.command.show = true; }, true},
+    OptionSpec{"", "json", "", HX_TR("With --show: print JSON."), Takes::kNothing, true,
                [](Options& o, std::string) { o.command.json = true; }},
-    OptionSpec{"", "load-profile", "NAME|FILE",
-               "Command: put a profile on the keyboard as opening it in the profile manager and "
-               "pressing Save do. An argument with a '/' is a file.",
-               Takes::kValue, false,
-               [](Options& o, std::string v) { o.command.loadProfile = std::move(v); }, true},
+    OptionSpec{
+        "", "load-profile", "NAME|FILE",
+        HX_TR("Command: put a profile on the keyboard as opening it in the profile manager and "
+              "pressing Save do. An argument with a '/' is a file."),
+        Takes::kValue, false,
+        [](Options& o, std::string v) { o.command.loadProfile = std::move(v); }, true},
     OptionSpec{"", "save-profile", "NAME",
-               "Command: save the keyboard's settings as profile NAME in Configure/.",
+               HX_TR("Command: save the keyboard's settings as profile NAME in Configure/."),
                Takes::kValue, false,
                [](Options& o, std::string v) { o.command.saveProfile = std::move(v); }, true},
     OptionSpec{"", "set", "FIELD=VALUE",
-               "Command: change a setting of the main window (see below); repeat it to send "
-               "several at once.",
+               HX_TR("Command: change a setting of the main window (see below); repeat it to send "
+                     "several at once."),
                Takes::kValue, false,
                [](Options& o, std::string v) { o.command.set.push_back(std::move(v)); }, true},
     OptionSpec{"", "factory-reset", "",
-               "Command: return the keyboard to its factory settings (needs --yes).",
+               HX_TR("Command: return the keyboard to its factory settings (needs --yes)."),
                Takes::kNothing, false,
                [](Options& o, std::string) { o.command.factoryReset = true; }, true},
-    OptionSpec{"", "yes", "", "Confirms --factory-reset.", Takes::kNothing, true,
+    OptionSpec{"", "yes", "", HX_TR("Confirms --factory-reset."), Takes::kNothing, true,
                [](Options& o, std::string) { o.command.yes = true; }},
 };
 

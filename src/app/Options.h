@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/Command.h"
+#include "common/Tr.h"
 
 #include <optional>
 #include <span>
@@ -21,6 +22,8 @@ struct Options {
     std::optional<std::string> virtualKeyboard;
     std::optional<std::string> hidTrace;
     std::optional<std::string> screenshot;
+    // The language for this run ("en", "uk"), instead of the desktop's.
+    std::optional<std::string> language;
     // A command for the keyboard instead of the window (cli::CommandFrom checks them).
     cli::CommandFlags command;
 };
@@ -65,6 +68,8 @@ std::string CommandHelpText();
 inline constexpr std::string_view kProgramName = "hxtr720";
 inline constexpr std::string_view kProgramVersion = "1.0";
 inline constexpr std::string_view kProgramSummary =
-    "Configuration utility of the HXTR-720 keyboard.";
+    HX_TR("Configuration utility of the HXTR-720 keyboard.");
+inline constexpr std::string_view kQtOptionsNote =
+    HX_TR("Qt's own options (-platform, -display, -style, ...) work as well.");
 
 } // namespace hx

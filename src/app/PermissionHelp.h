@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Tr.h"
 #include "common/Result.h"
 
 #include <string>
@@ -7,7 +8,7 @@
 namespace hx {
 
 inline constexpr const char* kUdevRuleFile = "70-hxtr720.rules";
-inline constexpr const char* kNotPermittedTitle = "Keyboard not permitted";
+inline constexpr const char* kNotPermittedTitle = HX_TR("Keyboard not permitted");
 
 // What to tell a user whose keyboard is connected but may not be opened: what failed (the
 // node and hidapi's words in `openError`) and how to install the udev rule that fixes it.

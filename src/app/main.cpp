@@ -1,6 +1,7 @@
 #include "app/CZadeDevuzoveApp.h"
 #include "app/CommandLine.h"
 #include "app/CommandLineRun.h"
+#include "app/Language.h"
 #include "app/Options.h"
 #include "app/ProgramFolders.h"
 #include "app/SingleInstance.h"
@@ -8,6 +9,7 @@
 #include "common/Log.h"
 
 #include <QApplication>
+#include <QLocale>
 
 #include <chrono>
 
@@ -76,6 +78,8 @@ hx::Result<hx::Folders> FoldersFor(const std::filesystem::path& exeDir,
 
 // A command needs no window and no display.
 int RunCommandAlone(int argc, char** argv, const std::filesystem::path& exeDir) {
+    // Outlives the application object, which keeps pointers to the translators it installs.
+    hx::Translators translators;
     QCoreApplication app(argc, argv);
     NameApplication();
     auto options = hx::ParseCommandLine(QCoreApplication::arguments());
@@ -86,6 +90,10 @@ int RunCommandAlone(int argc, char** argv, const std::filesystem::path& exeDir) 
         return Fail(command.error().message + " (try --help)", 2);
     if (!*command)
         return Fail("no command given (try --help)", 2);
+    auto language = hx::ChooseLanguage(options->language, QLocale::system().uiLanguages());
+    if (!language)
+        return Fail(language.error().message, 2);
+    translators.Install(app, *language);
     const hx::Options parsed = *options;
     return hx::RunCommandLine(**command, parsed, [&] { return FoldersFor(exeDir, parsed); });
 }
@@ -220,6 +228,8 @@ int main(int argc, char** argv) {
         return RunCommandAlone(argc, argv, exeDir);
 
     const PlatformChoice platform = ChoosePlatform(argc, argv, onlyPrints || !windowSystem);
+    // Outlives the application object, which keeps pointers to the translators it installs.
+    hx::Translators translators;
     // Qt takes its own options (-platform, -display, -style, ...) out of argv here.
     QApplication app(argc, argv);
     RestorePlatformForChildren(platform, windowSystem);
@@ -229,6 +239,10 @@ int main(int argc, char** argv) {
     auto options = hx::ParseCommandLine(QCoreApplication::arguments());
     if (!options)
         return Fail(options.error().message, 2);
+    auto language = hx::ChooseLanguage(options->language, QLocale::system().uiLanguages());
+    if (!language)
+        return Fail(language.error().message, 2);
+    translators.Install(app, *language);
     if (auto code = AnswerWithoutWindow(*options))
         return *code;
     auto paths = hx::SingleInstance::DefaultPaths();

@@ -161,8 +161,18 @@ CommandReply Show(const Command& command, RunContext& c) {
         if (Status adopted = Adopt(*read, c.state, false); !adopted)
             return Failed(adopted.error().message);
     }
-    const KeyboardReport report = MakeReport(*shown);
-    return Done(command.json && c.json ? c.json(report) : FormatReport(report));
+    KeyboardReport report = MakeReport(*shown);
+    if (command.json && c.json)
+        return Done(c.json(report));
+    // The window's names in it (an effect, a function) as the window shows them to this user.
+    if (c.words) {
+        if (!report.lighting.effectName.empty())
+            report.lighting.effectName = c.words(report.lighting.effectName);
+        for (KeyChangeReport& key : report.changedKeys)
+            if (key.kind == "function" || key.kind == "media")
+                key.target = c.words(key.target);
+    }
+    return Done(FormatReport(report));
 }
 
 constexpr ByteField LightingByte(std::size_t index) {

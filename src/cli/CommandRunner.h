@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace hx::cli {
 
@@ -28,6 +29,9 @@ struct RunContext {
     JsonWriter json;
     // What to tell a user whose keyboard was found but may not be opened, for the failed open.
     std::function<std::string(const Error&)> permissionHelp;
+    // The window's texts a report for people names (an effect's name) in the user's language;
+    // empty leaves them as the window's tables write them. JSON is never translated.
+    std::function<std::string(std::string_view)> words{};
 };
 
 // Carries out one command on the open link. Changes reach the keyboard through ApplyChanges, so

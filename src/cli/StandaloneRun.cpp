@@ -44,8 +44,9 @@ CommandReply RunStandalone(const Command& command, StandaloneSetup& setup) {
     DeviceLink link(setup.backend, setup.pacer, setup.trace, setup.timeouts);
     NoEvents events;
     Listener listener(link, events);
-    RunContext context{setup.backend,       link, *state, false, setup.backendNote, setup.json,
-                       setup.permissionHelp};
+    RunContext context{
+        setup.backend,        link,       *state, false, setup.backendNote, setup.json,
+        setup.permissionHelp, setup.words};
 
     if (command.action == Action::kList) {
         // For the firmware version only: --list tries every interface itself and says why one

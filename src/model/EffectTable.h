@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Tr.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -15,17 +17,17 @@ struct EffectRow {
 // The effect list in list order; row i is drawn at y = 173 + 20 i. The names are shown exactly
 // as they stand, their own quotes and the unmatched parenthesis of row 7 included.
 inline constexpr std::array<EffectRow, 16> kEffects{{
-    {1, "Постійний режим"},
-    {2, "Режим дихання"},
-    {3, "Режим хвиля"},
-    {4, "Режим on/off"},
-    {5, "режим \"хвильового потоку\""},
-    {6, "Режим швидкої вибірки"},
-    {8, "Режим \"режим притемнення\""},
-    {10, "Режим крапкового підсвічування)"},
-    {11, "Режим \"кільцевого підсвічування\""},
-    {12, "Режим \"зустрічного підсвічування\""},
-    {13, "Режим Radar"},
+    {1, HX_TR("Постійний режим")},
+    {2, HX_TR("Режим дихання")},
+    {3, HX_TR("Режим хвиля")},
+    {4, HX_TR("Режим on/off")},
+    {5, HX_TR("режим \"хвильового потоку\"")},
+    {6, HX_TR("Режим швидкої вибірки")},
+    {8, HX_TR("Режим \"режим притемнення\"")},
+    {10, HX_TR("Режим крапкового підсвічування)")},
+    {11, HX_TR("Режим \"кільцевого підсвічування\"")},
+    {12, HX_TR("Режим \"зустрічного підсвічування\"")},
+    {13, HX_TR("Режим Radar")},
     {51, "DIY1"},
     {52, "DIY2"},
     {53, "DIY3"},

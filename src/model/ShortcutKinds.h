@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Tr.h"
 #include "model/KeyTable.h"
 #include "model/AssignmentResult.h"
 
@@ -29,15 +30,16 @@ struct ShortcutKind {
 
 inline constexpr std::size_t kShortcutRows = 4;
 inline constexpr std::array<ShortcutKind, kShortcutRows> kShortcutKinds{{
-    {0, ASSIGN_PLAY_SOUND, "Увімкнути", "гучність", false, ".mp3", "*.mp3", "mp3 Files(*.mp3)",
-     "*.mp3"},
-    {1, ASSIGN_RUN_PROGRAM, "Адміністратор", "запуску вікон", false, ".exe", "*.exe",
+    {0, ASSIGN_PLAY_SOUND, HX_TR("Увімкнути"), HX_TR("гучність"), false, ".mp3", "*.mp3",
+     "mp3 Files(*.mp3)", "*.mp3"},
+    {1, ASSIGN_RUN_PROGRAM, HX_TR("Адміністратор"), HX_TR("запуску вікон"), false, ".exe", "*.exe",
      "exe Files(*.exe)", "*.exe"},
-    {2, ASSIGN_OPEN_FILE, "Відкрити", "файл", false, ".txt", "*.txt", "txt Files(*.txt)", "*.txt"},
-    {3, ASSIGN_OPEN_FOLDER, "Відкрити", "каталог", true, {}, {}, {}, {}},
+    {2, ASSIGN_OPEN_FILE, HX_TR("Відкрити"), HX_TR("файл"), false, ".txt", "*.txt",
+     "txt Files(*.txt)", "*.txt"},
+    {3, ASSIGN_OPEN_FOLDER, HX_TR("Відкрити"), HX_TR("каталог"), true, {}, {}, {}, {}},
 }};
 
-inline constexpr std::string_view kFolderBrowserTitle = "modification path";
+inline constexpr std::string_view kFolderBrowserTitle = HX_TR("modification path");
 
 // The row of a stored shortcut type, or nothing for any other type.
 std::optional<std::size_t> ShortcutRowOf(std::uint8_t assignType);
@@ -55,11 +57,11 @@ enum class ShortcutPathCheck {
 ShortcutPathCheck CheckShortcutPath(std::u16string_view path);
 
 // The message box text for a refused path (OK button only); empty for kAccepted.
-inline constexpr std::string_view kSelectFolderMessage = "Please select a folder\n";
+inline constexpr std::string_view kSelectFolderMessage = HX_TR("Please select a folder\n");
 inline constexpr std::string_view kPathTooLongMessage =
-    "The path is too long: at most 255 characters\n";
+    HX_TR("The path is too long: at most 255 characters\n");
 inline constexpr std::string_view kPathNotUtf8Message =
-    "The path cannot be stored: its name is not UTF-8\n";
+    HX_TR("The path cannot be stored: its name is not UTF-8\n");
 std::string_view ShortcutPathMessage(ShortcutPathCheck check);
 
 // A chooser of row `row` returned `picked`: when the path is accepted, chosenPath = its UTF-16

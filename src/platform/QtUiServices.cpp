@@ -2,6 +2,7 @@
 
 #include "platform/QtConvert.h"
 #include "platform/QtNativePath.h"
+#include "platform/QtTranslate.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -14,7 +15,7 @@ namespace {
 
 void AddEntries(QMenu& menu, const std::vector<MenuEntry>& entries) {
     for (const MenuEntry& entry : entries) {
-        const QString text = QString::fromStdString(entry.text);
+        const QString text = Translated(entry.text);
         if (entry.children.empty())
             menu.addAction(text)->setData(entry.id);
         else
@@ -24,10 +25,13 @@ void AddEntries(QMenu& menu, const std::vector<MenuEntry>& entries) {
 
 } // namespace
 
+Words QtUiServices::TextWords() const {
+    return TranslatedUtf8;
+}
+
 MessageAnswer QtUiServices::ShowMessage(const std::string& text, const std::string& caption,
                                         MessageButtons buttons) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption),
-                    QString::fromStdString(text),
+    QMessageBox box(QMessageBox::NoIcon, Translated(caption), Translated(text),
                     buttons == MessageButtons::kOkCancel ? QMessageBox::Ok | QMessageBox::Cancel
                                                          : QMessageBox::Ok,
                     parent_);
@@ -38,11 +42,11 @@ MessageAnswer QtUiServices::ShowMessage(const std::string& text, const std::stri
 std::optional<std::size_t> QtUiServices::AskChoice(const std::string& text,
                                                    const std::string& caption,
                                                    const std::vector<std::string>& choices) {
-    QMessageBox box(QMessageBox::Question, QString::fromStdString(caption),
-                    QString::fromStdString(text), QMessageBox::NoButton, parent_);
+    QMessageBox box(QMessageBox::Question, Translated(caption), Translated(text),
+                    QMessageBox::NoButton, parent_);
     std::vector<QPushButton*> buttons;
     for (const std::string& choice : choices)
-        buttons.push_back(box.addButton(QString::fromStdString(choice), QMessageBox::AcceptRole));
+        buttons.push_back(box.addButton(Translated(choice), QMessageBox::AcceptRole));
     if (!buttons.empty())
         box.setDefaultButton(buttons.front());
     box.exec();
@@ -60,8 +64,8 @@ std::optional<std::uint32_t> QtUiServices::ChooseColour(std::uint32_t initial) {
 }
 
 std::optional<std::filesystem::path> QtUiServices::ChooseFile(const FileDialogRequest& request) {
-    QFileDialog dialog(parent_, QString::fromStdString(request.title),
-                       PathToQString(request.folder), QString::fromStdString(request.filter));
+    QFileDialog dialog(parent_, Translated(request.title), PathToQString(request.folder),
+                       QString::fromStdString(request.filter));
     if (request.mode == FileDialogMode::kFolder) {
         // The folder browser: folders only, with the box for typing a folder's name.
         dialog.setFileMode(QFileDialog::Directory);
@@ -87,7 +91,7 @@ std::optional<std::size_t> QtUiServices::ShowContextMenu(const std::vector<std::
                                                          int x, int y) {
     QMenu menu(parent_);
     for (std::size_t i = 0; i < items.size(); ++i)
-        menu.addAction(QString::fromStdString(items[i]))->setData(static_cast<qulonglong>(i));
+        menu.addAction(Translated(items[i]))->setData(static_cast<qulonglong>(i));
     const QAction* chosen = menu.exec(QPoint(x, y));
     if (!chosen)
         return std::nullopt;

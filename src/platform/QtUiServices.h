@@ -12,6 +12,7 @@ class QtUiServices final : public UiServices {
 public:
     void SetParentWindow(QWidget* parent) { parent_ = parent; }
 
+    Words TextWords() const override;
     MessageAnswer ShowMessage(const std::string& text, const std::string& caption,
                               MessageButtons buttons) override;
     std::optional<std::size_t> AskChoice(const std::string& text, const std::string& caption,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Tr.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -35,6 +37,9 @@ struct MenuEntry {
 class UiServices {
 public:
     virtual ~UiServices() = default;
+    // Puts the design's words into the user's language where the core builds a text around
+    // them (the pending changes); none leaves them as written.
+    virtual Words TextWords() const { return {}; }
     // Texts are UTF-8 and shown exactly as given.
     virtual MessageAnswer ShowMessage(const std::string& text, const std::string& caption,
                                       MessageButtons buttons) = 0;

@@ -1,5 +1,6 @@
 #include "cli/CommandRunner.h"
 #include "cli/StandaloneRun.h"
+#include "model/FunctionCatalogue.h"
 #include "config/LocalFiles.h"
 #include "config/SaveToKeyboard.h"
 #include "device/Listener.h"
@@ -314,6 +315,31 @@ TEST_F(RunnerTest, ShowNamesChangedKeysAndMacroEvents) {
         << reply.out;
     EXPECT_NE(reply.out.find("(disabled)"), std::string::npos) << reply.out;
     EXPECT_NE(reply.out.find("Keys changed from factory: 2"), std::string::npos) << reply.out;
+}
+
+TEST_F(RunnerTest, ShowNamesTheWindowsEffectsAndFunctionsInTheUsersWordsButNotInJson) {
+    auto memory = sim::FactoryMemory();
+    memory.image.at(image::kLightingSettings, image::kLightingMode) = 2;
+    WriteRemapEntry(memory.image, kEscKey, kFunctionCatalogue[0].bytes);
+    k.keyboard.SetMemory(memory);
+    StandaloneSetup setup{*k.backend,
+                          k.conversation,
+                          &k.conversation.trace(),
+                          folders,
+                          {},
+                          [](const KeyboardReport& r) {
+                              return r.lighting.effectName + "|" + r.changedKeys.at(0).target;
+                          },
+                          {},
+                          k.link.timeouts(),
+                          [](std::string_view text) { return "<" + std::string(text) + ">"; }};
+
+    const CommandReply text = RunStandalone({Action::kShow, false, {}, {}}, setup);
+    ASSERT_EQ(text.code, ExitCode::kDone) << text.err;
+    EXPECT_NE(text.out.find("\"<Режим дихання>\""), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("<Пошук>"), std::string::npos) << text.out;
+    const CommandReply json = RunStandalone({Action::kShow, true, {}, {}}, setup);
+    EXPECT_EQ(json.out, "Режим дихання|Пошук");
 }
 
 // The running window's state: read once, snapshot taken, listener running, an unsaved edit.

@@ -24,6 +24,8 @@ autostart="$dest$autostart_dir/hxtr720-autostart.desktop"
 for entry in "$desktop" "$autostart"; do
   [ -f "$entry" ] || { fail "missing $entry"; continue; }
   desktop-file-validate "$entry" || fail "desktop-file-validate $entry"
+  grep -q '^Name\[uk\]=' "$entry" && grep -q '^Comment\[uk\]=' "$entry" ||
+    fail "$entry lacks its Ukrainian name or comment"
 done
 grep -qx 'Exec=hxtr720 --background' "$autostart" 2>/dev/null || fail "autostart does not start in the background"
 
@@ -36,6 +38,8 @@ done
 metainfo="$root/share/metainfo/org.hxtr720.hxtr720.metainfo.xml"
 [ -f "$metainfo" ] || fail "metainfo missing"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+grep -q '<name xml:lang="uk">' "$metainfo" && grep -q '<summary xml:lang="uk">' "$metainfo" ||
+  fail "metainfo lacks its Ukrainian name or summary"
 grep -q '<launchable type="desktop-id">hxtr720.desktop</launchable>' "$metainfo" ||
   fail "metainfo does not launch the installed desktop entry"
 
@@ -52,6 +56,10 @@ zcat "$root/share/man/man1/hxtr720.1.gz" >"$man" 2>/dev/null || fail "man page m
 grep -q "$rules_dir" "$man" || fail "man page does not name the installed udev rule"
 grep -q "/usr/share/hxtr720/png/english" "$man" || fail "man page does not name the skin folder"
 ! grep -q "PREFIX\|@[A-Z_]*@" "$man" || fail "man page keeps a placeholder"
+man_uk="$dest/hxtr720.uk.1"
+zcat "$root/share/man/uk/man1/hxtr720.1.gz" >"$man_uk" 2>/dev/null || fail "Ukrainian man page missing"
+grep -q "$rules_dir" "$man_uk" || fail "Ukrainian man page does not name the installed udev rule"
+! grep -q "PREFIX\|@[A-Z_]*@" "$man_uk" || fail "Ukrainian man page keeps a placeholder"
 
 # The installed program: its options are all in the man page, and a run from the installed
 # place keeps its data in the user's folder only.
@@ -62,6 +70,7 @@ unset XDG_DATA_HOME
 help="$("$root/bin/hxtr720" --help)" || fail "installed --help"
 for option in $(grep -o -- '--[a-z-]*' <<<"$help" | sort -u); do
   grep -q -- "${option//-/\\\\-}" "$man" || fail "man page lacks $option"
+  grep -q -- "${option//-/\\\\-}" "$man_uk" || fail "Ukrainian man page lacks $option"
 done
 "$root/bin/hxtr720" --virtual-keyboard --screenshot="$dest/shot.png" >"$dest/run.log" 2>&1 ||
   { cat "$dest/run.log" >&2; fail "installed program did not run"; }

@@ -1,6 +1,6 @@
 #include "ui/controls/LabelFonts.h"
 
-#include "platform/QtConvert.h"
+#include "platform/QtTranslate.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -56,7 +56,7 @@ const LabelFonts::Layout& LabelFonts::LayoutOf(std::string_view text, int height
     if (layouts_.size() >= kMaxLayouts)
         layouts_.clear();
     const Font& font = ForHeight(height);
-    QStaticText laid(ToQString(text));
+    QStaticText laid(Translated(text));
     laid.setTextFormat(Qt::PlainText);
     laid.setPerformanceHint(QStaticText::AggressiveCaching);
     laid.prepare(QTransform(), font.font);

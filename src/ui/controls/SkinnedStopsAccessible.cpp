@@ -1,5 +1,7 @@
 #include "ui/controls/SkinnedStopsAccessible.h"
 
+#include "platform/QtTranslate.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -61,9 +63,9 @@ public:
             return {};
         const StopDescription d = stops_->DescribeAccessibleStop(stop_);
         if (t == QAccessible::Name)
-            return QString::fromStdString(d.name);
+            return Translated(d.name);
         if (t == QAccessible::Value || t == QAccessible::Description)
-            return QString::fromStdString(d.value);
+            return Translated(d.value);
         return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
@@ -202,8 +204,8 @@ void AnnounceStop(QWidget* window, const SkinnedStops& stops, bool focusMoved, b
         changed.setChild(child);
         QAccessible::updateAccessibility(&changed);
         const int stop = stops.AccessibleFocusStop();
-        QAccessibleValueChangeEvent value(
-            window, QString::fromStdString(stops.DescribeAccessibleStop(stop).value));
+        QAccessibleValueChangeEvent value(window,
+                                          Translated(stops.DescribeAccessibleStop(stop).value));
         value.setChild(child);
         QAccessible::updateAccessibility(&value);
     }

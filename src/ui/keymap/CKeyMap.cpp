@@ -8,6 +8,7 @@
 #include "ui/keymap/KeyMapLayout.h"
 #include "ui/keymap/KeyMapPaint.h"
 #include "platform/QtConvert.h"
+#include "platform/QtTranslate.h"
 #include "ui/controls/QtCanvas.h"
 #include "ui/controls/SkinManifest.h"
 #include "ui/controls/SkinnedWindow.h"
@@ -88,7 +89,7 @@ void CKeyMap::BuildControls() {
     tree_->SetBackgroundStyle(kTreeSolid);
     QTreeWidgetItem* category = nullptr;
     for (const FunctionTreeItem& entry : kFunctionTree) {
-        const QStringList text{ToQString(entry.text)};
+        const QStringList text{Translated(entry.text)};
         QTreeWidgetItem* item = entry.child && category ? new QTreeWidgetItem(category, text)
                                                         : new QTreeWidgetItem(tree_, text);
         if (!entry.child)

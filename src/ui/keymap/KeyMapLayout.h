@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Tr.h"
 #include "common/Rect.h"
 #include "ui/controls/Canvas.h"
 #include "ui/controls/HotRect.h"
@@ -88,11 +89,11 @@ inline constexpr int kTabMarkerY = 30;
 
 // Texts, UTF-8.
 inline constexpr std::string_view kCaptionPrefix = "Current Key:";
-inline constexpr std::string_view kTickBoxLabel = "Відключена кнопка";
+inline constexpr std::string_view kTickBoxLabel = HX_TR("Відключена кнопка");
 // Names of the picture-only buttons, for assistive technology.
-inline constexpr std::string_view kCloseButtonName = "Закрити";
-inline constexpr std::string_view kBrowseButtonName = "Огляд";
-inline constexpr std::string_view kNoSubItemMessage = "Please select Sub item";
+inline constexpr std::string_view kCloseButtonName = HX_TR("Закрити");
+inline constexpr std::string_view kBrowseButtonName = HX_TR("Огляд");
+inline constexpr std::string_view kNoSubItemMessage = HX_TR("Please select Sub item");
 // Message boxes of the dialog carry the program's name.
 inline constexpr std::string_view kKeyMapMessageCaption = "HXTR-720";
 
@@ -102,16 +103,16 @@ struct PlacedText {
 };
 // Tab labels, one or two lines per tab.
 inline constexpr std::array<std::array<PlacedText, 2>, 4> kTabLabels{{
-    {{{"Клавіша", 17, 33}, {"комбінації", 17, 42}}},
-    {{{"Макрос", 107, 39}, {}}},
-    {{{"Основна", 182, 33}, {"функція", 182, 42}}},
-    {{{"Розширені", 259, 33}, {"функції", 259, 42}}},
+    {{{HX_TR("Клавіша"), 17, 33}, {HX_TR("комбінації"), 17, 42}}},
+    {{{HX_TR("Макрос"), 107, 39}, {}}},
+    {{{HX_TR("Основна"), 182, 33}, {HX_TR("функція"), 182, 42}}},
+    {{{HX_TR("Розширені"), 259, 33}, {HX_TR("функції"), 259, 42}}},
 }};
 inline constexpr std::array<PlacedText, 2> kKeyPageLabels{
-    {{"Клавіша", 20, 69}, {"комбінації", 20, 119}}};
+    {{HX_TR("Клавіша"), 20, 69}, {HX_TR("комбінації"), 20, 119}}};
 // Reset, Cancel and Save.
 inline constexpr std::array<PlacedText, 3> kButtonTexts{
-    {{"Скинути", 161, 251}, {"Скасувати", 213, 251}, {"Зберегти", 268, 251}}};
+    {{HX_TR("Скинути"), 161, 251}, {HX_TR("Скасувати"), 213, 251}, {HX_TR("Зберегти"), 268, 251}}};
 inline constexpr int kTextHeight = 14;
 inline constexpr int kButtonTextHeight = 11;
 inline constexpr Colour kCurrentTabColour = 0xFFFFFF;
@@ -119,10 +120,10 @@ inline constexpr Colour kOtherTabColour = 0xC0C0C0;
 inline constexpr Colour kKeyPageLabelColour = 0xC0C0C0;
 // Under the edits: how the keyboard leaves capture, and what it does once it has.
 inline constexpr std::array<PlacedText, 2> kCaptureHints{
-    {{"Esc двічі: клавіші керують вікном", 20, 175}, {"", 20, 192}}};
+    {{HX_TR("Esc двічі: клавіші керують вікном"), 20, 175}, {"", 20, 192}}};
 inline constexpr std::array<PlacedText, 2> kCommandHints{
-    {{"Enter: зберегти   Esc: скасувати   Tab: далі", 20, 175},
-     {"Пробіл на полі: знову захоплювати клавіші", 20, 192}}};
+    {{HX_TR("Enter: зберегти   Esc: скасувати   Tab: далі"), 20, 175},
+     {HX_TR("Пробіл на полі: знову захоплювати клавіші"), 20, 192}}};
 inline constexpr int kHintHeight = 12;
 // Behind the tick box label when only the tick box is redrawn.
 inline constexpr Colour kTickBoxEraseColour = 0x232323;

@@ -5,6 +5,7 @@
 #include "ui/macro/MacroMenu.h"
 #include "ui/macro/MacroTexts.h"
 #include "platform/QtConvert.h"
+#include "platform/QtTranslate.h"
 #include "ui/controls/CEditHelper.h"
 #include "ui/controls/CTransparentListBox.h"
 #include "ui/controls/FocusRing.h"
@@ -107,7 +108,7 @@ CMacroRecordDlg::CMacroRecordDlg(AppState& state, UiServices& ui, KeyHook& hook,
       hook_(std::make_unique<Hook>(hook, this)),
       controller_(std::make_unique<MacroManagerController>(ui, *hook_, clock)),
       skinFolder_(SkinFolderPath(state.folders.resources, SkinFolder::kMacroManagement)) {
-    setWindowTitle(ToQString(kTitleText));
+    setWindowTitle(Translated(kTitleText));
     SetUpSkinnedWindow(*this, skins_, skinFolder_, kMacroBackground, true);
 
     macroList_ = new CTransparentListBox(this);

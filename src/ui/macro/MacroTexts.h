@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Tr.h"
 #include "model/EventList.h"
 
 #include <array>
@@ -9,13 +10,15 @@
 namespace hx {
 
 // The macro manager's own texts, shown exactly as written here.
-inline constexpr std::string_view kMacroCaption = "Macro Manager";
-inline constexpr std::string_view kSelectToRecordText = "Please select a Macro file to record \n";
+inline constexpr std::string_view kMacroCaption = HX_TR("Macro Manager");
+inline constexpr std::string_view kSelectToRecordText =
+    HX_TR("Please select a Macro file to record \n");
 inline constexpr std::string_view kSelectToDeleteMacroText =
-    "Please select a Macro file to delete\n";
-inline constexpr std::string_view kConfirmDeleteText = "Confirm to delete?";
-inline constexpr std::string_view kMacroFullText = "The macro is full: recording has stopped.\n";
-inline constexpr std::string_view kEditCurrentDelayText = "Please edit current delay\n";
+    HX_TR("Please select a Macro file to delete\n");
+inline constexpr std::string_view kConfirmDeleteText = HX_TR("Confirm to delete?");
+inline constexpr std::string_view kMacroFullText =
+    HX_TR("The macro is full: recording has stopped.\n");
+inline constexpr std::string_view kEditCurrentDelayText = HX_TR("Please edit current delay\n");
 
 // New macros are named "Macro_00k" (k up to 9) or "Macro_0k" (k from 10).
 inline constexpr std::u16string_view kNewMacroPrefixOneDigit = u"Macro_00";
@@ -38,14 +41,14 @@ enum MacroCommand : int {
     kCmdDeleteLine = 32815,
 };
 
-inline constexpr std::string_view kMenuInsertBefore = "Вставити до";
-inline constexpr std::string_view kMenuInsertAfter = "Вставити після";
-inline constexpr std::string_view kMenuMouse = "Вставте дію для миші";
-inline constexpr std::string_view kMenuInsertDelay = "Вставити затримку";
-inline constexpr std::string_view kMenuDeleteLine = "Видалити";
-inline constexpr std::string_view kMenuPress = "Вниз";
-inline constexpr std::string_view kMenuRelease = "Вгору";
-inline constexpr std::string_view kMenuClick = "Клавіша";
+inline constexpr std::string_view kMenuInsertBefore = HX_TR("Вставити до");
+inline constexpr std::string_view kMenuInsertAfter = HX_TR("Вставити після");
+inline constexpr std::string_view kMenuMouse = HX_TR("Вставте дію для миші");
+inline constexpr std::string_view kMenuInsertDelay = HX_TR("Вставити затримку");
+inline constexpr std::string_view kMenuDeleteLine = HX_TR("Видалити");
+inline constexpr std::string_view kMenuPress = HX_TR("Вниз");
+inline constexpr std::string_view kMenuRelease = HX_TR("Вгору");
+inline constexpr std::string_view kMenuClick = HX_TR("Клавіша");
 
 enum class MouseAction { kPress, kRelease, kClick };
 
@@ -56,33 +59,34 @@ struct MouseButtonMenu {
     std::array<int, 3> ids; // by MouseAction
 };
 inline constexpr std::array kMouseButtonMenus{
-    MouseButtonMenu{
-        "Ліва клавиша", eventlist::kMouseLeft, {kCmdLeftPress, kCmdLeftRelease, kCmdLeftClick}},
-    MouseButtonMenu{"Права клавіша",
+    MouseButtonMenu{HX_TR("Ліва клавиша"),
+                    eventlist::kMouseLeft,
+                    {kCmdLeftPress, kCmdLeftRelease, kCmdLeftClick}},
+    MouseButtonMenu{HX_TR("Права клавіша"),
                     eventlist::kMouseRight,
                     {kCmdRightPress, kCmdRightRelease, kCmdRightClick}},
-    MouseButtonMenu{"Середня клавіша",
+    MouseButtonMenu{HX_TR("Середня клавіша"),
                     eventlist::kMouseMiddle,
                     {kCmdMiddlePress, kCmdMiddleRelease, kCmdMiddleClick}},
 };
 
 // Captions of the window, drawn in the label font.
-inline constexpr std::string_view kTitleText = "Диспетчер макросів";
-inline constexpr std::string_view kMacroListHeading = "Обрати макрос";
-inline constexpr std::string_view kEventListHeading = "Кнопка";
-inline constexpr std::string_view kSettingsHeading = "Параметри запису";
-inline constexpr std::string_view kStartRecordingText = "Почати запис";
-inline constexpr std::string_view kStopRecordingText = "Зупинити запис";
+inline constexpr std::string_view kTitleText = HX_TR("Диспетчер макросів");
+inline constexpr std::string_view kMacroListHeading = HX_TR("Обрати макрос");
+inline constexpr std::string_view kEventListHeading = HX_TR("Кнопка");
+inline constexpr std::string_view kSettingsHeading = HX_TR("Параметри запису");
+inline constexpr std::string_view kStartRecordingText = HX_TR("Почати запис");
+inline constexpr std::string_view kStopRecordingText = HX_TR("Зупинити запис");
 // Recording captures every key, so stopping it from the keyboard takes a key twice in a row.
 inline constexpr std::uint8_t kRecordStopKey = 0x1B; // Escape
 // Shown under the record button at all times, so it needs no clearing when recording stops.
-inline constexpr std::string_view kRecordStopHint = "Стоп: Esc двічі";
-inline constexpr std::array<std::string_view, 3> kDelayBoxLabel{"Кнопка часу  ", "затримки",
-                                                                "запису"};
-inline constexpr std::string_view kRepeatLabel = "Індекс циклу";
-inline constexpr std::string_view kNewText = "Новий";
-inline constexpr std::string_view kDeleteText = "Видалити";
-inline constexpr std::string_view kOkText = "Підтвердити";
-inline constexpr std::string_view kCancelText = "Скасувати";
+inline constexpr std::string_view kRecordStopHint = HX_TR("Стоп: Esc двічі");
+inline constexpr std::array<std::string_view, 3> kDelayBoxLabel{HX_TR("Кнопка часу  "),
+                                                                HX_TR("затримки"), HX_TR("запису")};
+inline constexpr std::string_view kRepeatLabel = HX_TR("Індекс циклу");
+inline constexpr std::string_view kNewText = HX_TR("Новий");
+inline constexpr std::string_view kDeleteText = HX_TR("Видалити");
+inline constexpr std::string_view kOkText = HX_TR("Підтвердити");
+inline constexpr std::string_view kCancelText = HX_TR("Скасувати");
 
 } // namespace hx

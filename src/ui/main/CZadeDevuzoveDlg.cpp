@@ -8,6 +8,8 @@
 #include "ui/controls/QtCanvas.h"
 #include "ui/controls/SkinManifest.h"
 #include "ui/controls/SkinnedWindow.h"
+#include "common/Tr.h"
+#include "platform/QtTranslate.h"
 #include "platform/WindowMessageEvent.h"
 #include "ui/frame/MainLayout.h"
 #include "ui/main/MainWindowAccessible.h"
@@ -85,7 +87,7 @@ CZadeDevuzoveDlg::CZadeDevuzoveDlg(AppState& state, DeviceLink& link, UiServices
       shown_(std::make_unique<PaintRecorder>(skins_, fonts_, skinFolder_)),
       next_(std::make_unique<PaintRecorder>(skins_, fonts_, skinFolder_)),
       controller_(state, link, ui, shell) {
-    setWindowTitle(kMainWindowTitle);
+    setWindowTitle(Translated(kMainWindowTitle));
     setWindowIcon(ApplicationIcon());
     SetUpSkinnedWindow(*this, skins_, skinFolder_, kMainBackground, true);
     setFocusPolicy(Qt::StrongFocus);
@@ -363,17 +365,18 @@ void CZadeDevuzoveDlg::reject() {}
 
 void CZadeDevuzoveDlg::ShowSystemMenu(const QPoint& globalPos) {
     QMenu menu(this);
-    menu.addAction("About ZadeDevuzove(&A)...", this, &CZadeDevuzoveDlg::ShowAboutBox);
+    menu.addAction(Translated(HX_TR("About ZadeDevuzove(&A)...")), this,
+                   &CZadeDevuzoveDlg::ShowAboutBox);
     menu.exec(globalPos);
 }
 
 void CZadeDevuzoveDlg::ShowAboutBox() {
     QDialog about(this);
-    about.setWindowTitle("?? ZadeDevuzove");
+    about.setWindowTitle(Translated(HX_TR("?? ZadeDevuzove")));
     auto* layout = new QVBoxLayout(&about);
-    layout->addWidget(new QLabel("ZadeDevuzove 1.0 ?", &about));
+    layout->addWidget(new QLabel(Translated(HX_TR("ZadeDevuzove 1.0 ?")), &about));
     auto* buttons = new QDialogButtonBox(&about);
-    buttons->addButton("??", QDialogButtonBox::AcceptRole);
+    buttons->addButton(Translated(HX_TR("??")), QDialogButtonBox::AcceptRole);
     connect(buttons, &QDialogButtonBox::accepted, &about, &QDialog::accept);
     layout->addWidget(buttons);
     about.exec();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Tr.h"
 #include "model/AppState.h"
 #include "config/Drift.h"
 #include "device/ConnectionEvents.h"
@@ -28,7 +29,7 @@ namespace hx {
 
 class CBitSlider;
 
-inline constexpr const char* kMainWindowTitle = "ORVEX HXTR-720 Gaming Keyboard";
+inline constexpr const char* kMainWindowTitle = HX_TR("ORVEX HXTR-720 Gaming Keyboard");
 
 // The frameless main window: composes itself from the skin and the state into a back buffer,
 // forwards every event to its controller and does what the returned effects say.

@@ -1,5 +1,6 @@
 #include "ui/main/HelpWindow.h"
 
+#include "common/Tr.h"
 #include "common/Log.h"
 #include "ui/sync/FirmwareUpdate.h"
 #include "ui/frame/MainLayout.h"
@@ -25,7 +26,7 @@ std::string UpdatesText(const std::filesystem::path& resourceDir) {
 void PaintHelpWindow(Canvas& canvas) {
     canvas.DrawSkinImage("HelpWindow.png", 830, 22);
     canvas.DrawLabel(kHomePageHost, 850, 25, kLabelHeight, kLabelColour);
-    canvas.DrawLabel("Оновлення драйвера", 850, 50, kLabelHeight, kLabelColour);
+    canvas.DrawLabel(HX_TR("Оновлення драйвера"), 850, 50, kLabelHeight, kLabelColour);
     canvas.DrawLabel("Ver: 1.0", 850, 75, kLabelHeight, kLabelColour);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Tr.h"
 #include "model/AppState.h"
 #include "platform/Shell.h"
 #include "platform/UiServices.h"
@@ -14,7 +15,7 @@ namespace hx {
 inline constexpr const char* kHomePageUrl = "https://hxtr720.example.org/";
 inline constexpr const char* kHomePageHost = "hxtr720.example.org";
 
-inline constexpr const char* kUpdatesCaption = "Оновлення драйвера";
+inline constexpr const char* kUpdatesCaption = HX_TR("Оновлення драйвера");
 
 // What the updater line says when it starts nothing: where this program's updates and the
 // keyboard's firmware come from, and when the line itself starts the firmware updater.

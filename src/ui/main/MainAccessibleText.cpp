@@ -1,5 +1,6 @@
 #include "ui/main/MainAccessibleText.h"
 
+#include "common/Tr.h"
 #include "model/EffectTable.h"
 #include "model/KeyLayout.h"
 #include "model/ModeRules.h"
@@ -29,27 +30,32 @@ struct Named {
 // The regions whose name is a fixed text: the window's own label where it shows one, a short
 // word for the picture-only buttons of the title strip.
 constexpr std::array<Named, 16> kNamed{{
-    {kHitHelp, RegionRole::kButton, "Довідка"},
-    {kHitHide, RegionRole::kButton, "Згорнути"},
-    {kHitClose, RegionRole::kButton, "Закрити"},
+    {kHitHelp, RegionRole::kButton, HX_TR("Довідка")},
+    {kHitHide, RegionRole::kButton, HX_TR("Згорнути")},
+    {kHitClose, RegionRole::kButton, HX_TR("Закрити")},
     {kHitHelpHome, RegionRole::kButton, kHomePageHost},
-    {kHitHelpUpdate, RegionRole::kButton, "Оновлення драйвера"},
-    {kHitLightingHeader, RegionRole::kSectionHeader, "Підсвічування"},
-    {kHitGameHeader, RegionRole::kSectionHeader, "Режим гри"},
-    {kHitResponseHeader, RegionRole::kSectionHeader, "Час відповіді кнопки"},
-    {kHitRateHeader, RegionRole::kSectionHeader, "Частота опитування USB"},
-    {kHitMacro, RegionRole::kButton, "Диспетчер макросів"},
+    {kHitHelpUpdate, RegionRole::kButton, HX_TR("Оновлення драйвера")},
+    {kHitLightingHeader, RegionRole::kSectionHeader, HX_TR("Підсвічування")},
+    {kHitGameHeader, RegionRole::kSectionHeader, HX_TR("Режим гри")},
+    {kHitResponseHeader, RegionRole::kSectionHeader, HX_TR("Час відповіді кнопки")},
+    {kHitRateHeader, RegionRole::kSectionHeader, HX_TR("Частота опитування USB")},
+    {kHitMacro, RegionRole::kButton, HX_TR("Диспетчер макросів")},
     {kHitKeymapChoice, RegionRole::kRadioButton, "Keymap"},
     {kHitDiyChoice, RegionRole::kRadioButton, "DIY"},
-    {kHitProfile, RegionRole::kButton, "Конфігурація"},
-    {kHitReset, RegionRole::kButton, "Скинути"},
-    {kHitCancel, RegionRole::kButton, "Скасувати"},
-    {kHitSave, RegionRole::kButton, "Зберегти"},
+    {kHitProfile, RegionRole::kButton, HX_TR("Конфігурація")},
+    {kHitReset, RegionRole::kButton, HX_TR("Скинути")},
+    {kHitCancel, RegionRole::kButton, HX_TR("Скасувати")},
+    {kHitSave, RegionRole::kButton, HX_TR("Зберегти")},
 }};
 
-// Direction values 1..4 as the arrows show them.
-constexpr std::array<std::string_view, 5> kDirectionWords{"", "ліворуч", "праворуч", "вгору",
-                                                          "вниз"};
+// The arrows by the direction values 1..4 they show, and the colour cells 1..8: whole texts, so
+// each is translated as one.
+constexpr std::array<std::string_view, 5> kDirectionNames{
+    "", HX_TR("Напрямок ліворуч"), HX_TR("Напрямок праворуч"), HX_TR("Напрямок вгору"),
+    HX_TR("Напрямок вниз")};
+constexpr std::array<std::string_view, 8> kColourNames{
+    HX_TR("Колір 1"), HX_TR("Колір 2"), HX_TR("Колір 3"), HX_TR("Колір 4"),
+    HX_TR("Колір 5"), HX_TR("Колір 6"), HX_TR("Колір 7"), HX_TR("Колір 8")};
 
 std::string Rgb(Colour c) {
     char text[8];
@@ -73,7 +79,7 @@ void Slider(RegionDescription& d, std::string_view name, int id, const DeviceIma
 }
 
 void DescribeKey(RegionDescription& d, std::size_t key, const MainWindowState& window,
-                 const AppState& state) {
+                 const AppState& state, const Words& words) {
     d.role = RegionRole::kKey;
     d.name = "Key " + std::string(kKeyRects[key].caption);
     const std::uint8_t mode = LightingByte(state.image, image::kLightingMode);
@@ -81,7 +87,7 @@ void DescribeKey(RegionDescription& d, std::size_t key, const MainWindowState& w
         const Colour c = PerKeyColour(state.image, mode, key);
         d.value = c == 0 ? "unlit" : Rgb(c);
     } else {
-        d.value = KeyAssignmentText(state.image, key, state.macroLibrary);
+        d.value = KeyAssignmentText(state.image, key, state.macroLibrary, words);
     }
 }
 
@@ -92,26 +98,27 @@ void DescribeLighting(RegionDescription& d, int code, const DeviceImage& image) 
         const int n = code - kHitDirection1;
         const std::uint8_t stores = rules.directions->cellDirection[static_cast<std::size_t>(n)];
         const std::uint8_t shown = LightingByte(image, image::kLightingDirection);
-        Radio(d, "Напрямок " + std::string(kDirectionWords[stores % kDirectionWords.size()]),
+        Radio(d, std::string(kDirectionNames[stores % kDirectionNames.size()]),
               shown < rules.directions->litButton.size() &&
                   rules.directions->litButton[shown] == n);
     } else if (code >= kHitColourCell0 && code < kHitColourCell0 + 8) {
         const int n = code - kHitColourCell0;
         const std::uint8_t chosen =
             ShownColourChoice(rules, LightingByte(image, image::kLightingColourChoice));
-        Radio(d, "Колір " + std::to_string(n + 1), chosen == n + 1);
-        d.value = n == 7 ? "усі кольори" : Rgb(EffectColourOf(image, static_cast<std::size_t>(n)));
+        Radio(d, std::string(kColourNames[static_cast<std::size_t>(n)]), chosen == n + 1);
+        d.value =
+            n == 7 ? HX_TR("усі кольори") : Rgb(EffectColourOf(image, static_cast<std::size_t>(n)));
     }
 }
 
 } // namespace
 
 RegionDescription DescribeStop(FocusStop stop, const MainWindowState& window, const AppState& state,
-                               std::size_t pending) {
+                               std::size_t pending, const Words& words) {
     RegionDescription d;
     if (stop.kind == FocusKind::kKey) {
         if (stop.code >= 0 && stop.code < static_cast<int>(kKeyCount))
-            DescribeKey(d, static_cast<std::size_t>(stop.code), window, state);
+            DescribeKey(d, static_cast<std::size_t>(stop.code), window, state, words);
         return d;
     }
     const DeviceImage& image = state.image;
@@ -140,31 +147,33 @@ RegionDescription DescribeStop(FocusStop stop, const MainWindowState& window, co
         break;
     case kHitEffectBox:
         d.role = RegionRole::kComboBox;
-        d.name = "Ефект підсвічування";
+        d.name = HX_TR("Ефект підсвічування");
         d.value = EffectName(LightingByte(image, image::kLightingMode));
         break;
     case kHitResponseBox:
         d.role = RegionRole::kComboBox;
-        d.name = "Час відповіді кнопки";
+        d.name = HX_TR("Час відповіді кнопки");
         d.value = ResponseBoxText(image.at(image::kResponseTime));
         break;
     case kHitBrightnessRow:
-        Slider(d, "Яскравість", kBrightnessSliderId, image);
+        Slider(d, HX_TR("Яскравість"), kBrightnessSliderId, image);
         break;
     case kHitSpeedRow:
-        Slider(d, "Швидкість", kSpeedSliderId, image);
+        Slider(d, HX_TR("Швидкість"), kSpeedSliderId, image);
         break;
     case kHitRateRow:
-        Slider(d, "Частота опитування USB", kReportRateSliderId, image);
+        Slider(d, HX_TR("Частота опитування USB"), kReportRateSliderId, image);
         break;
     case kHitGameOn:
     case kHitGameOff:
-        Radio(d, stop.code == kHitGameOn ? "Режим гри ввімк" : "Режим гри вимк",
+        Radio(d, stop.code == kHitGameOn ? HX_TR("Режим гри ввімк") : HX_TR("Режим гри вимк"),
               (image.at(image::kGameMode) != 0) == (stop.code == kHitGameOn));
         break;
     case kHitWinLockOn:
     case kHitWinLockOff:
-        Radio(d, stop.code == kHitWinLockOn ? "Режим WIN LOCK ввімк" : "Режим WIN LOCK вимк",
+        Radio(d,
+              stop.code == kHitWinLockOn ? HX_TR("Режим WIN LOCK ввімк")
+                                         : HX_TR("Режим WIN LOCK вимк"),
               (image.at(image::kWinLock) != 0) == (stop.code == kHitWinLockOn));
         break;
     case kHitPendingPill:

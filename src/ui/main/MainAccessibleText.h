@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Tr.h"
 #include "model/AppState.h"
 #include "ui/frame/MainWindowState.h"
 
@@ -25,8 +26,10 @@ struct RegionDescription {
     int current = 0; // sliders
 };
 
-// `pending` is what Save will send, for the Save button and the pending pill.
+// `pending` is what Save will send, for the Save button and the pending pill. Names and values
+// are the design's words, which the host translates; `words` translates those a key's value is
+// built around (a function's name).
 RegionDescription DescribeStop(FocusStop stop, const MainWindowState& window, const AppState& state,
-                               std::size_t pending);
+                               std::size_t pending, const Words& words = {});
 
 } // namespace hx

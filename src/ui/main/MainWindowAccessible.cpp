@@ -1,5 +1,6 @@
 #include "ui/main/MainWindowAccessible.h"
 
+#include "platform/QtTranslate.h"
 #include "ui/frame/FocusOrder.h"
 #include "ui/frame/MainLayout.h"
 #include "ui/main/CZadeDevuzoveDlg.h"
@@ -122,10 +123,10 @@ public:
         const RegionDescription d = Describe();
         switch (t) {
         case QAccessible::Name:
-            return QString::fromStdString(d.name);
+            return Translated(d.name);
         case QAccessible::Value:
         case QAccessible::Description:
-            return QString::fromStdString(d.value);
+            return Translated(d.value);
         default:
             return {};
         }
@@ -216,7 +217,8 @@ public:
 private:
     RegionDescription Describe() const {
         const MainWindowController& c = window_->controller();
-        return DescribeStop(stop_, c.windowState(), window_->appState(), c.PendingCount());
+        return DescribeStop(stop_, c.windowState(), window_->appState(), c.PendingCount(),
+                            TranslatedUtf8);
     }
     int Index() const {
         const std::vector<FocusStop> stops = window_->controller().FocusStops();

@@ -1,5 +1,6 @@
 #include "ui/main/MainWindowController.h"
 
+#include "common/Tr.h"
 #include "common/Log.h"
 #include "config/ApplyChanges.h"
 #include "config/FactoryReset.h"
@@ -44,16 +45,16 @@ void PaintChrome(Canvas& c) {
 
 void PaintBottomButtons(Canvas& c) {
     PaintMainButtons(c, MainButtonStrip::kBottom);
-    c.DrawLabel("Конфігурація", 45, 610, kButtonLabelHeight, kLabelColour);
-    c.DrawLabel("Скинути", 809, 612, kButtonLabelHeight, kLabelColour);
-    c.DrawLabel("Скасувати", 865, 612, kButtonLabelHeight, kLabelColour);
-    c.DrawLabel("Зберегти", 930, 612, kButtonLabelHeight, kLabelColour);
+    c.DrawLabel(HX_TR("Конфігурація"), 45, 610, kButtonLabelHeight, kLabelColour);
+    c.DrawLabel(HX_TR("Скинути"), 809, 612, kButtonLabelHeight, kLabelColour);
+    c.DrawLabel(HX_TR("Скасувати"), 865, 612, kButtonLabelHeight, kLabelColour);
+    c.DrawLabel(HX_TR("Зберегти"), 930, 612, kButtonLabelHeight, kLabelColour);
 }
 
 void PaintMacroRow(Canvas& c, int top) {
     c.DrawSkinImage("MacroManagementBK.png", 19, top);
     c.DrawSkinImage("MacroButton3.png", 19, top + 10);
-    c.DrawLabel("Диспетчер макросів", 21, top + 12, kMacroLabelHeight, kLabelColour);
+    c.DrawLabel(HX_TR("Диспетчер макросів"), 21, top + 12, kMacroLabelHeight, kLabelColour);
 }
 
 std::string UnsavedChangesQuestion(std::size_t pending) {

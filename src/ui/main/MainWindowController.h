@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Tr.h"
 #include "model/AppState.h"
 #include "device/ConnectionEvents.h"
 #include "device/DeviceLink.h"
@@ -18,39 +19,39 @@
 
 namespace hx {
 
-inline constexpr const char* kNoKeyboardText = "No Gaming Keyboard Detected!";
-inline constexpr const char* kWarningCaption = "Warning";
+inline constexpr const char* kNoKeyboardText = HX_TR("No Gaming Keyboard Detected!");
+inline constexpr const char* kWarningCaption = HX_TR("Warning");
 inline constexpr const char* kNotConfirmedText =
-    "The keyboard did not confirm the changes. Nothing was lost; press Save to try again.";
+    HX_TR("The keyboard did not confirm the changes. Nothing was lost; press Save to try again.");
 // Shown when a read of the keyboard failed; the reason follows in brackets.
 inline constexpr const char* kNotReadText =
-    "The keyboard could not be read; unplug it and plug it in again.";
+    HX_TR("The keyboard could not be read; unplug it and plug it in again.");
 inline constexpr const char* kNotSavedUnreadText =
-    "Nothing was saved: the keyboard has not been read completely. Unplug it and plug it in "
-    "again.";
+    HX_TR("Nothing was saved: the keyboard has not been read completely. Unplug it and plug it in "
+          "again.");
 inline constexpr const char* kNotSavedOutOfRangeText =
-    "Nothing was saved: a value to send is outside its range.";
+    HX_TR("Nothing was saved: a value to send is outside its range.");
 // After a read, when the keyboard holds a value outside its range; the fields follow.
 inline constexpr const char* kKeyboardHoldsBadValueText =
-    "The keyboard holds a value outside its range. A valid value is shown in its place; press "
-    "Save to send it.";
-inline constexpr const char* kKeymapNotWrittenText =
+    HX_TR("The keyboard holds a value outside its range. A valid value is shown in its place; "
+          "press Save to send it.");
+inline constexpr const char* kKeymapNotWrittenText = HX_TR(
     "The keyboard has the changes, but keymap.bin could not be written, so the next start may ask "
-    "about them as changed elsewhere.";
-inline constexpr const char* kResetNotReadText =
+    "about them as changed elsewhere.");
+inline constexpr const char* kResetNotReadText = HX_TR(
     "The keyboard was reset to its factory settings, but they could not be read back. Unplug it "
-    "and plug it in again; nothing is saved to it until it has been read.";
-inline constexpr const char* kUnsavedChangesCaption = "Unsaved changes";
+    "and plug it in again; nothing is saved to it until it has been read.");
+inline constexpr const char* kUnsavedChangesCaption = HX_TR("Unsaved changes");
 inline constexpr const char* kUnsavedChangeText =
-    "1 change has not been sent to the keyboard. Save it before closing?";
+    HX_TR("1 change has not been sent to the keyboard. Save it before closing?");
 // After the count.
 inline constexpr const char* kUnsavedChangesText =
     " changes have not been sent to the keyboard. Save them before closing?";
-inline constexpr const char* kSaveChoice = "Save";
-inline constexpr const char* kDiscardChoice = "Discard";
-inline constexpr const char* kCancelChoice = "Cancel";
-inline constexpr const char* kResetQuestion = "Confirm to return Factory Setting?";
-inline constexpr const char* kResetCaption = "Factory Setting";
+inline constexpr const char* kSaveChoice = HX_TR("Save");
+inline constexpr const char* kDiscardChoice = HX_TR("Discard");
+inline constexpr const char* kCancelChoice = HX_TR("Cancel");
+inline constexpr const char* kResetQuestion = HX_TR("Confirm to return Factory Setting?");
+inline constexpr const char* kResetCaption = HX_TR("Factory Setting");
 
 // The main window without its window: paint order, click dispatch, hover and drag, the
 // trackbars' settings and the handlers of the keyboard's notices. The Qt window forwards its

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Tr.h"
 #include "model/AppState.h"
 #include "ui/controls/Canvas.h"
 #include "ui/controls/HotRect.h"
@@ -12,12 +13,12 @@ namespace hx {
 // the keyboard again.
 inline constexpr HotRect kNotReadNotice{307, 118, 990, 196};
 
-inline constexpr const char* kNotReadTitle = "The keyboard has not been read";
+inline constexpr const char* kNotReadTitle = HX_TR("The keyboard has not been read");
 inline constexpr const char* kShowingLastSaved =
-    "Shown: the settings last saved here, which cannot be changed until it is read.";
+    HX_TR("Shown: the settings last saved here, which cannot be changed until it is read.");
 inline constexpr const char* kShowingNothingKnown =
-    "Nothing is known of its settings yet; they cannot be changed until it is read.";
-inline constexpr const char* kClickToRetry = "Click here to read it again.";
+    HX_TR("Nothing is known of its settings yet; they cannot be changed until it is read.");
+inline constexpr const char* kClickToRetry = HX_TR("Click here to read it again.");
 
 // The lines the strip shows, the reason in the first.
 std::vector<std::string> NotReadLines(const AppState& state);

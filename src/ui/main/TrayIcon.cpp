@@ -1,6 +1,7 @@
 #include "ui/main/TrayIcon.h"
 
 #include "common/WindowMessages.h"
+#include "platform/QtTranslate.h"
 #include "ui/controls/SkinCache.h"
 #include "ui/main/CZadeDevuzoveDlg.h"
 #include "ui/main/MainWindowController.h"
@@ -21,13 +22,13 @@ constexpr int kBalloonMs = 5000;
 
 TrayIcon::TrayIcon(Actions actions) : actions_(std::move(actions)), menu_(new QMenu) {
     icon_.setIcon(ApplicationIcon());
-    icon_.setToolTip(kMainWindowTitle);
-    menu_->addAction(kShowWindowItem, [this] { ShowOrSayWhy(); });
+    icon_.setToolTip(Translated(kMainWindowTitle));
+    menu_->addAction(Translated(kShowWindowItem), [this] { ShowOrSayWhy(); });
     // Opens the window, where the pill and its list say what the changes are.
     pendingItem_ = menu_->addAction(QString(), [this] { ShowOrSayWhy(); });
     pendingItem_->setVisible(false);
     menu_->addSeparator();
-    menu_->addAction(kExitItem, [this] { actions_.exitProgram(); });
+    menu_->addAction(Translated(kExitItem), [this] { actions_.exitProgram(); });
     connect(menu_.get(), &QMenu::aboutToShow, this, &TrayIcon::RefreshMenu);
     icon_.setContextMenu(menu_.get());
     connect(&icon_, &QSystemTrayIcon::activated, this, &TrayIcon::OnActivated);
@@ -118,7 +119,7 @@ bool TrayIcon::eventFilter(QObject*, QEvent* event) {
 }
 
 void TrayIcon::ShowNoKeyboardNotice() {
-    ShowNotice(kWarningCaption, kNoKeyboardText);
+    ShowNotice(Translated(kWarningCaption), Translated(kNoKeyboardText));
 }
 
 void TrayIcon::ShowNotice(const QString& title, const QString& text) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Tr.h"
+
 #include <QObject>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -13,8 +15,8 @@ class QMenu;
 
 namespace hx {
 
-inline constexpr const char* kShowWindowItem = "Show window";
-inline constexpr const char* kExitItem = "Exit";
+inline constexpr const char* kShowWindowItem = HX_TR("Show window");
+inline constexpr const char* kExitItem = HX_TR("Exit");
 
 // The program's place in the notification area. A left click (a StatusNotifierItem host's
 // Activate) shows the hidden window or hides the shown one; a double click (an XEmbed tray)

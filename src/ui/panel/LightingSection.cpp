@@ -1,5 +1,6 @@
 #include "ui/panel/LightingSection.h"
 
+#include "common/Tr.h"
 #include "model/EffectTable.h"
 #include "ui/panel/MainSliders.h"
 #include "model/ModeRules.h"
@@ -16,7 +17,7 @@ constexpr int kDirectionY = 197;
 
 void PaintHeader(Canvas& canvas) {
     canvas.DrawSkinImage("itemBK.png", 19, 110);
-    canvas.DrawLabel("Підсвічування", 19, 110, kLabel, kLabelColour);
+    canvas.DrawLabel(HX_TR("Підсвічування"), 19, 110, kLabel, kLabelColour);
 }
 
 void PaintTrackbars(Canvas& canvas, const MainWindowState& window, const ModeRules& rules,
@@ -26,16 +27,16 @@ void PaintTrackbars(Canvas& canvas, const MainWindowState& window, const ModeRul
         sliders.DrawSlider(canvas, kSpeedSliderId);
         if (!window.effectListOpen) {
             sliders.Show(kSpeedSliderId, true);
-            canvas.DrawLabel("Швидкість", 28, 290, kSmallLabel, kLabelColour);
-            canvas.DrawLabel("Зменшити швидкість", 28, 317, kSmallLabel, kLabelColour);
-            canvas.DrawLabel("Збільшити швидкість", 150, 317, kSmallLabel, kLabelColour);
+            canvas.DrawLabel(HX_TR("Швидкість"), 28, 290, kSmallLabel, kLabelColour);
+            canvas.DrawLabel(HX_TR("Зменшити швидкість"), 28, 317, kSmallLabel, kLabelColour);
+            canvas.DrawLabel(HX_TR("Збільшити швидкість"), 150, 317, kSmallLabel, kLabelColour);
         }
     } else {
         sliders.Show(kSpeedSliderId, false);
     }
-    canvas.DrawLabel("Яскравість", 28, 247, kSmallLabel, kLabelColour);
-    canvas.DrawLabel("Зменшити яскравість", 28, 274, kSmallLabel, kLabelColour);
-    canvas.DrawLabel("Збільшити яскравість", 150, 274, kSmallLabel, kLabelColour);
+    canvas.DrawLabel(HX_TR("Яскравість"), 28, 247, kSmallLabel, kLabelColour);
+    canvas.DrawLabel(HX_TR("Зменшити яскравість"), 28, 274, kSmallLabel, kLabelColour);
+    canvas.DrawLabel(HX_TR("Збільшити яскравість"), 150, 274, kSmallLabel, kLabelColour);
     if (!window.effectListOpen) {
         sliders.Show(kBrightnessSliderId, true);
         sliders.DrawSlider(canvas, kBrightnessSliderId);
@@ -62,7 +63,7 @@ void PaintDirections(Canvas& canvas, const DirectionSet& set, std::uint8_t direc
     if (set.buttonCount == 0) {
         return;
     }
-    canvas.DrawLabel("Напрямок", 29, 177, kLabel, kLabelColour);
+    canvas.DrawLabel(HX_TR("Напрямок"), 29, 177, kLabel, kLabelColour);
     for (int b = 0; b < set.buttonCount; ++b) {
         canvas.DrawSkinImage(set.buttons[b].disabled, set.buttons[b].x, kDirectionY);
     }
@@ -93,7 +94,7 @@ void PaintLightingSection(Canvas& canvas, const MainWindowState& window, const D
     const ModeRules& rules = RulesFor(mode);
 
     canvas.DrawSkinImage("LEDEffect_open.png", 19, 130);
-    canvas.DrawLabel("Ефект підсвічування", 28, 137, kLabel, kLabelColour);
+    canvas.DrawLabel(HX_TR("Ефект підсвічування"), 28, 137, kLabel, kLabelColour);
     canvas.DrawSkinImage("Light_Item.png", 28, 158);
     PaintTrackbars(canvas, window, rules, sliders);
     if (rules.cells != ColourCells::kNone) {

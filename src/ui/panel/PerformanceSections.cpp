@@ -1,5 +1,6 @@
 #include "ui/panel/PerformanceSections.h"
 
+#include "common/Tr.h"
 #include "model/SettingRules.h"
 
 #include "ui/frame/MainLayout.h"
@@ -23,24 +24,24 @@ void PaintRadioPair(Canvas& canvas, bool on, int onX, int offX, int y) {
 void PaintGameSection(Canvas& canvas, bool collapsed, const DeviceImage& image, int g) {
     if (collapsed) {
         canvas.DrawSkinImage("gamemode_Close.png", 19, g);
-        canvas.DrawLabel("Режим гри", 19, g, kLabel, kLabelColour);
-        canvas.DrawLabel("Режим WIN LOCK", 149, g, kLabel, kLabelColour);
+        canvas.DrawLabel(HX_TR("Режим гри"), 19, g, kLabel, kLabelColour);
+        canvas.DrawLabel(HX_TR("Режим WIN LOCK"), 149, g, kLabel, kLabelColour);
         return;
     }
     canvas.DrawSkinImage("gamemode_open.png", 19, g);
-    canvas.DrawLabel("Режим гри", 19, g, kLabel, kLabelColour);
+    canvas.DrawLabel(HX_TR("Режим гри"), 19, g, kLabel, kLabelColour);
     PaintRadioPair(canvas, image.at(image::kGameMode) != 0, 34, 88, g + 33);
-    canvas.DrawLabel("ввімк", 51, g + 31, kLabel, kLabelColour);
-    canvas.DrawLabel("вимк", 105, g + 31, kLabel, kLabelColour);
-    canvas.DrawLabel("Режим WIN LOCK", 149, g, kLabel, kLabelColour);
+    canvas.DrawLabel(HX_TR("ввімк"), 51, g + 31, kLabel, kLabelColour);
+    canvas.DrawLabel(HX_TR("вимк"), 105, g + 31, kLabel, kLabelColour);
+    canvas.DrawLabel(HX_TR("Режим WIN LOCK"), 149, g, kLabel, kLabelColour);
     PaintRadioPair(canvas, image.at(image::kWinLock) != 0, 164, 218, g + 33);
-    canvas.DrawLabel("ввімк", 181, g + 31, kLabel, kLabelColour);
-    canvas.DrawLabel("вимк", 235, g + 31, kLabel, kLabelColour);
+    canvas.DrawLabel(HX_TR("ввімк"), 181, g + 31, kLabel, kLabelColour);
+    canvas.DrawLabel(HX_TR("вимк"), 235, g + 31, kLabel, kLabelColour);
 }
 
 void PaintResponseSection(Canvas& canvas, bool collapsed, const DeviceImage& image, int q) {
     canvas.DrawSkinImage(collapsed ? "responsetime_close.png" : "responsetime_open.png", 19, q);
-    canvas.DrawLabel("Час відповіді кнопки", 19, q, kLabel, kLabelColour);
+    canvas.DrawLabel(HX_TR("Час відповіді кнопки"), 19, q, kLabel, kLabelColour);
     if (collapsed) {
         return;
     }
@@ -51,7 +52,7 @@ void PaintResponseSection(Canvas& canvas, bool collapsed, const DeviceImage& ima
 
 void PaintRateSection(Canvas& canvas, bool collapsed, int r, PanelSliders& sliders) {
     canvas.DrawSkinImage(collapsed ? "reportrate_Close.png" : "reportrate_Open.png", 19, r);
-    canvas.DrawLabel("Частота опитування USB", 19, r, kLabel, kLabelColour);
+    canvas.DrawLabel(HX_TR("Частота опитування USB"), 19, r, kLabel, kLabelColour);
     if (collapsed) {
         sliders.Show(kReportRateSliderId, false);
         return;

@@ -2,6 +2,7 @@
 
 #include "ui/controls/DialogKeys.h"
 #include "platform/QtConvert.h"
+#include "platform/QtTranslate.h"
 #include "ui/profile/ProfileDialogFocus.h"
 #include "ui/profile/ProfileDialogLayout.h"
 #include "ui/controls/FocusRing.h"
@@ -25,7 +26,7 @@ CConfigureDlg::CConfigureDlg(AppState& state, UiServices& ui, QWidget* parent)
     : QDialog(parent, kSkinnedDialogFlags),
       skinFolder_(SkinFolderPath(state.folders.resources, SkinFolder::kConfig)),
       controller_(state, ui) {
-    setWindowTitle(ToQString(kProfileTitle));
+    setWindowTitle(Translated(kProfileTitle));
     // The list paints its own hover; the dialog has no hover images.
     SetUpSkinnedWindow(*this, skins_, skinFolder_, kProfileBackground, false);
 

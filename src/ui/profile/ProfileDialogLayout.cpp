@@ -1,5 +1,6 @@
 #include "ui/profile/ProfileDialogLayout.h"
 
+#include "common/Tr.h"
 #include "profile/ProfileTexts.h"
 #include "ui/controls/HotRect.h"
 

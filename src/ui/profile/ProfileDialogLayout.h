@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Rect.h"
+#include "common/Tr.h"
 #include "ui/controls/Canvas.h"
 #include "ui/controls/HotRect.h"
 
@@ -25,9 +26,9 @@ inline constexpr int kProfileDialogOffset = -1;
 enum class ProfileClick { kNone, kClose, kNew, kDelete };
 
 // The labels of New and Delete, and the close button's name for assistive technology.
-inline constexpr const char* kProfileNewText = "Новий";
-inline constexpr const char* kProfileDeleteText = "Видалити";
-inline constexpr const char* kProfileCloseName = "Закрити";
+inline constexpr const char* kProfileNewText = HX_TR("Новий");
+inline constexpr const char* kProfileDeleteText = HX_TR("Видалити");
+inline constexpr const char* kProfileCloseName = HX_TR("Закрити");
 
 // A left-button release at (x, y) in the dialog: the close button, New or Delete.
 ProfileClick ProfileDialogHitTest(int x, int y);

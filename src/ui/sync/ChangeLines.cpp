@@ -32,9 +32,9 @@ std::string OnOff(bool on) {
     return on ? "on" : "off";
 }
 
-std::string EffectText(std::uint8_t mode) {
+std::string EffectText(std::uint8_t mode, const Words& words) {
     const std::string_view name = EffectName(mode);
-    return name.empty() ? "mode " + Number(mode) : std::string(name);
+    return name.empty() ? "mode " + Number(mode) : Say(words, name);
 }
 
 std::string SliderText(std::uint8_t position) {
@@ -94,7 +94,8 @@ std::string MacroText(const MacroLibrary& macros, std::size_t slot) {
 }
 
 // What a key does with this remap entry, after "Key X: ".
-std::string EntryText(std::size_t key, const RemapBytes& e, const MacroLibrary& macros) {
+std::string EntryText(std::size_t key, const RemapBytes& e, const MacroLibrary& macros,
+                      const Words& words) {
     if (e == DefaultRemapOf(key))
         return "back to its own function";
     if (e[0] == REMAP_MACRO)
@@ -102,7 +103,7 @@ std::string EntryText(std::size_t key, const RemapBytes& e, const MacroLibrary& 
     if (e[0] == REMAP_NOTIFY)
         return "opens its shortcut";
     if (const FunctionEntry* f = FindFunctionByBytes(e))
-        return "now " + DisplayName(f->name);
+        return "now " + DisplayName(Utf8ToUtf16(Say(words, Utf16ToUtf8(f->name))));
     if (e[0] == REMAP_KEYS) {
         std::string keys;
         for (std::size_t i = 1; i < e.size(); ++i)
@@ -117,12 +118,12 @@ std::string KeyLine(std::size_t key, const std::string& what) {
     return "Key " + KeyText(kKeyLayout[key].defaultVk) + ": " + what;
 }
 
-void Lighting(const DeviceImage& from, const DeviceImage& to, Lines& out) {
+void Lighting(const DeviceImage& from, const DeviceImage& to, const Words& words, Lines& out) {
     const auto a = from.span(image::kLightingSettings);
     const auto b = to.span(image::kLightingSettings);
     if (a[image::kLightingMode] != b[image::kLightingMode])
-        out.push_back(Arrow("Lighting effect", EffectText(a[image::kLightingMode]),
-                            EffectText(b[image::kLightingMode])));
+        out.push_back(Arrow("Lighting effect", EffectText(a[image::kLightingMode], words),
+                            EffectText(b[image::kLightingMode], words)));
     struct Byte {
         std::size_t at;
         const char* what;
@@ -154,13 +155,14 @@ void Performance(const DeviceImage& from, const DeviceImage& to, Lines& out) {
                             Number(2u * to.at(image::kResponseTime)) + " ms"));
 }
 
-void Keys(const DeviceImage& from, const DeviceImage& to, const MacroLibrary& macros, Lines& out) {
+void Keys(const DeviceImage& from, const DeviceImage& to, const MacroLibrary& macros,
+          const Words& words, Lines& out) {
     std::array<bool, image::kRemapEntries> ownedByKey{};
     for (std::size_t k = 0; k < kKeyCount; ++k) {
         ownedByKey[kKeyLayout[k].remapEntry()] = true;
         const RemapBytes entry = ReadRemapEntry(to, k);
         if (ReadRemapEntry(from, k) != entry)
-            out.push_back(KeyLine(k, EntryText(k, entry, macros)));
+            out.push_back(KeyLine(k, EntryText(k, entry, macros, words)));
     }
     for (std::size_t e = 0; e < image::kRemapEntries; ++e) {
         if (!ownedByKey[e] && !from.SameField(to, image::RemapEntry(e)))
@@ -210,27 +212,27 @@ void SlotsAndTables(const DeviceImage& from, const DeviceImage& to, const MacroL
 
 } // namespace
 
-std::string KeyAssignmentText(const DeviceImage& image, std::size_t key,
-                              const MacroLibrary& macros) {
+std::string KeyAssignmentText(const DeviceImage& image, std::size_t key, const MacroLibrary& macros,
+                              const Words& words) {
     const RemapBytes entry = ReadRemapEntry(image, key);
-    return entry == DefaultRemapOf(key) ? "its own function" : EntryText(key, entry, macros);
+    return entry == DefaultRemapOf(key) ? "its own function" : EntryText(key, entry, macros, words);
 }
 
 std::vector<std::string> DescribeImageChanges(const DeviceImage& from, const DeviceImage& to,
-                                              const MacroLibrary& macros) {
+                                              const MacroLibrary& macros, const Words& words) {
     Lines out;
-    Lighting(from, to, out);
+    Lighting(from, to, words, out);
     Performance(from, to, out);
-    Keys(from, to, macros, out);
+    Keys(from, to, macros, words, out);
     SlotsAndTables(from, to, macros, out);
     return out;
 }
 
-std::vector<std::string> DescribePendingChanges(const AppState& state) {
+std::vector<std::string> DescribePendingChanges(const AppState& state, const Words& words) {
     // The lock is sent as the Windows key's bit; stamp a copy so a changed lock shows once.
     DeviceImage live = state.image;
     StampWinLockBit(live);
-    Lines out = DescribeImageChanges(state.imageSnapshot, live, state.macroLibrary);
+    Lines out = DescribeImageChanges(state.imageSnapshot, live, state.macroLibrary, words);
     for (std::size_t k = 0; k < kKeyCount; ++k) {
         if (state.keys[k] == state.keysSnapshot[k] ||
             ReadRemapEntry(live, k) != ReadRemapEntry(state.imageSnapshot, k))

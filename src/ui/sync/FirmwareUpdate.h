@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Tr.h"
 #include "model/AppState.h"
 #include "platform/Shell.h"
 #include "platform/UiServices.h"
@@ -9,8 +10,8 @@
 
 namespace hx {
 
-inline constexpr const char* kUpdateOfferText = "Update new firmware\uFF1F";
-inline constexpr const char* kUpdateOfferCaption = "Firmware Update";
+inline constexpr const char* kUpdateOfferText = HX_TR("Update new firmware\uFF1F");
+inline constexpr const char* kUpdateOfferCaption = HX_TR("Firmware Update");
 
 // The updater in the resource folder: "HXTR-720_Update", or the ".exe" name when only that
 // one is there.

@@ -29,7 +29,7 @@ std::vector<std::string> KeyboardSync::PendingLines() const {
     // Differences from a keyboard that was never read are not changes: Save sends nothing then.
     if (!state_.keyboardRead)
         return {};
-    return DescribePendingChanges(state_);
+    return DescribePendingChanges(state_, ui_.TextWords());
 }
 
 SaveOutcome KeyboardSync::Save() {

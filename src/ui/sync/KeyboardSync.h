@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Tr.h"
 #include "model/AppState.h"
 #include "config/ApplyChanges.h"
 #include "config/Drift.h"
@@ -15,18 +16,18 @@
 
 namespace hx {
 
-inline constexpr const char* kNotKeptCaption = "Not kept";
-inline constexpr const char* kDriftCaption = "Keyboard settings changed";
-inline constexpr const char* kDriftText =
+inline constexpr const char* kNotKeptCaption = HX_TR("Not kept");
+inline constexpr const char* kDriftCaption = HX_TR("Keyboard settings changed");
+inline constexpr const char* kDriftText = HX_TR(
     "The keyboard holds other settings than the ones this program last saved to it: another "
     "computer or program, a factory reset, or another keyboard of the same kind may have changed "
-    "them. Sending ours again would change:";
+    "them. Sending ours again would change:");
 // Before the drift text when keymap.bin could not be written last time.
 inline constexpr const char* kStaleKeymapText =
-    "keymap.bin could not be written the last time, so \"ours\" may be older than what was last "
-    "sent to the keyboard.";
-inline constexpr const char* kKeepKeyboardChoice = "Keep the keyboard's settings";
-inline constexpr const char* kSendOursChoice = "Send ours again";
+    HX_TR("keymap.bin could not be written the last time, so \"ours\" may be older than what "
+          "was last sent to the keyboard.");
+inline constexpr const char* kKeepKeyboardChoice = HX_TR("Keep the keyboard's settings");
+inline constexpr const char* kSendOursChoice = HX_TR("Send ours again");
 
 // What the user decided about a keyboard that changed while the program was away.
 enum class DriftDecision { kNoDrift, kKeptKeyboard, kSendOurs };

@@ -1,5 +1,7 @@
 #include "ui/sync/PendingPaint.h"
 
+#include "common/Tr.h"
+
 namespace hx {
 namespace {
 
@@ -28,8 +30,8 @@ void PaintPendingList(Canvas& canvas, const std::vector<std::string>& lines) {
     const int x = kPendingListArea.left;
     const int y = kPendingListArea.top;
     canvas.DrawSkinImage("pending-list.png", x, y);
-    canvas.DrawLabel(lines.empty() ? "Nothing to send: the keyboard holds what is shown"
-                                   : "Save will send:",
+    canvas.DrawLabel(lines.empty() ? HX_TR("Nothing to send: the keyboard holds what is shown")
+                                   : HX_TR("Save will send:"),
                      x + kTextX, y + 7, kTitleHeight, kLabelColour);
     const bool cut = lines.size() > kPendingListRows;
     const std::size_t shown = cut ? kPendingListRows - 1 : lines.size();

@@ -1,0 +1,63 @@
+#include "app/Language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
+
+namespace hx {
+namespace {
+
+// Where the build embeds the compiled translation files (qt_add_translations' prefix).
+QString TranslationResource(const QString& language) {
+    return QStringLiteral(":/i18n/hxtr720_%1.qm").arg(language);
+}
+
+// "uk-UA", "uk_UA" and "uk" all name Ukrainian.
+QString BareCode(const QString& tag) {
+    return tag.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
+}
+
+// The languages the program speaks: the source language and every embedded translation.
+QString Known() {
+    QStringList codes{QString::fromLatin1(kSourceLanguage)};
+    for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList({"hxtr720_*.qm"}))
+        codes << file.mid(8).chopped(3);
+    codes.sort();
+    return codes.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+bool SpeaksLanguage(const QString& language) {
+    return language == QLatin1String(kSourceLanguage) ||
+           QFile::exists(TranslationResource(language));
+}
+
+Result<QString> ChooseLanguage(const std::optional<std::string>& chosen,
+                               const QStringList& desktopLanguages) {
+    if (chosen) {
+        const QString code = BareCode(QString::fromStdString(*chosen));
+        if (code.isEmpty() || !SpeaksLanguage(code))
+            return Error{"--language: no texts in '" + *chosen + "' (there are " +
+                             Known().toStdString() + ")",
+                         ErrorKind::kBadInput};
+        return code;
+    }
+    for (const QString& tag : desktopLanguages)
+        if (const QString code = BareCode(tag); !code.isEmpty() && SpeaksLanguage(code))
+            return code;
+    return QString::fromLatin1(kFallbackLanguage);
+}
+
+void Translators::Install(QCoreApplication& app, const QString& language) {
+    // The source language's texts are in the code; every other one has its file.
+    if (language != QLatin1String(kSourceLanguage) && program_.load(TranslationResource(language)))
+        app.installTranslator(&program_);
+    // Qt's own texts are English in the code; other languages come from Qt's files.
+    if (qt_.load(QStringLiteral("qtbase_") + language,
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qt_);
+}
+
+} // namespace hx

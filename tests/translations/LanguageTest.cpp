@@ -1,0 +1,68 @@
+#include "app/Language.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace hx {
+namespace {
+
+TEST(Language, TheChoiceTheDesktopOrTheCommandLineMakes) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> chosen;
+        QStringList desktop;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Ukrainian desktop", std::nullopt, {"uk-UA", "uk"}, "uk"},
+        {"English desktop", std::nullopt, {"en-GB", "en"}, "en"},
+        {"any other desktop gets English", std::nullopt, {"fr-FR", "de"}, "en"},
+        {"no languages at all", std::nullopt, {}, "en"},
+        {"the first language the program speaks", std::nullopt, {"de-DE", "uk-UA"}, "uk"},
+        {"--language overrides the desktop", std::string("en"), {"uk-UA"}, "en"},
+        {"--language takes a locale name", std::string("uk_UA"), {"en-US"}, "uk"},
+    };
+    for (const Case& c : cases) {
+        auto language = ChooseLanguage(c.chosen, c.desktop);
+        ASSERT_TRUE(language) << c.name << ": " << language.error().message;
+        EXPECT_EQ(language->toStdString(), c.expected) << c.name;
+    }
+}
+
+TEST(Language, AnUnknownLanguageIsRefusedNamingTheKnownOnes) {
+    for (const char* chosen : {"xx", "", "-"}) {
+        auto language = ChooseLanguage(std::string(chosen), {"uk-UA"});
+        ASSERT_FALSE(language) << chosen;
+        EXPECT_EQ(language.error().kind, ErrorKind::kBadInput);
+        EXPECT_NE(language.error().message.find("en, uk"), std::string::npos)
+            << language.error().message;
+    }
+}
+
+TEST(Language, EachLanguageInstallsItsWordsAndQtsOwn) {
+    // Qt's standard button, as a message box asks for it.
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    const auto gameMode = [] { return QCoreApplication::translate("hx", "Режим гри"); };
+    {
+        Translators english;
+        english.Install(*QCoreApplication::instance(), "en");
+        EXPECT_EQ(gameMode().toStdString(), "Game mode");
+        EXPECT_EQ(cancel().toStdString(), "Cancel");
+    }
+    {
+        Translators ukrainian;
+        ukrainian.Install(*QCoreApplication::instance(), "uk");
+        EXPECT_EQ(gameMode().toStdString(), "Режим гри");
+        EXPECT_EQ(cancel().toStdString(), "Скасувати");
+    }
+    // Gone with the translators: the texts as the code writes them.
+    EXPECT_EQ(gameMode().toStdString(), "Режим гри");
+}
+
+} // namespace
+} // namespace hx

@@ -1,0 +1,797 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="uk">
+<context>
+    <name>hx</name>
+    <message>
+        <source>Постійний режим</source>
+        <translation>Steady</translation>
+    </message>
+    <message>
+        <source>Режим дихання</source>
+        <translation>Breathing</translation>
+    </message>
+    <message>
+        <source>Режим хвиля</source>
+        <translation>Wave</translation>
+    </message>
+    <message>
+        <source>Режим on/off</source>
+        <translation>On/off</translation>
+    </message>
+    <message>
+        <source>режим &quot;хвильового потоку&quot;</source>
+        <translation>Wave flow</translation>
+    </message>
+    <message>
+        <source>Режим швидкої вибірки</source>
+        <translation>Quick pick</translation>
+    </message>
+    <message>
+        <source>Режим &quot;режим притемнення&quot;</source>
+        <translation>Dimming</translation>
+    </message>
+    <message>
+        <source>Режим крапкового підсвічування)</source>
+        <translation>Spot</translation>
+    </message>
+    <message>
+        <source>Режим &quot;кільцевого підсвічування&quot;</source>
+        <translation>Ring</translation>
+    </message>
+    <message>
+        <source>Режим &quot;зустрічного підсвічування&quot;</source>
+        <translation>Converging</translation>
+    </message>
+    <message>
+        <source>Режим Radar</source>
+        <translation>Radar</translation>
+    </message>
+    <message>
+        <source>Пошук</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Функціонування</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Мультимедійний програвач</source>
+        <translation>Media player</translation>
+    </message>
+    <message>
+        <source>Попередній</source>
+        <translation>Previous track</translation>
+    </message>
+    <message>
+        <source>Далі</source>
+        <translation>Next track</translation>
+    </message>
+    <message>
+        <source>Play/Pause (Відтворення / Пауза)</source>
+        <translation>Play/Pause</translation>
+    </message>
+    <message>
+        <source>Stop (Стоп)</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Vol+ (збільшити гучність)</source>
+        <translation>Volume up</translation>
+    </message>
+    <message>
+        <source>Vol- (зменшити гучність)</source>
+        <translation>Volume down</translation>
+    </message>
+    <message>
+        <source>Вимкнути звук</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>Новий</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Вирізати</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Скопіювати</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Вставити</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Зберегти</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Друкувати</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Вибрати все</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Розгорнути</source>
+        <translation>Maximise</translation>
+    </message>
+    <message>
+        <source>Згорнути</source>
+        <translation>Minimise</translation>
+    </message>
+    <message>
+        <source>Мій комп&apos;ютер</source>
+        <translation>My computer</translation>
+    </message>
+    <message>
+        <source>Управління</source>
+        <translation>Ctrl+Alt+Delete</translation>
+    </message>
+    <message>
+        <source>Головна сторінка</source>
+        <translation>Home page</translation>
+    </message>
+    <message>
+        <source>Закрити вікно</source>
+        <translation>Close window</translation>
+    </message>
+    <message>
+        <source>Мультимедіа</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Клавіша швидкого вибору команд</source>
+        <translation>Office shortcuts</translation>
+    </message>
+    <message>
+        <source>Увімкнути</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>гучність</source>
+        <translation>sound</translation>
+    </message>
+    <message>
+        <source>Адміністратор</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>запуску вікон</source>
+        <translation>program</translation>
+    </message>
+    <message>
+        <source>Відкрити</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>файл</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>каталог</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>Конфігурація</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Видалити</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Відключена кнопка</source>
+        <translation>Key disabled</translation>
+    </message>
+    <message>
+        <source>Клавіша</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>комбінації</source>
+        <translation>combination</translation>
+    </message>
+    <message>
+        <source>Макрос</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>Основна</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <source>функція</source>
+        <translation>function</translation>
+    </message>
+    <message>
+        <source>Розширені</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>функції</source>
+        <translation>functions</translation>
+    </message>
+    <message>
+        <source>Скинути</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Скасувати</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Esc двічі: клавіші керують вікном</source>
+        <translation>Esc twice: the keys control the window</translation>
+    </message>
+    <message>
+        <source>Вставити до</source>
+        <translation>Insert before</translation>
+    </message>
+    <message>
+        <source>Вставити після</source>
+        <translation>Insert after</translation>
+    </message>
+    <message>
+        <source>Вставте дію для миші</source>
+        <translation>Insert mouse action</translation>
+    </message>
+    <message>
+        <source>Вставити затримку</source>
+        <translation>Insert delay</translation>
+    </message>
+    <message>
+        <source>Вниз</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Вгору</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Ліва клавиша</source>
+        <translation>Left button</translation>
+    </message>
+    <message>
+        <source>Права клавіша</source>
+        <translation>Right button</translation>
+    </message>
+    <message>
+        <source>Середня клавіша</source>
+        <translation>Middle button</translation>
+    </message>
+    <message>
+        <source>Диспетчер макросів</source>
+        <translation>Macro manager</translation>
+    </message>
+    <message>
+        <source>Обрати макрос</source>
+        <translation>Macros</translation>
+    </message>
+    <message>
+        <source>Кнопка</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>Параметри запису</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>Почати запис</source>
+        <translation>Start recording</translation>
+    </message>
+    <message>
+        <source>Зупинити запис</source>
+        <translation>Stop recording</translation>
+    </message>
+    <message>
+        <source>Стоп: Esc двічі</source>
+        <translation>Stop: Esc twice</translation>
+    </message>
+    <message>
+        <source>Кнопка часу  </source>
+        <translation>Record the</translation>
+    </message>
+    <message>
+        <source>затримки</source>
+        <translation>delays</translation>
+    </message>
+    <message>
+        <source>запису</source>
+        <translation>between keys</translation>
+    </message>
+    <message>
+        <source>Індекс циклу</source>
+        <translation>Repeat count</translation>
+    </message>
+    <message>
+        <source>Підтвердити</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Оновлення драйвера</source>
+        <translation>Driver update</translation>
+    </message>
+    <message>
+        <source>Довідка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Закрити</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Підсвічування</source>
+        <translation>Lighting</translation>
+    </message>
+    <message>
+        <source>Режим гри</source>
+        <translation>Game mode</translation>
+    </message>
+    <message>
+        <source>Час відповіді кнопки</source>
+        <translation>Key response time</translation>
+    </message>
+    <message>
+        <source>Частота опитування USB</source>
+        <translation>USB report rate</translation>
+    </message>
+    <message>
+        <source>Напрямок ліворуч</source>
+        <translation>Direction left</translation>
+    </message>
+    <message>
+        <source>Напрямок праворуч</source>
+        <translation>Direction right</translation>
+    </message>
+    <message>
+        <source>Напрямок вгору</source>
+        <translation>Direction up</translation>
+    </message>
+    <message>
+        <source>Напрямок вниз</source>
+        <translation>Direction down</translation>
+    </message>
+    <message>
+        <source>Колір 1</source>
+        <translation>Colour 1</translation>
+    </message>
+    <message>
+        <source>Колір 2</source>
+        <translation>Colour 2</translation>
+    </message>
+    <message>
+        <source>Колір 3</source>
+        <translation>Colour 3</translation>
+    </message>
+    <message>
+        <source>Колір 4</source>
+        <translation>Colour 4</translation>
+    </message>
+    <message>
+        <source>Колір 5</source>
+        <translation>Colour 5</translation>
+    </message>
+    <message>
+        <source>Колір 6</source>
+        <translation>Colour 6</translation>
+    </message>
+    <message>
+        <source>Колір 7</source>
+        <translation>Colour 7</translation>
+    </message>
+    <message>
+        <source>Колір 8</source>
+        <translation>Colour 8</translation>
+    </message>
+    <message>
+        <source>усі кольори</source>
+        <translation>all colours</translation>
+    </message>
+    <message>
+        <source>Ефект підсвічування</source>
+        <translation>Lighting effect</translation>
+    </message>
+    <message>
+        <source>Яскравість</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Швидкість</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Режим гри ввімк</source>
+        <translation>Game mode on</translation>
+    </message>
+    <message>
+        <source>Режим гри вимк</source>
+        <translation>Game mode off</translation>
+    </message>
+    <message>
+        <source>Режим WIN LOCK ввімк</source>
+        <translation>Win lock on</translation>
+    </message>
+    <message>
+        <source>Режим WIN LOCK вимк</source>
+        <translation>Win lock off</translation>
+    </message>
+    <message>
+        <source>Зменшити швидкість</source>
+        <translation>Slower</translation>
+    </message>
+    <message>
+        <source>Збільшити швидкість</source>
+        <translation>Faster</translation>
+    </message>
+    <message>
+        <source>Зменшити яскравість</source>
+        <translation>Dimmer</translation>
+    </message>
+    <message>
+        <source>Збільшити яскравість</source>
+        <translation>Brighter</translation>
+    </message>
+    <message>
+        <source>Напрямок</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Режим WIN LOCK</source>
+        <translation>Win lock</translation>
+    </message>
+    <message>
+        <source>ввімк</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>вимк</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>Keyboard not permitted</source>
+        <translation>Keyboard not permitted</translation>
+    </message>
+    <message>
+        <source>modification path</source>
+        <translation>Choose a folder</translation>
+    </message>
+    <message>
+        <source>Please select a folder
+</source>
+        <translation>Choose a folder first.
+</translation>
+    </message>
+    <message>
+        <source>The path is too long: at most 255 characters
+</source>
+        <translation>The path is too long: at most 255 characters
+</translation>
+    </message>
+    <message>
+        <source>The path cannot be stored: its name is not UTF-8
+</source>
+        <translation>The path cannot be stored: its name is not UTF-8
+</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profiles</translation>
+    </message>
+    <message>
+        <source>Only Create Six Profile mostly
+</source>
+        <translation>There can be six profiles at most.
+</translation>
+    </message>
+    <message>
+        <source>Please select a profile to Save
+</source>
+        <translation>Choose a profile to save into first.
+</translation>
+    </message>
+    <message>
+        <source>Please select a profile to Open
+</source>
+        <translation>Choose a profile to open first.
+</translation>
+    </message>
+    <message>
+        <source>Please keep a profile
+</source>
+        <translation>At least one profile has to stay.
+</translation>
+    </message>
+    <message>
+        <source>Please select a profile to delete
+</source>
+        <translation>Choose a profile to delete first.
+</translation>
+    </message>
+    <message>
+        <source>Delete current profile ?</source>
+        <translation>Delete the chosen profile?</translation>
+    </message>
+    <message>
+        <source>Please select a profile to copy
+</source>
+        <translation>Choose a profile to copy first.
+</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>The profile could not be renamed.</translation>
+    </message>
+    <message>
+        <source>Please select Sub item</source>
+        <translation>Choose a function inside the category.</translation>
+    </message>
+    <message>
+        <source>Macro Manager</source>
+        <translation>Macro Manager</translation>
+    </message>
+    <message>
+        <source>Please select a Macro file to record 
+</source>
+        <translation>Choose a macro to record into first.
+</translation>
+    </message>
+    <message>
+        <source>Please select a Macro file to delete
+</source>
+        <translation>Choose a macro to delete first.
+</translation>
+    </message>
+    <message>
+        <source>Confirm to delete?</source>
+        <translation>Delete this macro?</translation>
+    </message>
+    <message>
+        <source>The macro is full: recording has stopped.
+</source>
+        <translation>The macro is full: recording has stopped.
+</translation>
+    </message>
+    <message>
+        <source>Please edit current delay
+</source>
+        <translation>Edit the delay of the chosen line.
+</translation>
+    </message>
+    <message>
+        <source>About ZadeDevuzove(&amp;A)...</source>
+        <translation>&amp;About ZadeDevuzove...</translation>
+    </message>
+    <message>
+        <source>?? ZadeDevuzove</source>
+        <translation>About ZadeDevuzove</translation>
+    </message>
+    <message>
+        <source>ZadeDevuzove 1.0 ?</source>
+        <translation>ZadeDevuzove 1.0</translation>
+    </message>
+    <message>
+        <source>??</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>ORVEX HXTR-720 Gaming Keyboard</source>
+        <translation>ORVEX HXTR-720 Gaming Keyboard</translation>
+    </message>
+    <message>
+        <source>No Gaming Keyboard Detected!</source>
+        <translation>No gaming keyboard found.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>The keyboard did not confirm the changes. Nothing was lost; press Save to try again.</source>
+        <translation>The keyboard did not confirm the changes. Nothing was lost; press Save to try again.</translation>
+    </message>
+    <message>
+        <source>The keyboard could not be read; unplug it and plug it in again.</source>
+        <translation>The keyboard could not be read; unplug it and plug it in again.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the keyboard has not been read completely. Unplug it and plug it in again.</source>
+        <translation>Nothing was saved: the keyboard has not been read completely. Unplug it and plug it in again.</translation>
+    </message>
+    <message>
+        <source>The keyboard has the changes, but keymap.bin could not be written, so the next start may ask about them as changed elsewhere.</source>
+        <translation>The keyboard has the changes, but keymap.bin could not be written, so the next start may ask about them as changed elsewhere.</translation>
+    </message>
+    <message>
+        <source>The keyboard was reset to its factory settings, but they could not be read back. Unplug it and plug it in again; nothing is saved to it until it has been read.</source>
+        <translation>The keyboard was reset to its factory settings, but they could not be read back. Unplug it and plug it in again; nothing is saved to it until it has been read.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Unsaved changes</translation>
+    </message>
+    <message>
+        <source>1 change has not been sent to the keyboard. Save it before closing?</source>
+        <translation>1 change has not been sent to the keyboard. Save it before closing?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Confirm to return Factory Setting?</source>
+        <translation>Return the keyboard to its factory settings?</translation>
+    </message>
+    <message>
+        <source>Factory Setting</source>
+        <translation>Factory settings</translation>
+    </message>
+    <message>
+        <source>The keyboard has not been read</source>
+        <translation>The keyboard has not been read</translation>
+    </message>
+    <message>
+        <source>Shown: the settings last saved here, which cannot be changed until it is read.</source>
+        <translation>Shown: the settings last saved here, which cannot be changed until it is read.</translation>
+    </message>
+    <message>
+        <source>Nothing is known of its settings yet; they cannot be changed until it is read.</source>
+        <translation>Nothing is known of its settings yet; they cannot be changed until it is read.</translation>
+    </message>
+    <message>
+        <source>Click here to read it again.</source>
+        <translation>Click here to read it again.</translation>
+    </message>
+    <message>
+        <source>Show window</source>
+        <translation>Show window</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Update new firmware？</source>
+        <translation>Update the keyboard&apos;s firmware?</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Firmware update</translation>
+    </message>
+    <message>
+        <source>Not kept</source>
+        <translation>Not kept</translation>
+    </message>
+    <message>
+        <source>Keyboard settings changed</source>
+        <translation>Keyboard settings changed</translation>
+    </message>
+    <message>
+        <source>The keyboard holds other settings than the ones this program last saved to it: another computer or program, a factory reset, or another keyboard of the same kind may have changed them. Sending ours again would change:</source>
+        <translation>The keyboard holds other settings than the ones this program last saved to it: another computer or program, a factory reset, or another keyboard of the same kind may have changed them. Sending ours again would change:</translation>
+    </message>
+    <message>
+        <source>Keep the keyboard&apos;s settings</source>
+        <translation>Keep the keyboard&apos;s settings</translation>
+    </message>
+    <message>
+        <source>Send ours again</source>
+        <translation>Send ours again</translation>
+    </message>
+    <message>
+        <source>Print this text and exit.</source>
+        <translation>Print this text and exit.</translation>
+    </message>
+    <message>
+        <source>Print the version and exit.</source>
+        <translation>Print the version and exit.</translation>
+    </message>
+    <message>
+        <source>Start in the notification area without showing the window.</source>
+        <translation>Start in the notification area without showing the window.</translation>
+    </message>
+    <message>
+        <source>Keep keymap.bin, MacroDefine.bin and Configure/ in DIR.</source>
+        <translation>Keep keymap.bin, MacroDefine.bin and Configure/ in DIR.</translation>
+    </message>
+    <message>
+        <source>Use the built-in virtual keyboard; its memory is kept in FILE (given as --virtual-keyboard=FILE; default: virtual-keyboard.bin in the data folder).</source>
+        <translation>Use the built-in virtual keyboard; its memory is kept in FILE (given as --virtual-keyboard=FILE; default: virtual-keyboard.bin in the data folder).</translation>
+    </message>
+    <message>
+        <source>Log every report to and from the keyboard in FILE.</source>
+        <translation>Log every report to and from the keyboard in FILE.</translation>
+    </message>
+    <message>
+        <source>Speak CODE (en, uk) for this run instead of the desktop&apos;s language.</source>
+        <translation>Speak CODE (en, uk) for this run instead of the desktop&apos;s language.</translation>
+    </message>
+    <message>
+        <source>Write the main window as PNG to FILE once the keyboard is read, then exit.</source>
+        <translation>Write the main window as PNG to FILE once the keyboard is read, then exit.</translation>
+    </message>
+    <message>
+        <source>Command: list the keyboards found, their interfaces, firmware and whether this user may open them.</source>
+        <translation>Command: list the keyboards found, their interfaces, firmware and whether this user may open them.</translation>
+    </message>
+    <message>
+        <source>Command: read the keyboard and print its whole configuration (with --json as a JSON document).</source>
+        <translation>Command: read the keyboard and print its whole configuration (with --json as a JSON document).</translation>
+    </message>
+    <message>
+        <source>With --show: print JSON.</source>
+        <translation>With --show: print JSON.</translation>
+    </message>
+    <message>
+        <source>Command: put a profile on the keyboard as opening it in the profile manager and pressing Save do. An argument with a &apos;/&apos; is a file.</source>
+        <translation>Command: put a profile on the keyboard as opening it in the profile manager and pressing Save do. An argument with a &apos;/&apos; is a file.</translation>
+    </message>
+    <message>
+        <source>Command: save the keyboard&apos;s settings as profile NAME in Configure/.</source>
+        <translation>Command: save the keyboard&apos;s settings as profile NAME in Configure/.</translation>
+    </message>
+    <message>
+        <source>Command: change a setting of the main window (see below); repeat it to send several at once.</source>
+        <translation>Command: change a setting of the main window (see below); repeat it to send several at once.</translation>
+    </message>
+    <message>
+        <source>Command: return the keyboard to its factory settings (needs --yes).</source>
+        <translation>Command: return the keyboard to its factory settings (needs --yes).</translation>
+    </message>
+    <message>
+        <source>Confirms --factory-reset.</source>
+        <translation>Confirms --factory-reset.</translation>
+    </message>
+    <message>
+        <source>Configuration utility of the HXTR-720 keyboard.</source>
+        <translation>Configuration utility of the HXTR-720 keyboard.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options (-platform, -display, -style, ...) work as well.</source>
+        <translation>Qt&apos;s own options (-platform, -display, -style, ...) work as well.</translation>
+    </message>
+    <message>
+        <source>Nothing to send: the keyboard holds what is shown</source>
+        <translation>Nothing to send: the keyboard holds what is shown</translation>
+    </message>
+    <message>
+        <source>Save will send:</source>
+        <translation>Save will send:</translation>
+    </message>
+    <message>
+        <source>Огляд</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Enter: зберегти   Esc: скасувати   Tab: далі</source>
+        <translation>Enter: save   Esc: cancel   Tab: next</translation>
+    </message>
+    <message>
+        <source>Пробіл на полі: знову захоплювати клавіші</source>
+        <translation>Space on a field: capture keys again</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: a value to send is outside its range.</source>
+        <translation>Nothing was saved: a value to send is outside its range.</translation>
+    </message>
+    <message>
+        <source>The keyboard holds a value outside its range. A valid value is shown in its place; press Save to send it.</source>
+        <translation>The keyboard holds a value outside its range. A valid value is shown in its place; press Save to send it.</translation>
+    </message>
+    <message>
+        <source>keymap.bin could not be written the last time, so &quot;ours&quot; may be older than what was last sent to the keyboard.</source>
+        <translation>keymap.bin could not be written the last time, so &quot;ours&quot; may be older than what was last sent to the keyboard.</translation>
+    </message>
+</context>
+</TS>
