@@ -74,7 +74,7 @@ TEST_F(MacroNumbersTest, KeysFollowTheirMacrosWhenAnEarlierOneIsDeleted) {
     Bind(kF5, 10);                           // a number the library has no macro for
     ASSERT_EQ(Slot(3), "00 01 01 07 81 07"); // D types the letter D
 
-    manager->Open(state->macroLibrary);
+    manager->StartSession(state->macroLibrary);
     Delete(1);
     manager->NewMacro(); // takes line 3, the slot D leaves
     ASSERT_EQ(MacroLines(), (Lines{"A", "C", "D", "Macro_001"}));
@@ -113,7 +113,7 @@ TEST_F(MacroNumbersTest, KeysFollowTheirMacrosWhenAnEarlierOneIsDeleted) {
 TEST_F(MacroNumbersTest, TheSlotADeletedMacroLeavesIsCleared) {
     Start({u"A", u"B", u"C"});
     Bind(kF2, 2);
-    manager->Open(state->macroLibrary);
+    manager->StartSession(state->macroLibrary);
     Delete(0);
     manager->Ok(*state);
     ASSERT_TRUE(CommitMacroLibrary(*state).ok());
@@ -131,12 +131,12 @@ TEST_F(MacroNumbersTest, NothingMovesWithoutADeleteOrWithCancel) {
     const KeyTable keys = state->keys;
 
     // Cancel: the session is dropped, Ok never runs.
-    manager->Open(state->macroLibrary);
+    manager->StartSession(state->macroLibrary);
     Delete(0);
     manager->Close();
     EXPECT_EQ(state->image, image);
 
-    manager->Open(state->macroLibrary);
+    manager->StartSession(state->macroLibrary);
     manager->NewMacro();
     manager->RenameMacro(1, u"B2");
     manager->Ok(*state);
@@ -149,7 +149,7 @@ TEST_F(MacroNumbersTest, OpeningALibraryWithGapsRenumbersItsKeysToo) {
     (*library)[3].SetName(u"Late"); // a file with a gap: record 3 is listed as line 1
     state->macroLibrary = *library;
     Bind(kF3, 3);
-    manager->Open(state->macroLibrary);
+    manager->StartSession(state->macroLibrary);
     manager->Ok(*state);
     EXPECT_EQ(Entry(kF3), "04 01 01 00");
     EXPECT_EQ(RecordData(kF3), "04 01 01 00");

@@ -140,7 +140,7 @@ CMacroRecordDlg::~CMacroRecordDlg() {
 void CMacroRecordDlg::Open() {
     macroList_->EndItemEdit(false);
     eventList_->EndItemEdit(false);
-    Apply(controller_->Started(state_.macroLibrary));
+    Apply(controller_->Open(state_.macroLibrary));
 }
 
 void CMacroRecordDlg::Apply(const MacroManagerEffects& effects) {
@@ -189,7 +189,7 @@ void CMacroRecordDlg::FullPaint() {
     screen_.fill(Qt::black);
     {
         QtCanvas canvas(screen_, skins_, fonts_, skinFolder_);
-        PaintMacroManager(canvas, pointer_, Flags());
+        PaintMacroManager(canvas, controller_->pointer(), Flags());
     }
     PaintFocusRingOver();
     update();
@@ -209,7 +209,7 @@ void CMacroRecordDlg::RepaintRegions(const std::vector<int>& regions) {
     {
         QtCanvas canvas(screen_, skins_, fonts_, skinFolder_);
         for (int region : regions)
-            PaintMacroRegion(canvas, region, pointer_, Flags());
+            PaintMacroRegion(canvas, region, controller_->pointer(), Flags());
     }
     PaintFocusRingOver();
     update();
@@ -230,9 +230,11 @@ void CMacroRecordDlg::paintEvent(QPaintEvent*) {
 
 void CMacroRecordDlg::mouseMoveEvent(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
-    const MacroMouseMove move = MacroPointerMoved(pointer_, p.x(), p.y());
-    RepaintRegions(move.repaint);
-    if (move.dragWindow && (e->buttons() & Qt::LeftButton)) {
+    // Hover only: the picture changes, nothing assistive technology reads.
+    const MacroManagerEffects moved =
+        controller_->MouseMove(p.x(), p.y(), e->buttons() & Qt::LeftButton);
+    RepaintRegions(moved.regions);
+    if (moved.startMove) {
         if (QWindow* w = windowHandle())
             w->startSystemMove();
     }
@@ -242,8 +244,6 @@ void CMacroRecordDlg::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton)
         return;
     const QPoint p = e->position().toPoint();
-    const int region = MacroRegionAt(p.x(), p.y());
-    pointer_.lastRegion = region;
     // A click beside an open in-place editor keeps what was typed, as leaving it does.
     macroList_->EndItemEdit(true);
     eventList_->EndItemEdit(true);
@@ -251,7 +251,7 @@ void CMacroRecordDlg::mouseReleaseEvent(QMouseEvent* e) {
         focusVisible_ = false;
         FullPaint();
     }
-    Apply(controller_->RegionClicked(region, state_));
+    Apply(controller_->LeftButtonUp(p.x(), p.y(), state_));
 }
 
 bool CMacroRecordDlg::eventFilter(QObject* watched, QEvent* e) {
@@ -314,7 +314,6 @@ void CMacroRecordDlg::keyPressEvent(QKeyEvent* e) {
     // The skinned buttons from the keyboard; a key an open in-place editor takes never gets here.
     if (const int region = MacroRegionForKey(e->key(), e->modifiers() & ~Qt::KeypadModifier);
         region != kMacroRegionNone) {
-        pointer_.lastRegion = region;
         Apply(controller_->RegionClicked(region, state_));
         return;
     }
@@ -324,7 +323,6 @@ void CMacroRecordDlg::keyPressEvent(QKeyEvent* e) {
     // Only where the ring shows: before Tab there is no region to act on.
     if (press && focusVisible_ && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
         FocusStop() < kMacroRegionCount) {
-        pointer_.lastRegion = regionFocus_;
         Apply(controller_->RegionClicked(regionFocus_, state_));
         return;
     }
@@ -401,7 +399,6 @@ int CMacroRecordDlg::AccessibleFocusStop() const {
 void CMacroRecordDlg::ActOnAccessibleStop(int stop, bool activate) {
     MoveFocusTo(stop);
     if (activate && stop < kMacroRegionCount) {
-        pointer_.lastRegion = stop;
         Apply(controller_->RegionClicked(stop, state_));
     }
 }

@@ -94,7 +94,6 @@ private:
     SkinCache skins_;
     LabelFonts fonts_;
     QImage screen_;
-    MacroPointerState pointer_;
     CTransparentListBox* macroList_ = nullptr;
     CTransparentListBox* eventList_ = nullptr;
     QLineEdit* repeatEdit_ = nullptr;

@@ -22,7 +22,7 @@ MacroManagerController::MacroManagerController(UiServices& ui, MacroHookControl&
                                                const Clock& clock)
     : ui_(ui), hook_(hook), clock_(clock) {}
 
-void MacroManagerController::Open(const MacroLibrary& library) {
+void MacroManagerController::StartSession(const MacroLibrary& library) {
     editLibrary_ = library;
     CompactMacroLibrary(editLibrary_);
     lastEventText_.clear();

@@ -4,6 +4,7 @@
 #include "model/AppState.h"
 #include "model/MacroLibrary.h"
 #include "config/MacroNumbers.h"
+#include "ui/macro/MacroManagerLayout.h"
 #include "ui/macro/WorkingEvents.h"
 #include "platform/UiServices.h"
 #include "ui/controls/DialogEnd.h"
@@ -32,6 +33,8 @@ struct MacroManagerEffects {
     bool wholeWindow = false;
     // Draw these regions (MacroManagerLayout.h) again over what is shown.
     std::vector<int> regions{};
+    // Hand the held left button to the window manager, which moves the window.
+    bool startMove = false;
     DialogEnd end = DialogEnd::kNone;
     friend bool operator==(const MacroManagerEffects&, const MacroManagerEffects&) = default;
 };
@@ -46,9 +49,17 @@ public:
 
     // The window's events; each answers what the window does next.
     // The window is shown: a session on a copy of `library`.
-    MacroManagerEffects Started(const MacroLibrary& library);
-    // A left-button release on `region` (MacroRegionAt); OK commits into `state`.
+    MacroManagerEffects Open(const MacroLibrary& library);
+    // The pointer moved to (x, y): the buttons' hover states follow; over no region, a held left
+    // button moves the window.
+    MacroManagerEffects MouseMove(int x, int y, bool leftButtonDown);
+    // A left-button release at (x, y); OK commits into `state`.
+    MacroManagerEffects LeftButtonUp(int x, int y, AppState& state);
+    // A click on `region` (MacroRegionAt), from the pointer, the keyboard or assistive
+    // technology.
     MacroManagerEffects RegionClicked(int region, AppState& state);
+    // The buttons' hover states and the region last clicked, which the picture shows.
+    const MacroPointerState& pointer() const { return pointer_; }
     // The user selected a line of the macro list, or of the event list.
     MacroManagerEffects MacroLineChosen(int line);
     MacroManagerEffects EventLineChosen(int line);
@@ -67,7 +78,7 @@ public:
     // The commands behind them.
 
     // Starts a session on a copy of `library`: lists its macros, selects the first one.
-    void Open(const MacroLibrary& library);
+    void StartSession(const MacroLibrary& library);
     // The window closes: the hook goes.
     void Close();
     // OK: stores the repeat count, writes the working copy into `state.macroLibrary` and makes
@@ -192,6 +203,7 @@ private:
     std::vector<std::uint8_t> recordHeld_;
     std::vector<std::uint8_t> insertHeld_;
     Clock::Duration lastTime_{};
+    MacroPointerState pointer_;
 };
 
 // "Macro_00k" / "Macro_0k" for the first k = 1, 2, ... that names no line of `lines`.

@@ -14,14 +14,27 @@ MacroManagerEffects Lines(std::vector<int> regions = {}) {
 
 } // namespace
 
-MacroManagerEffects MacroManagerController::Started(const MacroLibrary& library) {
-    Open(library);
+MacroManagerEffects MacroManagerController::Open(const MacroLibrary& library) {
+    StartSession(library);
     MacroManagerEffects effects = Lines();
     effects.wholeWindow = true;
     return effects;
 }
 
+MacroManagerEffects MacroManagerController::MouseMove(int x, int y, bool leftButtonDown) {
+    const MacroMouseMove move = MacroPointerMoved(pointer_, x, y);
+    MacroManagerEffects effects;
+    effects.regions = move.repaint;
+    effects.startMove = move.dragWindow && leftButtonDown;
+    return effects;
+}
+
+MacroManagerEffects MacroManagerController::LeftButtonUp(int x, int y, AppState& state) {
+    return RegionClicked(MacroRegionAt(x, y), state);
+}
+
 MacroManagerEffects MacroManagerController::RegionClicked(int region, AppState& state) {
+    pointer_.lastRegion = region;
     switch (region) {
     case kMacroRegionRecord:
         RecordButton();

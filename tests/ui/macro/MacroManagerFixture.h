@@ -53,7 +53,7 @@ protected:
         EXPECT_TRUE(EncodeEvents(events, r.DeviceEvents()));
         return r;
     }
-    void Open() { manager->Open(*library); }
+    void Open() { manager->StartSession(*library); }
 
     std::vector<std::string> EventLines() const { return Utf8(manager->EventLines()); }
     std::vector<std::string> MacroLines() const { return Utf8(manager->MacroLines()); }

@@ -161,7 +161,7 @@ TEST(MacroManagerFocus, StopsAreNamedFromTheWindowsTexts) {
     MacroLibrary library{};
     library[0].SetName(u"Fire");
     library[0].SetRepeatCount(3);
-    manager.Open(library);
+    manager.StartSession(library);
     struct Case {
         int stop;
         StopRole role;
