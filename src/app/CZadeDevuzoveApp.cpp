@@ -34,8 +34,6 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
-#include <malloc.h>
-
 namespace hx {
 namespace {
 
@@ -151,12 +149,7 @@ public:
     explicit StartupWatch(bool& merged) : merged_(merged) {}
     bool eventFilter(QObject*, QEvent* e) override {
         if (const auto* read = dynamic_cast<SettingsReadEvent*>(e); read && read->startupRead())
-            QTimer::singleShot(0, this, [this] {
-                merged_ = true;
-                // Start-up's buffers (the read, the skin's decoding, the first paints) are
-                // freed by now; give their pages back instead of keeping them while idle.
-                ::malloc_trim(0);
-            });
+            QTimer::singleShot(0, this, [this] { merged_ = true; });
         return false;
     }
 
