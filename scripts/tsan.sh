@@ -36,6 +36,9 @@ trap 'rm -rf "$work"' EXIT
 mkdir -m 0700 "$work/run"
 export XDG_RUNTIME_DIR="$work/run"
 prog="$build/hxtr720"
+# Qt is not built with ThreadSanitizer: its own hand-overs between threads are suppressed, ours
+# are not (scripts/tsan-qt.supp says which and why).
+export TSAN_OPTIONS="$TSAN_OPTIONS:suppressions=$root/scripts/tsan-qt.supp"
 "$prog" -platform offscreen --virtual-keyboard --data-dir="$work/data" >"$build/hxtr720.log" 2>&1 &
 pid=$!
 socket="$XDG_RUNTIME_DIR/hxtr720-57D1171D-1a34-0804-8A3A-65ABA2150010"
