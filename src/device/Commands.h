@@ -137,9 +137,10 @@ constexpr bool IsConfirmedCommand(std::uint8_t code) {
 
 // Pauses of a whole full read at start-up, for a keyboard whose game mode is on: the protocol's
 // own 379 ms and the 5 ms of asking the game mode first. The benchmark compares wall time
-// against it. A keyboard whose game mode was off adds kGameModeRestorePause.
+// against it. A keyboard whose game mode was off adds kGameModeRestorePause: switching it off
+// again (20 ms) and asking whether it kept that (5 ms).
 inline constexpr milliseconds kFullReadPauses{384};
-inline constexpr milliseconds kGameModeRestorePause{20};
+inline constexpr milliseconds kGameModeRestorePause{25};
 
 // Acknowledgement report on the notify interface.
 inline constexpr std::uint8_t kNotifyReportId = 4;

@@ -43,14 +43,23 @@ Result<std::uint8_t> GameModeBeforeRead(DeviceLink::Session& s) {
     return scratch.at(image::kGameMode);
 }
 
-// A read must not change what the user saved: game mode that was off goes off again, and the
-// image reports it off. What the keyboard may need the switch-on for has happened by then.
+// A read must not change what the user saved: game mode that was off goes off again. What the
+// keyboard may need the switch-on for has happened by then. The keyboard is asked afterwards, and
+// sent the switch-off once more if it kept game mode on, so that the image reports what the
+// keyboard holds, never an off it did not keep.
 Status RestoreGameMode(DeviceLink::Session& s, DeviceImage& image, std::uint8_t before) {
     if (before != 0)
         return Status::Ok();
-    if (Status r = s.Send(BuildValueReport(SET_GAME_MODE, 0)); !r)
-        return r;
-    image.at(image::kGameMode) = 0;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (Status r = s.Send(BuildValueReport(SET_GAME_MODE, 0)); !r)
+            return r;
+        const Result<std::uint8_t> now = GameModeBeforeRead(s);
+        if (!now)
+            return now.error();
+        image.at(image::kGameMode) = *now;
+        if (*now == 0)
+            break;
+    }
     return Status::Ok();
 }
 

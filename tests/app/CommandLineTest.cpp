@@ -301,8 +301,12 @@ TEST(KeyboardCommandFaults, WhatTheKeyboardDoesNotKeepIsNamed) {
     EXPECT_EQ(alone.code, 5) << alone.err;
     EXPECT_NE(alone.err.find("response time"), std::string::npos) << alone.err;
 
-    RunningWindow window(program, "alter-writes");
-    const Ran set = program.Run({"--set", "report-rate=2"});
+    // A fresh folder: the first run left the keyboard changed behind keymap.bin's back (every
+    // write, the read's own game-mode switches too, was altered), which the window would ask
+    // about first.
+    ProgramDir fresh;
+    RunningWindow window(fresh, "alter-writes");
+    const Ran set = fresh.Run({"--set", "report-rate=2"});
     EXPECT_EQ(set.code, 5) << set.err;
     EXPECT_NE(set.err.find("report rate"), std::string::npos) << set.err;
     EXPECT_TRUE(window.Alive());

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <thread>
 
 namespace hx {
@@ -54,6 +56,7 @@ std::vector<std::string> ExpectedStartupConversation(bool gameModeWasOn) {
     if (!gameModeWasOn) {
         c.push_back(SetLine({0x09, 0}));
         pause(20);
+        read({0x89}, 5, -1); // the keyboard is asked whether it kept game mode off
     }
     return c;
 }
@@ -87,6 +90,43 @@ sim::KeyboardMemory DistinctMemory() {
     m.image.at(image::kReportRate) = 2;
     m.image.at(image::kResponseTime) = 6;
     return m;
+}
+
+// A keyboard that drops the read's switch-off keeps game mode on: the image says so rather than
+// an off the keyboard never kept.
+TEST(FullRead, AGameModeSwitchOffTheKeyboardDropsIsReportedAsOn) {
+    sim::KeyboardMemory m = DistinctMemory();
+    m.image.at(image::kGameMode) = 0;
+    std::size_t beforeSwitchOff = 0;
+    {
+        test::LinkedKeyboard k(m);
+        ASSERT_TRUE(k.link.OpenDeviceHandle());
+        DeviceImage image;
+        FirmwareVersion fw;
+        auto session = k.link.Begin();
+        ASSERT_TRUE(ReadEverything(session, image, fw));
+        const std::vector<std::string> lines = KindsOfReplies(k.conversation.Lines());
+        const auto at = std::find(lines.begin(), lines.end(), SetLine({0x09, 0}));
+        ASSERT_NE(at, lines.end());
+        // Transfers only: the conversation also notes its pauses.
+        beforeSwitchOff =
+            static_cast<std::size_t>(std::count_if(lines.begin(), at, [](const std::string& l) {
+                return l.rfind("SET", 0) == 0 || l.rfind("GET", 0) == 0 || l.rfind("IN", 0) == 0 ||
+                       l.rfind("OUT", 0) == 0;
+            }));
+    }
+    test::LinkedKeyboard k(m);
+    ASSERT_TRUE(k.link.OpenDeviceHandle());
+    k.keyboard.SetFaults({.dropWrites = true, .afterTransfers = beforeSwitchOff});
+    DeviceImage image;
+    FirmwareVersion fw;
+    {
+        auto session = k.link.Begin();
+        ASSERT_TRUE(ReadEverything(session, image, fw));
+    }
+    EXPECT_EQ(k.keyboard.Memory().image.at(image::kGameMode), 1)
+        << "the fault missed the switch-off";
+    EXPECT_EQ(image.at(image::kGameMode), 1);
 }
 
 TEST(FullRead, FillsTheImageWithTheKeyboardsMemoryInTheProtocolsOrder) {
