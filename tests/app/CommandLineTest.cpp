@@ -100,6 +100,18 @@ public:
     std::uint8_t Lighting(std::size_t i) const {
         return Memory().image.at(image::kLightingSettings, i);
     }
+    // A byte of the keyboard's memory once it is `want`, or as it stands after a few seconds: a
+    // running window's virtual keyboard saves its memory file on a thread of its own, soon after
+    // the command's reply.
+    std::uint8_t Settled(std::size_t offset, std::uint8_t want) const {
+        std::uint8_t now = 0;
+        for (int i = 0; i < 250 && (now = Memory().image.bytes.at(offset)) != want; ++i)
+            std::this_thread::sleep_for(20ms);
+        return now;
+    }
+    std::uint8_t SettledLighting(std::size_t i, std::uint8_t want) const {
+        return Settled(image::kLightingSettings.offset + i, want);
+    }
 
     test::TempDir dir;
     // The virtual keyboard's memory file the next start is given.
@@ -182,10 +194,10 @@ TEST_P(KeyboardCommands, SetChangesTheKeyboardAndShowJsonDescribesIt) {
     ASSERT_EQ(set.code, 0) << set.err;
     EXPECT_NE(set.out.find("reading it back shows the keyboard holds it"), std::string::npos)
         << set.out;
-    EXPECT_EQ(program.Lighting(image::kLightingMode), 13);
-    EXPECT_EQ(program.Lighting(image::kLightingSpeed), 2);
-    EXPECT_EQ(program.Lighting(image::kLightingColourChoice), 3);
-    EXPECT_EQ(program.Memory().image.at(image::kResponseTime), 4);
+    EXPECT_EQ(program.SettledLighting(image::kLightingMode, 13), 13);
+    EXPECT_EQ(program.SettledLighting(image::kLightingSpeed, 2), 2);
+    EXPECT_EQ(program.SettledLighting(image::kLightingColourChoice, 3), 3);
+    EXPECT_EQ(program.Settled(image::kResponseTime.offset, 4), 4);
 
     const Ran show = program.Run({"--show", "--json"});
     ASSERT_EQ(show.code, 0) << show.err;
@@ -218,7 +230,7 @@ TEST_P(KeyboardCommands, SaveAndLoadAProfileByNameAndByFile) {
     ASSERT_EQ(program.Run({"--set", "brightness=30"}).code, 0);
     const Ran loaded = program.Run({"--load-profile", "Gaming"});
     ASSERT_EQ(loaded.code, 0) << loaded.err;
-    EXPECT_EQ(program.Lighting(image::kLightingBrightness), 12);
+    EXPECT_EQ(program.SettledLighting(image::kLightingBrightness, 12), 12);
     // keymap.bin follows the keyboard, as after the window's Save.
     const auto keymap = test::ReadAll(program.dir / "data" / "keymap.bin");
     ASSERT_GT(keymap.size(), image::kLightingSettings.offset + image::kLightingBrightness);
@@ -227,7 +239,7 @@ TEST_P(KeyboardCommands, SaveAndLoadAProfileByNameAndByFile) {
     ASSERT_EQ(program.Run({"--set", "brightness=31"}).code, 0);
     const Ran byFile = program.Run({"--load-profile", (program.dir / "copy.bin").string()});
     ASSERT_EQ(byFile.code, 0) << byFile.err;
-    EXPECT_EQ(program.Lighting(image::kLightingBrightness), 12);
+    EXPECT_EQ(program.SettledLighting(image::kLightingBrightness, 12), 12);
 }
 
 TEST_P(KeyboardCommands, BadValuesAndUnknownProfilesChangeNothing) {

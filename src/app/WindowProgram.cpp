@@ -1,0 +1,220 @@
+#include "app/WindowPart.h"
+
+#include "app/CZadeDevuzoveApp.h"
+#include "app/CommandLine.h"
+#include "app/Language.h"
+#include "app/Options.h"
+#include "app/ProgramFolders.h"
+#include "app/SingleInstance.h"
+#include "app/StartSteps.h"
+#include "app/WindowSystem.h"
+#include "common/Log.h"
+
+#include <QApplication>
+#include <QLocale>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+
+// The window's start: everything that needs Qt's window libraries, loaded by the executable only
+// when a window (or a screenshot, --help, --version) is wanted.
+namespace hx {
+namespace {
+
+bool Has(const std::vector<std::string>& args, const std::string& arg) {
+    return std::find(args.begin(), args.end(), arg) != args.end();
+}
+
+// Whether Qt would find a window system: without one QApplication aborts, so the program
+// starts Qt offscreen instead and says what is missing once it knows a window is wanted.
+bool WindowSystemNamed(const std::vector<std::string>& args) {
+    return Env("DISPLAY") || Env("WAYLAND_DISPLAY") || Env("QT_QPA_PLATFORM") ||
+           Has(args, "-platform") || Has(args, "--platform");
+}
+
+// The value after -platform in Qt's options, and where it stands in argv.
+int PlatformOptionAt(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string_view(argv[i]) == "-platform" || std::string_view(argv[i]) == "--platform")
+            return i + 1;
+    return 0;
+}
+
+// The running window's answer to this start.
+int PrintReply(const SingleInstance::Reply& reply) {
+    if (!reply.text.isEmpty())
+        std::cerr << "hxtr720: " << reply.text.toStdString() << '\n';
+    return reply.exitCode;
+}
+
+// The platform Qt starts on. A display that does not answer makes Qt abort; offscreen after the
+// named platforms lets the program say so instead.
+struct PlatformChoice {
+    WindowSystemInputs inputs;
+    std::optional<std::string> qpaBefore;
+    std::optional<std::string> withFallback;
+};
+
+PlatformChoice ChoosePlatform(int argc, char** argv, bool offscreen) {
+    const int platformAt = PlatformOptionAt(argc, argv);
+    PlatformChoice choice{
+        {Env("DISPLAY"), Env("WAYLAND_DISPLAY"), Env("XDG_SESSION_TYPE"), Env("QT_QPA_PLATFORM"),
+         platformAt ? std::optional<std::string>(argv[platformAt]) : std::nullopt},
+        Env("QT_QPA_PLATFORM"),
+        std::nullopt};
+    if (offscreen)
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    else if ((choice.withFallback = PlatformsWithFallback(choice.inputs))) {
+        ::setenv("QT_QPA_PLATFORM", choice.withFallback->c_str(), 1);
+        if (platformAt)
+            argv[platformAt] = choice.withFallback->data();
+    }
+    return choice;
+}
+
+// Programs started from launch keys choose their own platform as before.
+void RestorePlatformForChildren(const PlatformChoice& choice, bool windowSystem) {
+    if (choice.qpaBefore)
+        ::setenv("QT_QPA_PLATFORM", choice.qpaBefore->c_str(), 1);
+    else if (windowSystem)
+        ::unsetenv("QT_QPA_PLATFORM");
+}
+
+// --help, --version and mistakes end the start here.
+std::optional<int> AnswerWithoutWindow(const Options& options) {
+    if (options.help) {
+        std::cout << HelpText();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << VersionText();
+        return 0;
+    }
+    if (auto command = cli::CommandFrom(options.command); !command || *command)
+        return Fail((command ? std::string("a command goes without window options")
+                             : command.error().message) +
+                        " (try --help)",
+                    2);
+    return std::nullopt;
+}
+
+// One window per user, found whatever the display: a start without a usable display still
+// hands over to a running window. A screenshot run is a one-off that never hands over, but it
+// too waits for the keyboard. An exit code when this start ends here.
+std::optional<int> HandOverOrClaim(SingleInstance& instance, const Options& options, bool noDisplay,
+                                   bool windowSystem, const PlatformChoice& platform) {
+    using namespace std::chrono_literals;
+    if (noDisplay && !options.screenshot) {
+        if (auto reply = instance.Ask(QCoreApplication::arguments(), 5s))
+            return PrintReply(*reply);
+        return Fail(windowSystem ? NoWindowSystemMessage(platform.inputs)
+                                 : "no window system to show the window on (neither DISPLAY nor "
+                                   "WAYLAND_DISPLAY is set; -platform offscreen runs without one)",
+                    1);
+    }
+    auto claim = instance.Acquire(QCoreApplication::arguments(),
+                                  options.screenshot ? SingleInstance::Role::kScreenshot
+                                                     : SingleInstance::Role::kWindow,
+                                  {5s, 30s});
+    if (!claim)
+        return Fail(claim.error().message, 1);
+    if (*claim)
+        return PrintReply(**claim);
+    return std::nullopt;
+}
+
+void MoveDataOfEarlierVersions(const std::filesystem::path& exeDir, const Folders& folders) {
+    auto moved = MoveOldData(exeDir, folders.data);
+    if (!moved)
+        Log(LogLevel::kWarning, moved.error().message);
+    else if (*moved)
+        Log(LogLevel::kInfo, **moved);
+}
+
+// A later start's command is carried out here, so only one process talks to the keyboard; any
+// other start only shows the window.
+void AnswerLaterStarts(SingleInstance& instance, CZadeDevuzoveApp& program,
+                       const std::string& dataFolder) {
+    instance.OnRequest(
+        [&program, dataFolder](const QStringList& arguments, SingleInstance::Answer answer) {
+            auto options = ParseCommandLine(arguments);
+            auto command = options ? cli::CommandFrom(options->command)
+                                   : Result<std::optional<cli::Command>>(options.error());
+            if (!command) {
+                answer({2, QString::fromStdString(command.error().message), {}});
+                return;
+            }
+            if (*command) {
+                program.CarryOut(**command, [answer](cli::CommandReply reply) {
+                    answer({static_cast<int>(reply.code), QString::fromStdString(reply.err),
+                            QString::fromStdString(reply.out)});
+                });
+                return;
+            }
+            // A later start in the background (autostart while the program runs) leaves the window
+            // as it is.
+            const bool background = options && options->background;
+            if (!background)
+                program.RaiseWindow();
+            answer({0,
+                    QString::fromStdString(
+                        "already running for this user (data folder " + dataFolder + "); " +
+                        (background ? "left as it is" : "its window was shown instead")),
+                    {}});
+        });
+}
+
+} // namespace
+
+int WindowProgramMain(int argc, char** argv) {
+    const std::string program = argc > 0 ? argv[0] : "hxtr720";
+    const std::vector<std::string> raw(argv + std::min(argc, 1), argv + argc);
+    const bool onlyPrints = OnlyPrints(raw);
+    const bool windowSystem = WindowSystemNamed(raw);
+    const std::filesystem::path exeDir = ExecutableDir(program.c_str());
+
+    const PlatformChoice platform = ChoosePlatform(argc, argv, onlyPrints || !windowSystem);
+    // Outlives the application object, which keeps pointers to the translators it installs.
+    Translators translators;
+    // Qt takes its own options (-platform, -display, -style, ...) out of argv here.
+    QApplication app(argc, argv);
+    RestorePlatformForChildren(platform, windowSystem);
+    NameApplication();
+    app.setQuitOnLastWindowClosed(false); // the program lives on in the tray
+
+    auto options = ParseCommandLine(QCoreApplication::arguments());
+    if (!options)
+        return Fail(options.error().message, 2);
+    auto language = ChooseLanguage(options->language, QLocale::system().uiLanguages());
+    if (!language)
+        return Fail(language.error().message, 2);
+    translators.Install(app, *language);
+    if (auto code = AnswerWithoutWindow(*options))
+        return *code;
+    auto paths = SingleInstance::DefaultPaths();
+    if (!paths)
+        return Fail(paths.error().message, 1);
+    SingleInstance instance(*paths);
+    const bool noDisplay =
+        !windowSystem ||
+        (platform.withFallback && QGuiApplication::platformName() == QLatin1String("offscreen"));
+    if (auto code = HandOverOrClaim(instance, *options, noDisplay, windowSystem, platform))
+        return *code;
+
+    auto folders = FoldersFor(exeDir, *options);
+    if (!folders)
+        return Fail(folders.error().message, 1);
+    if (!options->dataDir && folders->data != exeDir)
+        MoveDataOfEarlierVersions(exeDir, *folders);
+    CZadeDevuzoveApp program_(*options, *folders);
+    AnswerLaterStarts(instance, program_, folders->data.string());
+    return program_.Run();
+}
+
+} // namespace hx
+
+extern "C" HX_WINDOW_PART_EXPORT int hxtr720_window_main(int argc, char** argv) {
+    return hx::WindowProgramMain(argc, argv);
+}
