@@ -34,7 +34,7 @@ cleanup() {
 trap cleanup EXIT
 cp -r "$root/src" "$marked/src"
 find "$marked/src" -name '*.h' -o -name '*.cpp' | xargs sed -i -E \
-  -e 's/\bHX_TR(16)?\(/QT_TRANSLATE_NOOP("hx", /g'
+  -e 's/\bHX_TR(16)?\(/QT_TRANSLATE_NOOP("hx", /g' -e 's/\bHX_TR_NOTE\(/QT_TRANSLATE_NOOP3("hx", /g'
 
 status=0
 for ts in "$work"/*.ts; do

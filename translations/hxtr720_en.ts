@@ -793,5 +793,170 @@
         <source>keymap.bin could not be written the last time, so &quot;ours&quot; may be older than what was last sent to the keyboard.</source>
         <translation>keymap.bin could not be written the last time, so &quot;ours&quot; may be older than what was last sent to the keyboard.</translation>
     </message>
+    <message>
+        <source>on</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>mode %1</source>
+        <translation>mode %1</translation>
+    </message>
+    <message>
+        <source>multi-colour</source>
+        <translation>multi-colour</translation>
+    </message>
+    <message>
+        <source>%1 (no colour cell)</source>
+        <translation>%1 (no colour cell)</translation>
+    </message>
+    <message>
+        <source>position %1 (no rate)</source>
+        <translation>position %1 (no rate)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>%1 (no arrow)</source>
+        <translation>%1 (no arrow)</translation>
+    </message>
+    <message>
+        <source>code %1</source>
+        <translation>code %1</translation>
+    </message>
+    <message>
+        <source>macro slot %1</source>
+        <translation>macro slot %1</translation>
+    </message>
+    <message>
+        <source>back to its own function</source>
+        <translation>back to its own function</translation>
+    </message>
+    <message>
+        <source>plays %1</source>
+        <translation>plays %1</translation>
+    </message>
+    <message>
+        <source>opens its shortcut</source>
+        <translation>opens its shortcut</translation>
+    </message>
+    <message>
+        <source>now %1</source>
+        <translation>now %1</translation>
+    </message>
+    <message>
+        <source>does nothing</source>
+        <translation>does nothing</translation>
+    </message>
+    <message>
+        <source>now entry %1</source>
+        <translation>now entry %1</translation>
+    </message>
+    <message>
+        <source>Key %1: %2</source>
+        <translation>Key %1: %2</translation>
+    </message>
+    <message>
+        <source>Lighting effect %1 → %2</source>
+        <translation>Lighting effect %1 → %2</translation>
+    </message>
+    <message>
+        <source>Speed %1 → %2</source>
+        <translation>Speed %1 → %2</translation>
+    </message>
+    <message>
+        <source>Brightness %1 → %2</source>
+        <translation>Brightness %1 → %2</translation>
+    </message>
+    <message>
+        <source>Chosen colour %1 → %2</source>
+        <translation>Chosen colour %1 → %2</translation>
+    </message>
+    <message>
+        <source>Direction %1 → %2</source>
+        <translation>Direction %1 → %2</translation>
+    </message>
+    <message>
+        <source>Effect colour %1 %2 → %3</source>
+        <translation>Effect colour %1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>Game mode %1 → %2</source>
+        <translation>Game mode %1 → %2</translation>
+    </message>
+    <message>
+        <source>USB report rate %1 → %2</source>
+        <translation>USB report rate %1 → %2</translation>
+    </message>
+    <message>
+        <source>Response time %1 ms → %2 ms</source>
+        <translation>Response time %1 ms → %2 ms</translation>
+    </message>
+    <message>
+        <source>Remap entry %1 rewritten</source>
+        <translation>Remap entry %1 rewritten</translation>
+    </message>
+    <message>
+        <source>Windows key lock %1 → %2</source>
+        <translation>Windows key lock %1 → %2</translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>enabled</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>disabled</translation>
+    </message>
+    <message>
+        <source>Key enable bits rewritten</source>
+        <translation>Key enable bits rewritten</translation>
+    </message>
+    <message>
+        <source>Macro slot %1 (%2) rewritten</source>
+        <translation>Macro slot %1 (%2) rewritten</translation>
+    </message>
+    <message>
+        <source>Macro slot %1 rewritten</source>
+        <translation>Macro slot %1 rewritten</translation>
+    </message>
+    <message>
+        <source>DIY table %1: %2 key recoloured</source>
+        <translation>DIY table %1: %2 key recoloured</translation>
+    </message>
+    <message>
+        <source>DIY table %1: %2 keys recoloured</source>
+        <translation>DIY table %1: %2 keys recoloured</translation>
+    </message>
+    <message>
+        <source>its own function</source>
+        <translation>its own function</translation>
+    </message>
+    <message>
+        <source>shortcut changed</source>
+        <translation>shortcut changed</translation>
+    </message>
+    <message>
+        <source>assignment details changed</source>
+        <translation>assignment details changed</translation>
+    </message>
+    <message>
+        <source>%1 to send</source>
+        <translation>%1 to send</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... and %1 more</translation>
+    </message>
+    <message>
+        <source>Клавіша</source>
+        <comment>a mouse click</comment>
+        <translation>Click</translation>
+    </message>
 </context>
 </TS>

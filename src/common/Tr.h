@@ -7,8 +7,13 @@
 #define HX_TR(text) text
 // The same for a UTF-16 table: the literal is written plainly so lupdate can read it.
 #define HX_TR16(text) u"" text
+// A word the design uses in two senses, with a note that tells the senses apart for translators
+// (lupdate reads it as QT_TRANSLATE_NOOP3); whoever shows the text passes the same note.
+#define HX_TR_NOTE(text, note) text
 
+#include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -20,6 +25,26 @@ using Words = std::function<std::string(std::string_view)>;
 
 inline std::string Say(const Words& words, std::string_view source) {
     return words ? words(source) : std::string(source);
+}
+
+// A marked sentence in the user's words with its %1, %2, ... replaced by `parts` (each already
+// in the user's words). The sentence is translated whole, so a language orders it as it needs.
+inline std::string SayWith(const Words& words, std::string_view pattern,
+                           std::initializer_list<std::string_view> parts) {
+    const std::string said = Say(words, pattern);
+    std::string out;
+    for (std::size_t i = 0; i < said.size(); ++i) {
+        const bool mark =
+            said[i] == '%' && i + 1 < said.size() && said[i + 1] >= '1' && said[i + 1] <= '9';
+        const std::size_t n = mark ? static_cast<std::size_t>(said[i + 1] - '1') : 0;
+        if (mark && n < parts.size()) {
+            out += parts.begin()[n];
+            ++i;
+        } else {
+            out += said[i];
+        }
+    }
+    return out;
 }
 
 } // namespace hx

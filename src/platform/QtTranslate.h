@@ -14,12 +14,15 @@ inline constexpr char kTextContext[] = "hx";
 
 // A text as the design writes it (marked HX_TR where it is written), in the language the program
 // runs in; a text with no translation, such as a name the user gave, comes back unchanged.
-inline QString Translated(std::string_view source) {
+// `note` tells apart the senses of a text marked HX_TR_NOTE.
+inline QString Translated(std::string_view source, std::string_view note = {}) {
     if (source.empty())
         return {};
-    // translate() wants a NUL-terminated source; a view need not end in one.
+    // translate() wants NUL-terminated texts; a view need not end in one.
     const std::string terminated(source);
-    return QCoreApplication::translate(kTextContext, terminated.c_str());
+    const std::string noteTerminated(note);
+    return QCoreApplication::translate(kTextContext, terminated.c_str(),
+                                       note.empty() ? nullptr : noteTerminated.c_str());
 }
 
 inline QString Translated(std::u16string_view source) {

@@ -15,7 +15,7 @@ namespace {
 
 void AddEntries(QMenu& menu, const std::vector<MenuEntry>& entries) {
     for (const MenuEntry& entry : entries) {
-        const QString text = Translated(entry.text);
+        const QString text = Translated(entry.text, entry.note);
         if (entry.children.empty())
             menu.addAction(text)->setData(entry.id);
         else

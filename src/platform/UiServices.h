@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hx {
@@ -31,6 +32,8 @@ struct MenuEntry {
     std::string text; // UTF-8
     int id = 0;
     std::vector<MenuEntry> children;
+    // The translators' note of a text marked HX_TR_NOTE; empty for HX_TR.
+    std::string_view note = {};
 };
 
 // Everything modal the windows ask of the user. Tests script the answers.

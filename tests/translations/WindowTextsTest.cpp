@@ -14,6 +14,7 @@
 #include "ui/keymap/KeyMapLayout.h"
 #include "ui/keymap/KeyMapPaint.h"
 #include "ui/macro/MacroManagerLayout.h"
+#include "ui/macro/MacroTexts.h"
 #include "ui/main/HelpWindow.h"
 #include "ui/main/MainAccessibleText.h"
 #include "ui/main/MainWindowController.h"
@@ -357,7 +358,7 @@ TEST(WindowTexts, EveryMarkedTextHasEnglishWords) {
 }
 
 // The string literals of a C++ line that hold Cyrillic, each with whether a mark
-// (HX_TR( or HX_TR16() stands right before it. Comments end the scan.
+// (HX_TR(, HX_TR16( or HX_TR_NOTE() stands right before it. Comments end the scan.
 std::vector<std::pair<std::string, bool>> CyrillicLiterals(const std::string& line) {
     std::vector<std::pair<std::string, bool>> found;
     for (std::size_t i = 0; i < line.size(); ++i) {
@@ -380,7 +381,8 @@ std::vector<std::pair<std::string, bool>> CyrillicLiterals(const std::string& li
             if (before > 0 && line[before - 1] == 'u')
                 --before;
             const std::string lead = line.substr(0, before);
-            const bool marked = lead.ends_with("HX_TR(") || lead.ends_with("HX_TR16(");
+            const bool marked = lead.ends_with("HX_TR(") || lead.ends_with("HX_TR16(") ||
+                                lead.ends_with("HX_TR_NOTE(");
             found.emplace_back(literal, marked);
         }
         i = end;
@@ -413,10 +415,21 @@ TEST(WindowTexts, NoCyrillicTextInTheCodeIsLeftUntranslated) {
 
 TEST(WindowTexts, TheScannerFindsMarkedAndUnmarkedLiterals) {
     const auto found = CyrillicLiterals(
-        R"(f(HX_TR("Так"), "Ні", u"Так", HX_TR16("Ні"), "yes", '"'); // "Коментар")");
+        R"(f(HX_TR("Так"), "Ні", u"Так", HX_TR16("Ні"), HX_TR_NOTE("Ні", "a"), "yes", '"'); // "Коментар")");
     const std::vector<std::pair<std::string, bool>> expected{
-        {"Так", true}, {"Ні", false}, {"Так", false}, {"Ні", true}};
+        {"Так", true}, {"Ні", false}, {"Так", false}, {"Ні", true}, {"Ні", true}};
     EXPECT_EQ(found, expected);
+}
+
+// The design's "Клавіша" is a key in the key dialog and a click in the macro manager's mouse menu.
+TEST(WindowTexts, AWordOfTwoSensesIsTranslatedByItsNote) {
+    {
+        Speaking english("en");
+        EXPECT_EQ(Translated(kMenuClick, kMenuClickNote), "Click");
+        EXPECT_EQ(Translated(kMenuClick), "Key");
+    }
+    Speaking ukrainian("uk");
+    EXPECT_EQ(Translated(kMenuClick, kMenuClickNote), QString::fromUtf8("Клавіша"));
 }
 
 } // namespace

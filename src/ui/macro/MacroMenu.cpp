@@ -14,7 +14,7 @@ std::vector<MenuEntry> MacroEventMenu() {
                          {
                              {std::string(kMenuPress), button.ids[0], {}},
                              {std::string(kMenuRelease), button.ids[1], {}},
-                             {std::string(kMenuClick), button.ids[2], {}},
+                             {std::string(kMenuClick), button.ids[2], {}, kMenuClickNote},
                          }});
     }
     return {

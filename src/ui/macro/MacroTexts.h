@@ -48,7 +48,9 @@ inline constexpr std::string_view kMenuInsertDelay = HX_TR("Вставити з�
 inline constexpr std::string_view kMenuDeleteLine = HX_TR("Видалити");
 inline constexpr std::string_view kMenuPress = HX_TR("Вниз");
 inline constexpr std::string_view kMenuRelease = HX_TR("Вгору");
-inline constexpr std::string_view kMenuClick = HX_TR("Клавіша");
+// "Клавіша" names a key elsewhere; here it is a click.
+inline constexpr std::string_view kMenuClickNote = "a mouse click";
+inline constexpr std::string_view kMenuClick = HX_TR_NOTE("Клавіша", "a mouse click");
 
 enum class MouseAction { kPress, kRelease, kClick };
 

@@ -177,11 +177,11 @@ RegionDescription DescribeStop(FocusStop stop, const MainWindowState& window, co
               (image.at(image::kWinLock) != 0) == (stop.code == kHitWinLockOn));
         break;
     case kHitPendingPill:
-        d.name = PendingPillText(pending);
+        d.name = PendingPillText(pending, words);
         break;
     case kHitSave:
         if (pending > 0)
-            d.value = PendingPillText(pending);
+            d.value = PendingPillText(pending, words);
         break;
     default:
         DescribeLighting(d, stop.code, image);

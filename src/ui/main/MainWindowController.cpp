@@ -85,7 +85,7 @@ void MainWindowController::Paint(Canvas& canvas, PanelSliders& sliders) const {
     else if (IsPerKeyMode(EffectMode()))
         PaintColourOverlay(canvas, window_.selectedKey, state_);
     PaintBottomButtons(canvas);
-    PaintPendingPill(canvas, sync_.PendingCount());
+    PaintPendingPill(canvas, sync_.PendingCount(), sync_.TextWords());
     PaintNotReadNotice(canvas, state_);
     PaintLightingSection(canvas, window_, state_.image, sliders);
     PaintMacroRow(canvas, ComputePanelLayout(window_).macroRowTop);
@@ -97,7 +97,7 @@ void MainWindowController::Paint(Canvas& canvas, PanelSliders& sliders) const {
     if (window_.helpVisible)
         PaintHelpWindow(canvas);
     if (pendingListOpen_)
-        PaintPendingList(canvas, sync_.PendingLines());
+        PaintPendingList(canvas, sync_.PendingLines(), sync_.TextWords());
     PaintFocus(canvas);
 }
 

@@ -99,7 +99,7 @@ void TrayIcon::RefreshMenu() {
     // setText and setVisible change nothing when the value is the same, so an exported menu is
     // only announced again when the count moved.
     if (pending > 0)
-        pendingItem_->setText(QString::fromStdString(PendingPillText(pending)));
+        pendingItem_->setText(QString::fromStdString(PendingPillText(pending, TranslatedUtf8)));
     pendingItem_->setVisible(pending > 0);
 }
 

@@ -76,7 +76,7 @@ Restored KeyboardSync::Redo(Status& saved) {
 
 DriftDecision KeyboardSync::Ask(const DeviceImage& keyboard, const DeviceImage& ours,
                                 bool oursFromFile) {
-    const auto lines = DescribeImageChanges(keyboard, ours, state_.macroLibrary);
+    const auto lines = DescribeImageChanges(keyboard, ours, state_.macroLibrary, ui_.TextWords());
     // A file that could not be written is said, so it does not pass for what was last sent.
     const std::string text = oursFromFile && KeymapMayBeStale(state_.folders.data)
                                  ? std::string(kStaleKeymapText) + " " + kDriftText

@@ -42,6 +42,8 @@ public:
     // What Save will send, one line per change; the count is its size.
     std::vector<std::string> PendingLines() const;
     std::size_t PendingCount() const { return PendingLines().size(); }
+    // The user's words, for the texts the window puts together around the pending lines.
+    Words TextWords() const { return ui_.TextWords(); }
 
     // The one road to the keyboard. A part the keyboard did not keep is named in a box and
     // stays pending. The history starts again from here, as after every Save.

@@ -14,19 +14,19 @@ constexpr int kTextX = 14;
 
 } // namespace
 
-std::string PendingPillText(std::size_t count) {
-    return std::to_string(count) + " to send";
+std::string PendingPillText(std::size_t count, const Words& words) {
+    return SayWith(words, HX_TR("%1 to send"), {std::to_string(count)});
 }
 
-void PaintPendingPill(Canvas& canvas, std::size_t count) {
+void PaintPendingPill(Canvas& canvas, std::size_t count, const Words& words) {
     if (count == 0)
         return;
     DrawSkinnedButton(canvas, kPendingPill, false);
-    canvas.DrawLabel(PendingPillText(count), kPendingPill.left + 22, kPendingPill.top + 5,
+    canvas.DrawLabel(PendingPillText(count, words), kPendingPill.left + 22, kPendingPill.top + 5,
                      kPillLabelHeight, kLabelColour);
 }
 
-void PaintPendingList(Canvas& canvas, const std::vector<std::string>& lines) {
+void PaintPendingList(Canvas& canvas, const std::vector<std::string>& lines, const Words& words) {
     const int x = kPendingListArea.left;
     const int y = kPendingListArea.top;
     canvas.DrawSkinImage("pending-list.png", x, y);
@@ -39,9 +39,10 @@ void PaintPendingList(Canvas& canvas, const std::vector<std::string>& lines) {
         canvas.DrawLabel(lines[i], x + kTextX, y + kFirstRowY + static_cast<int>(i) * kRowStep,
                          kRowLabelHeight, kLabelColour);
     if (cut)
-        canvas.DrawLabel("... and " + std::to_string(lines.size() - shown) + " more", x + kTextX,
-                         y + kFirstRowY + static_cast<int>(shown) * kRowStep, kRowLabelHeight,
-                         kLabelColour);
+        canvas.DrawLabel(
+            SayWith(words, HX_TR("... and %1 more"), {std::to_string(lines.size() - shown)}),
+            x + kTextX, y + kFirstRowY + static_cast<int>(shown) * kRowStep, kRowLabelHeight,
+            kLabelColour);
 }
 
 } // namespace hx

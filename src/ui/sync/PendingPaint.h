@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Tr.h"
 #include "ui/controls/Canvas.h"
 #include "ui/controls/HotRect.h"
 
@@ -17,9 +18,11 @@ inline constexpr HotRect kPendingListArea{560, 250, 979, 597};
 // Rows the list shows before it counts the rest.
 inline constexpr std::size_t kPendingListRows = 16;
 
-// "1 to send", "12 to send"; the pill is drawn only while something is pending.
-std::string PendingPillText(std::size_t count);
-void PaintPendingPill(Canvas& canvas, std::size_t count);
-void PaintPendingList(Canvas& canvas, const std::vector<std::string>& lines);
+// "1 to send", "12 to send" in the user's words; the pill is drawn only while something is
+// pending.
+std::string PendingPillText(std::size_t count, const Words& words = {});
+void PaintPendingPill(Canvas& canvas, std::size_t count, const Words& words = {});
+void PaintPendingList(Canvas& canvas, const std::vector<std::string>& lines,
+                      const Words& words = {});
 
 } // namespace hx
