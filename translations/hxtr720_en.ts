@@ -793,5 +793,9 @@
         <source>keymap.bin could not be written the last time, so &quot;ours&quot; may be older than what was last sent to the keyboard.</source>
         <translation>keymap.bin could not be written the last time, so &quot;ours&quot; may be older than what was last sent to the keyboard.</translation>
     </message>
+    <message>
+        <source>The keyboard reports a firmware version that cannot be right, so no firmware update is offered.</source>
+        <translation>The keyboard reports a firmware version that cannot be right, so no firmware update is offered.</translation>
+    </message>
 </context>
 </TS>
