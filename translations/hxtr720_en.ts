@@ -958,5 +958,9 @@
         <comment>a mouse click</comment>
         <translation>Click</translation>
     </message>
+    <message>
+        <source>The keyboard reports a firmware version that cannot be right, so no firmware update is offered.</source>
+        <translation>The keyboard reports a firmware version that cannot be right, so no firmware update is offered.</translation>
+    </message>
 </context>
 </TS>

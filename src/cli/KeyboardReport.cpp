@@ -193,6 +193,8 @@ KeyboardReport MakeReport(const AppState& state) {
     KeyboardReport r;
     for (const BadField& bad : FindBadFields(image))
         r.badFields.push_back(bad.text);
+    if (Status version = CheckFirmwareVersion(state.firmwareVersion); !version)
+        r.firmwareProblem = version.error().message;
     r.firmwareMajor = state.firmwareVersion.major();
     r.firmwareMinor = state.firmwareVersion.minor();
     const auto lighting = [&image](std::size_t i) { return image.at(image::kLightingSettings, i); };
@@ -226,6 +228,10 @@ std::string FormatReport(const KeyboardReport& r) {
         out += value;
         out += '\n';
     };
+    if (!r.firmwareProblem.empty())
+        out += "Bad value: " + r.firmwareProblem +
+               " (the keyboard's own report; nothing is sent for it and no firmware update is "
+               "offered)\n";
     for (const std::string& bad : r.badFields)
         out += "Bad value: " + bad + " (a Save or --set sends a valid one)\n";
     out += "Firmware " + std::to_string(r.firmwareMajor) + "." + std::to_string(r.firmwareMinor) +

@@ -82,6 +82,9 @@ struct KeyboardReport {
     // Values the keyboard holds outside their ranges, named: "lighting mode 221 out of range
     // 0..55".
     std::vector<std::string> badFields;
+    // Why the reported firmware version cannot be right; empty when it can. Unlike the fields
+    // above, nothing valid is ever sent in its place.
+    std::string firmwareProblem;
 };
 
 KeyboardReport MakeReport(const AppState& state);

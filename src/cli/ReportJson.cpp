@@ -96,6 +96,8 @@ std::string ReportJson(const KeyboardReport& r) {
     for (const MacroReport& m : r.macros)
         macros.append(Macro(m));
     QJsonArray badFields;
+    if (!r.firmwareProblem.empty())
+        badFields.append(QString::fromStdString(r.firmwareProblem));
     for (const std::string& bad : r.badFields)
         badFields.append(QString::fromStdString(bad));
     const QJsonObject root{

@@ -4,6 +4,7 @@
 #include "config/Drift.h"
 #include "device/ReplyChecks.h"
 #include "model/KeyLayout.h"
+#include "model/KeyTableRules.h"
 #include "platform/FileIo.h"
 
 #include <algorithm>
@@ -62,6 +63,31 @@ void NameBadKeymapValues(const std::filesystem::path& path, const DeviceImage& i
     if (!bad.empty())
         AddNotice(outcome, path.string() + " holds " + DescribeBadFields(bad) +
                                "; a valid value is sent in its place");
+}
+
+// A key record the program could not have stored is given the key's own function, so that the
+// key dialog never saves it and no launch acts on it. The file as it was is kept beside itself,
+// and the file then holds the mended table, so that the dialog's reloads find nothing more.
+void MendBadKeyRecords(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                       KeyTable& keys, LoadOutcome& outcome) {
+    const std::vector<BadKeyRecord> bad = FindBadKeyRecords(keys);
+    if (bad.empty())
+        return;
+    ClearBadKeyRecords(keys);
+    std::filesystem::path kept = path;
+    kept += ".bad";
+    std::string line = path.string() + " holds " + DescribeBadKeyRecords(bad) +
+                       "; those keys are given their own function";
+    if (Status copied = CopyFileAtomically(path, kept); !copied) {
+        AddNotice(outcome, line + "; could not keep the original: " + copied.error().message);
+        return;
+    }
+    line += ", original kept as " + kept.string();
+    if (bytes.size() == kKeymapFileSize)
+        if (Status mended = WriteFileAtomically(path, {bytes.first(image::kSize), BytesOf(keys)});
+            !mended)
+            line += "; the mended file could not be written: " + mended.error().message;
+    AddNotice(outcome, line);
 }
 
 // A macro's repeat count beyond what the keyboard's slot may carry becomes the largest it may,
@@ -143,6 +169,7 @@ Result<LoadOutcome> LoadKeymap(AppState& state, bool keepImage) {
         NameBadKeymapValues(path, state.image, outcome);
     }
     FillFrom(bytes, image::kSize, &state.keys, kKeyTableSize);
+    MendBadKeyRecords(path, bytes, state.keys, outcome);
     StampDefaultKeyCodes(state.keys);
     return outcome;
 }

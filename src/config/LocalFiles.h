@@ -19,8 +19,9 @@ inline constexpr std::size_t kVersionFileSize = 12;
 // What a load did, beyond filling memory.
 struct LoadOutcome {
     bool created = false;
-    // Set when the file had the wrong size: it was loaded as far as it went and kept beside
-    // itself as "<name>.bad"; one line for standard error.
+    // Set when the file had the wrong size (it was loaded as far as it went) or held something
+    // that was mended; the original is kept beside it as "<name>.bad". One line for standard
+    // error.
     std::optional<std::string> notice;
 };
 

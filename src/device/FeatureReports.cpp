@@ -2,11 +2,9 @@
 
 #include "device/Commands.h"
 #include "device/ReportLayout.h"
-#include "model/SettingRules.h"
 
 #include <algorithm>
 #include <string>
-#include <utility>
 
 namespace hx {
 
@@ -80,10 +78,7 @@ Status DecodeReply(std::uint8_t command, std::size_t index, const FeatureReport&
     };
     switch (command) {
     case GET_FIRMWARE_VERSION:
-        for (const auto& [range, byte] : {std::pair{range::kFirmwareMajor, kFirmwareMajorByte},
-                                          std::pair{range::kFirmwareMinor, kFirmwareMinorByte}})
-            if (Status valid = CheckRange(range, reply[byte]); !valid)
-                return valid;
+        // Kept as reported too: CheckFirmwareVersion names a version that cannot be right.
         firmware.bytes = {reply[kFirmwareMajorByte], reply[kFirmwareMinorByte], 0, 0};
         return Status::Ok();
     case GET_REPORT_RATE:

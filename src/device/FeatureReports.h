@@ -28,8 +28,8 @@ FeatureReport BuildEffectColourReport(std::size_t index, const DeviceImage& imag
 
 // Stores what a read command's reply carries into the image (or the firmware version).
 // `index` is the colour entry for GET_EFFECT_COLOUR. Settings are stored as the keyboard holds
-// them, even out of range (FindBadFields names those); a firmware version out of range fails,
-// naming it, and then nothing is stored.
+// them, even out of range (FindBadFields names those), and so is the firmware version
+// (CheckFirmwareVersion names one out of range).
 Status DecodeReply(std::uint8_t command, std::size_t index, const FeatureReport& reply,
                    DeviceImage& image, FirmwareVersion& firmware);
 

@@ -3,6 +3,8 @@
 #include "device/ReplyChecks.h"
 #include "model/KeyboardFields.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace hx {
@@ -64,22 +66,28 @@ Status RestoreGameMode(DeviceLink::Session& s, DeviceImage& image, std::uint8_t 
 }
 
 // Values out of range are kept as read, since a keyboard may hold them; but noise on the line
-// makes them too. A read that found some reads everything again: a keyboard that holds them
-// answers the same twice, a damaged answer does not, and that read fails as before.
-template <class ReadFn> Status ConfirmBadValues(ReadFn read, DeviceImage& image) {
-    if (Status r = read(image); !r)
+// makes them too. A read that found some (a firmware version out of range among them) reads
+// everything again: a keyboard that holds them answers the same twice, a damaged answer does not,
+// and that read fails as before.
+template <class ReadFn>
+Status ConfirmBadValues(ReadFn read, DeviceImage& image, FirmwareVersion& firmware) {
+    if (Status r = read(image, firmware); !r)
         return r;
-    const std::vector<BadField> bad = FindBadFields(image);
+    std::string bad = DescribeBadFields(FindBadFields(image));
+    if (Status version = CheckFirmwareVersion(firmware); !version)
+        bad += (bad.empty() ? "" : "; ") + version.error().message;
     if (bad.empty())
         return Status::Ok();
     DeviceImage again = image;
-    if (Status r = read(again); !r)
+    FirmwareVersion firmwareAgain = firmware;
+    if (Status r = read(again, firmwareAgain); !r)
         return r;
-    for (const ByteField f : kKeyboardFields)
-        if (!again.SameField(image, f))
-            return Error{"two reads of the keyboard differ; the first held " +
-                             DescribeBadFields(bad),
-                         ErrorKind::kBadInput};
+    const bool same = firmwareAgain.bytes == firmware.bytes &&
+                      std::ranges::all_of(kKeyboardFields,
+                                          [&](ByteField f) { return again.SameField(image, f); });
+    if (!same)
+        return Error{"two reads of the keyboard differ; the first held " + bad,
+                     ErrorKind::kBadInput};
     return Status::Ok();
 }
 
@@ -130,16 +138,22 @@ FeatureReport GameModeOnReport() {
 
 Status ReadEverything(DeviceLink::Session& s, DeviceImage& image, FirmwareVersion& firmware) {
     return ConfirmBadValues(
-        [&](DeviceImage& into) { return ReadEverythingOnce(s, into, firmware); }, image);
+        [&](DeviceImage& into, FirmwareVersion& fw) { return ReadEverythingOnce(s, into, fw); },
+        image, firmware);
 }
 
 Status ReadAllSettings(DeviceLink::Session& s, DeviceImage& image) {
-    return ConfirmBadValues([&](DeviceImage& into) { return ReadAllSettingsOnce(s, into); }, image);
+    // This read asks no version; the one it carries stays as it is.
+    FirmwareVersion unasked;
+    return ConfirmBadValues(
+        [&](DeviceImage& into, FirmwareVersion&) { return ReadAllSettingsOnce(s, into); }, image,
+        unasked);
 }
 
 Status ReadAfterArrival(DeviceLink::Session& s, DeviceImage& image, FirmwareVersion& firmware) {
     return ConfirmBadValues(
-        [&](DeviceImage& into) { return ReadAfterArrivalOnce(s, into, firmware); }, image);
+        [&](DeviceImage& into, FirmwareVersion& fw) { return ReadAfterArrivalOnce(s, into, fw); },
+        image, firmware);
 }
 
 } // namespace hx

@@ -31,6 +31,11 @@ inline constexpr std::size_t kChosenKeysSize = 255;
 // chosenLength after the Reset button.
 inline constexpr std::uint32_t kResetLength = 255;
 inline constexpr std::int32_t kNoMacro = -1;
+// The keyboard sends at most three keys together.
+inline constexpr std::uint32_t kMaxComboKeys = 3;
+// A macro assignment's data bytes 0..3 are its remap entry: the kind, 1, the slot, 0.
+inline constexpr std::uint8_t kMacroDataKind = 4;
+inline constexpr std::size_t kMacroDataSlot = 2;
 } // namespace assignment
 
 // What the key-assignment dialog (CKeyMap) leaves for the encoder when it closes with OK. The

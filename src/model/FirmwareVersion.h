@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Result.h"
+
 #include <array>
 #include <cstdint>
 
@@ -19,8 +21,13 @@ struct ExpectedVersion {
     friend bool operator==(const ExpectedVersion&, const ExpectedVersion&) = default;
 };
 
+// Ok, or why the version the keyboard reported cannot be right ("firmware major version 200 out
+// of range 0..99"). Nothing is sent for it: it is the keyboard's own, only shown and named.
+Status CheckFirmwareVersion(const FirmwareVersion& keyboard);
+
 // Whether a keyboard with this firmware is offered the updater's version. Keyboards on 1.x
-// below 1.10 are never offered one; a missing VER.bin (0.0) offers nothing.
+// below 1.10 are never offered one; a missing VER.bin (0.0) offers nothing, and neither does a
+// version out of range, which says nothing about what the keyboard runs.
 bool ShouldOfferUpdate(const FirmwareVersion& keyboard, const ExpectedVersion& expected);
 
 } // namespace hx

@@ -1,6 +1,7 @@
 #include "profile/ProfileOperations.h"
 
 #include "device/ReplyChecks.h"
+#include "model/KeyTableRules.h"
 #include "platform/FileIo.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileNames.h"
@@ -109,6 +110,12 @@ Result<ProfileBlocks> ReadProfileBlocks(const std::filesystem::path& chosen,
     if (file->HasKeyTable()) {
         const auto source = file->Keys();
         std::copy(source.begin(), source.end(), reinterpret_cast<std::uint8_t*>(blocks.keys.get()));
+        // A key record the program could not have stored would come back as a remap entry or
+        // a launch: refused as the image's values are.
+        if (const auto bad = FindBadKeyRecords(*blocks.keys); !bad.empty())
+            return Error{chosen.string() + " holds " + bad.front().text +
+                             "; it is damaged, and nothing was loaded.",
+                         ErrorKind::kBadInput};
     }
     StampDefaultKeyCodes(*blocks.keys);
     return blocks;

@@ -1,4 +1,5 @@
 #include "config/Drift.h"
+#include "sim/StateFile.h"
 #include "sim/VirtualKeyboard.h"
 #include "support/TempDir.h"
 
@@ -337,6 +338,19 @@ TEST(WindowEnd, SigtermLeavesKeymapAsTheKeyboardHoldsIt) {
     std::copy(file.begin(), file.begin() + image::kSize, fromFile.bytes.begin());
     EXPECT_FALSE(KeyboardDiffers(program.Memory().image, fromFile));
     EXPECT_EQ(program.Memory().image.at(image::kGameMode), 0) << "a read left game mode as saved";
+}
+
+// The JSON names a firmware version that cannot be right among the bad fields.
+TEST(KeyboardCommandFaults, ShowJsonNamesAFirmwareVersionOutOfRange) {
+    ProgramDir program;
+    ASSERT_TRUE(sim::SaveMemory(program.dir / "kb.bin", sim::FactoryMemory(1, 100)));
+    const Ran show = program.Run({"--show", "--json"});
+    ASSERT_EQ(show.code, 0) << show.err;
+    const QJsonObject json = ParseJson(show.out);
+    EXPECT_EQ(json["firmware"].toObject()["minor"].toInt(), 100);
+    const QJsonArray bad = json["badFields"].toArray();
+    ASSERT_EQ(bad.size(), 1) << show.out;
+    EXPECT_EQ(bad[0].toString(), "firmware minor version 100 out of range 0..99");
 }
 
 TEST(KeyboardCommandFaults, AStalledReadFailsShow) {

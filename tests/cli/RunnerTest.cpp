@@ -1,6 +1,7 @@
 #include "cli/CommandRunner.h"
 #include "cli/StandaloneRun.h"
 #include "model/FunctionCatalogue.h"
+#include "model/AssignmentResult.h"
 #include "config/LocalFiles.h"
 #include "config/SaveToKeyboard.h"
 #include "device/Listener.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace hx::cli {
 namespace {
@@ -47,9 +49,12 @@ protected:
         return k.keyboard.Memory().image.at(image::kLightingSettings, i);
     }
     // A profile file in the data folder's Configure: the keyboard's memory with changes.
-    void WriteProfile(const std::string& name, const DeviceImage& image) {
+    void WriteProfile(const std::string& name, const DeviceImage& image,
+                      const std::function<void(KeyTable&)>& change = {}) {
         std::filesystem::create_directories(dir / "Configure");
         auto keys = std::make_unique<KeyTable>();
+        if (change)
+            change(*keys);
         std::vector<std::uint8_t> bytes(BlockBytes(image).begin(), BlockBytes(image).end());
         bytes.insert(bytes.end(), BlockBytes(*keys).begin(), BlockBytes(*keys).end());
         test::WriteAll(dir / "Configure" / (name + ".bin"), bytes);
@@ -174,6 +179,24 @@ TEST_F(RunnerTest, AProfileWithAValueOutOfRangeIsRefusedByName) {
     }
 }
 
+// A key record the program could not have stored refuses --load-profile, naming the key, before
+// the keyboard is even asked.
+TEST_F(RunnerTest, LoadingAProfileWithABadKeyRecordSendsNothing) {
+    WriteProfile("Bad key", k.keyboard.Memory().image, [](KeyTable& keys) {
+        keys[1].at(keyrecord::kAssignType) = ASSIGN_MACRO;
+        keys[1].at(keyrecord::kChosenCodes, 0) = assignment::kMacroDataKind;
+        keys[1].at(keyrecord::kChosenCodes, assignment::kMacroDataSlot) = 200;
+    });
+    const auto before = k.keyboard.Memory();
+    k.conversation.Clear();
+    const CommandReply reply = Run({Action::kLoadProfile, false, "Bad key", {}});
+    EXPECT_EQ(reply.code, ExitCode::kFailed);
+    EXPECT_NE(reply.err.find("(record 1): macro assignment names slot 200"), std::string::npos)
+        << reply.err;
+    EXPECT_TRUE(k.conversation.Lines().empty()) << k.conversation.Lines()[0];
+    EXPECT_EQ(k.keyboard.Memory(), before);
+}
+
 // A keyboard that holds values out of range is read, --show names them, a --set that would
 // send one of them is refused naming it, and a --set of the field itself repairs the keyboard.
 TEST_F(RunnerTest, AKeyboardHoldingAValueOutOfRangeStaysUsable) {
@@ -204,6 +227,24 @@ TEST_F(RunnerTest, AKeyboardHoldingAValueOutOfRangeStaysUsable) {
     const CommandReply again = Run({Action::kShow, false, {}, {}});
     EXPECT_EQ(again.out.find("lighting mode"), std::string::npos) << again.out;
     EXPECT_NE(again.out.find("remap entry 9"), std::string::npos) << "not sent, still named";
+}
+
+// A firmware version that cannot be right is no reason to refuse the keyboard: --show names it
+// (without promising to send anything for it) and settings are sent as usual.
+TEST_F(RunnerTest, AFirmwareVersionOutOfRangeIsNamedAndTheKeyboardStaysUsable) {
+    k.keyboard.SetMemory(sim::FactoryMemory(200, 3));
+    const CommandReply shown = Run({Action::kShow, false, {}, {}});
+    ASSERT_EQ(shown.code, ExitCode::kDone) << shown.err;
+    EXPECT_NE(shown.out.find("Bad value: firmware major version 200 out of range 0..99 (the "
+                             "keyboard's own report; nothing is sent for it"),
+              std::string::npos)
+        << shown.out;
+    EXPECT_EQ(shown.out.find("a Save or --set sends"), std::string::npos) << shown.out;
+
+    const CommandReply set = Run(Set({"brightness=20"}));
+    ASSERT_EQ(set.code, ExitCode::kDone) << set.err;
+    EXPECT_EQ(KeyboardLighting(image::kLightingBrightness), 20);
+    EXPECT_TRUE(k.keyboard.Violations().empty()) << k.keyboard.Violations()[0].what;
 }
 
 TEST_F(RunnerTest, AKeyboardThatStopsConfirmingFailsTheCommand) {

@@ -1,5 +1,7 @@
 #include "config/LocalFiles.h"
 #include "model/KeyLayout.h"
+#include "model/AssignmentResult.h"
+#include "model/KeyTableRules.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -21,10 +23,18 @@ protected:
         state = std::make_unique<AppState>();
         state->folders = {dir.path(), dir.path()};
     }
+    // A pattern whose key records are all ones the program could have stored.
     std::vector<std::uint8_t> KeymapBytes(std::size_t size) {
-        std::vector<std::uint8_t> bytes(size);
-        for (std::size_t i = 0; i < size; ++i)
+        std::vector<std::uint8_t> bytes(std::max<std::size_t>(size, kKeymapFileSize));
+        for (std::size_t i = 0; i < bytes.size(); ++i)
             bytes[i] = static_cast<std::uint8_t>(i * 7 + 3);
+        auto keys = std::make_unique<KeyTable>();
+        std::copy_n(bytes.begin() + image::kSize, kKeyTableSize,
+                    reinterpret_cast<std::uint8_t*>(keys.get()));
+        ClearBadKeyRecords(*keys);
+        const auto* mended = reinterpret_cast<const std::uint8_t*>(keys.get());
+        std::copy(mended, mended + kKeyTableSize, bytes.begin() + image::kSize);
+        bytes.resize(size);
         return bytes;
     }
 
@@ -140,6 +150,36 @@ TEST_F(LocalFilesTest, WrongSizedFilesLoadAsFarAsTheyGoAndAreKept) {
         EXPECT_EQ(state->keys[150].at(keyrecord::kLaunchPath, 0),
                   c.size > 206920 ? bytes[10060 + 150 * 772 + 260] : 0xEE);
     }
+}
+
+// A key record the program could not have stored is given the key's own function, said with the
+// key named, the file as it was kept, and the file mended so that the dialog's reloads are quiet.
+TEST_F(LocalFilesTest, AKeyRecordThatCannotBeRightIsClearedAndTheOriginalKept) {
+    auto bytes = KeymapBytes(kKeymapFileSize);
+    const std::size_t record = image::kSize + 5 * keyrecord::kSize;
+    bytes[record + keyrecord::kAssignType.offset] = ASSIGN_RUN_PROGRAM;
+    std::fill_n(bytes.begin() + record + keyrecord::kLaunchPath.offset, keyrecord::kLaunchPath.size,
+                std::uint8_t{0x41});
+    WriteAll(dir / "keymap.bin", bytes);
+
+    auto outcome = LoadKeymap(*state);
+    ASSERT_TRUE(outcome);
+    ASSERT_TRUE(outcome->notice);
+    EXPECT_NE(outcome->notice->find("(record 5): launch path has no end"), std::string::npos)
+        << *outcome->notice;
+    EXPECT_EQ(ReadAll(dir / "keymap.bin.bad"), bytes);
+    EXPECT_EQ(state->keys[5].at(keyrecord::kAssignType), ASSIGN_KEY);
+    EXPECT_EQ(state->keys[5].at(keyrecord::kLaunchPath, 0), 0);
+    EXPECT_EQ(state->keys[6].at(keyrecord::kAssignType), bytes[record + keyrecord::kSize + 1]);
+    const auto mended = ReadAll(dir / "keymap.bin");
+    EXPECT_TRUE(std::equal(bytes.begin(), bytes.begin() + image::kSize, mended.begin()))
+        << "the image part is what the keyboard was known to hold";
+
+    const KeyTable loaded = state->keys;
+    auto again = LoadKeymap(*state, /*keepImage=*/true);
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(again->notice) << *again->notice;
+    EXPECT_EQ(state->keys, loaded);
 }
 
 // A macro's repeat count its keyboard slot cannot carry becomes the largest it can, said, and

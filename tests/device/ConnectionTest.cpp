@@ -85,7 +85,9 @@ TEST(Connection, AFailedStartupReadIsNotMerged) {
         {"unplugged", {.unplug = true, .afterTransfers = 1}, "unplugged"},
         {"stalled", {.stallReads = true, .afterTransfers = 30}, "timed out"},
         {"short", {.shortReads = true, .afterTransfers = 30}, "timed out"},
-        {"corrupt version", {.corruptReplies = true, .afterTransfers = 3}, "firmware"},
+        {"corrupt part way",
+         {.corruptReplies = true, .afterTransfers = 10},
+         "reads of the keyboard differ"},
         {"transfer errors", {.failTransfers = true, .afterTransfers = 2}, "input/output error"},
     };
     for (const Case& c : cases) {
@@ -114,7 +116,7 @@ TEST(Connection, AFailedStartupReadIsNotMerged) {
 TEST(Connection, ArrivalReadsAgainUntilARereadSucceeds) {
     test::LinkedKeyboard k;
     DeviceConnection connection(k.link, *k.state, k.events);
-    k.keyboard.SetFaults({.corruptReplies = true});
+    k.keyboard.SetFaults({.corruptReplies = true, .afterTransfers = 10});
     ASSERT_TRUE(connection.Connect());
     ASSERT_TRUE(Eventually([&] { return !k.events.Reads().empty(); }));
     ASSERT_FALSE(MergeStartupRead(k.events.Reads()[0], *k.state));

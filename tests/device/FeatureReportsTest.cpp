@@ -129,7 +129,7 @@ DeviceImage ValidImage() {
 
 // Each reply carries one value just outside its field's range, the rest valid: the reply is
 // stored as the keyboard holds it, FindBadFields names that field alone, and the stand-in is the
-// nearest end of the range. A firmware version out of range still fails the read.
+// nearest end of the range. A firmware version out of range is stored as reported and named.
 TEST(FeatureReports, SettingsOutOfRangeAreStoredNamedAndReplaced) {
     struct Case {
         const char* field;
@@ -166,14 +166,17 @@ TEST(FeatureReports, SettingsOutOfRangeAreStoredNamedAndReplaced) {
         EXPECT_EQ(img.at(c.at), c.standIn) << c.field;
         EXPECT_TRUE(FindBadFields(img).empty()) << c.field;
     }
-    for (const FeatureReport& reply :
-         {FeatureReport{0, 0x80, 100, 12}, FeatureReport{0, 0x80, 1, 0xED}}) {
+    for (const auto& [reply, says] :
+         {std::pair{FeatureReport{0, 0x80, 100, 12}, "firmware major version 100 out of range"},
+          std::pair{FeatureReport{0, 0x80, 1, 0xED}, "firmware minor version 237 out of range"}}) {
         DeviceImage img;
         FirmwareVersion fw;
-        const Status decoded = DecodeReply(GET_FIRMWARE_VERSION, 0, reply, img, fw);
-        ASSERT_FALSE(decoded);
-        EXPECT_NE(decoded.error().message.find("firmware"), std::string::npos);
-        EXPECT_EQ(fw.bytes, FirmwareVersion{}.bytes);
+        ASSERT_TRUE(DecodeReply(GET_FIRMWARE_VERSION, 0, reply, img, fw)) << says;
+        EXPECT_EQ(fw.major(), reply[2]);
+        EXPECT_EQ(fw.minor(), reply[3]);
+        const Status version = CheckFirmwareVersion(fw);
+        ASSERT_FALSE(version) << says;
+        EXPECT_TRUE(version.error().message.starts_with(says)) << version.error().message;
     }
 }
 

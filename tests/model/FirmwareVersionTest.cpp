@@ -20,6 +20,8 @@ TEST(FirmwareVersion, WhoIsOfferedAnUpdate) {
         {"keyboard newer", 3, 0, {2, 9}, false},
         {"missing VER.bin", 1, 12, {0, 0}, false},
         {"minor only newer on the keyboard", 2, 7, {2, 5}, false},
+        // A version that cannot be right says nothing about what the keyboard runs.
+        {"minor out of range below the updater's major", 1, 100, {2, 0}, false},
     };
     for (const Case& c : cases) {
         FirmwareVersion fw;

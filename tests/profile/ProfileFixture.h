@@ -2,6 +2,7 @@
 
 #include "device/ReplyChecks.h"
 #include "model/AppState.h"
+#include "model/KeyTableRules.h"
 #include "profile/ProfileFile.h"
 #include "support/TempDir.h"
 
@@ -34,13 +35,22 @@ protected:
             bytes[i] = static_cast<std::uint8_t>(i * 7 + static_cast<std::size_t>(seed) * 13 + 5);
         return bytes;
     }
-    // The pattern with every value of its image in range, as a profile that can be loaded holds.
+    // The pattern with every value of its image in range and every key record one the program
+    // could have stored, as a profile that can be loaded holds.
     static std::vector<std::uint8_t> LoadablePattern(std::size_t size, int seed) {
         std::vector<std::uint8_t> bytes = Pattern(size, seed);
         DeviceImage image;
         std::copy_n(bytes.begin(), image::kSize, image.bytes.begin());
         ReplaceBadFields(image);
         std::copy(image.bytes.begin(), image.bytes.end(), bytes.begin());
+        if (size == kProfileFileSize) {
+            auto keys = std::make_unique<KeyTable>();
+            std::copy_n(bytes.begin() + image::kSize, kKeyTableSize,
+                        reinterpret_cast<std::uint8_t*>(keys.get()));
+            ClearBadKeyRecords(*keys);
+            const auto mended = BlockBytes(*keys);
+            std::copy(mended.begin(), mended.end(), bytes.begin() + image::kSize);
+        }
         return bytes;
     }
     std::filesystem::path Put(const std::string& fileName, const std::vector<std::uint8_t>& bytes) {

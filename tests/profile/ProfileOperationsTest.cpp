@@ -1,6 +1,10 @@
 #include "profile/ProfileOperations.h"
 
+#include "config/EncodeAssignment.h"
+#include "config/LocalFiles.h"
+#include "model/FunctionCatalogue.h"
 #include "model/KeyLayout.h"
+#include "model/KeyTableRules.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileTexts.h"
 #include "ProfileFixture.h"
@@ -8,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace hx {
 namespace {
@@ -262,6 +267,84 @@ TEST_F(ProfileOperationsTest, MoveKeepsTheContentsAndNeverReplaces) {
     ASSERT_TRUE(MoveProfile(folder, list[0], folder / "C.bin"));
     EXPECT_FALSE(fs::exists(folder / "A.bin"));
     EXPECT_EQ(ReadAll(folder / "C.bin"), Pattern(kProfileFileSize, 3));
+}
+
+// Whatever the key dialog can leave, twice over on every key (so that each kind also lands on
+// what another left in the record), is saved into a profile that loads again as it was.
+TEST_F(ProfileOperationsTest, EveryProfileTheProgramWritesLoadsAgain) {
+    ReplaceBadFields(state->image);
+    StampDefaultKeyCodes(state->keys);
+    const auto keys = [](AssignmentResult& r, std::initializer_list<std::uint8_t> vks) {
+        std::copy(vks.begin(), vks.end(), r.chosenKeys.begin());
+        r.chosenLength = static_cast<std::uint32_t>(vks.size());
+    };
+    const std::vector<std::function<void(AssignmentResult&, std::size_t)>> results = {
+        [&](AssignmentResult& r, std::size_t) { keys(r, {0x41}); },
+        [&](AssignmentResult& r, std::size_t k) { keys(r, {kKeyLayout[k].defaultVk}); },
+        [&](AssignmentResult& r, std::size_t) {
+            r.assignType = ASSIGN_COMBO;
+            keys(r, {0xA2, 0xA4, 0x2E});
+        },
+        [&](AssignmentResult& r, std::size_t) {
+            r.assignType = ASSIGN_COMBO;
+            keys(r, {0x41});
+        },
+        [](AssignmentResult& r, std::size_t k) {
+            r.assignType = ASSIGN_MACRO;
+            r.chosenMacro = static_cast<std::int32_t>(k % image::kMacroSlotCount);
+        },
+        [](AssignmentResult& r, std::size_t k) {
+            r.assignType = ASSIGN_FUNCTION;
+            r.chosenFunction = kFunctionCatalogue[k % kFunctionCatalogue.size()].name;
+        },
+        [](AssignmentResult& r, std::size_t) {
+            r.assignType = ASSIGN_FUNCTION;
+            r.chosenFunction = u"no such function";
+        },
+        [](AssignmentResult& r, std::size_t k) {
+            r.assignType = static_cast<std::uint8_t>(ASSIGN_PLAY_SOUND + k % 4);
+            r.chosenPath = k % 2 ? u"/usr/bin/xterm" : std::u16string(255, u'\x0444');
+        },
+        [](AssignmentResult& r, std::size_t) { r.assignType = ASSIGN_DEFAULT; },
+        [](AssignmentResult& r, std::size_t) { r.chosenLength = assignment::kResetLength; },
+        [](AssignmentResult& r, std::size_t) { r.assignType = ASSIGN_NONE; },
+    };
+    for (std::size_t round = 0; round < 2; ++round)
+        for (std::size_t k = 0; k < kKeyCount; ++k) {
+            AssignmentResult result;
+            result.assignType = ASSIGN_KEY;
+            results[(k + round) % results.size()](result, k);
+            CommitKeyAssignment(*state, k, result).ok();
+        }
+    ASSERT_TRUE(FindBadKeyRecords(state->keys).empty())
+        << DescribeBadKeyRecords(FindBadKeyRecords(state->keys));
+
+    const auto target = PutProfile("Written");
+    const auto list = Scan();
+    ASSERT_TRUE(SaveIntoProfile(folder, list[0], *state));
+    const auto loaded = ReadProfileBlocks(target, *std::make_unique<KeyTable>());
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    EXPECT_EQ(loaded->image, state->image);
+    EXPECT_EQ(*loaded->keys, state->keys);
+}
+
+// A key record the program could not have stored refuses the whole profile, naming the key and
+// what is wrong, before anything changes.
+TEST_F(ProfileOperationsTest, OpenOfAProfileWithABadKeyRecordChangesNothing) {
+    auto bytes = LoadablePattern(kProfileFileSize, 5);
+    bytes[image::kSize + keyrecord::kSize * kEscKey + keyrecord::kAssignType.offset] = 9;
+    const auto chosen = Put("Bad key.bin", bytes);
+    PutProfile("Selected", 6);
+    const auto list = Scan();
+    const auto before = LiveBytes();
+    const auto selected = ReadAll(list[1].path);
+    const Status opened = OpenProfile(chosen, folder, list[1], *state);
+    ASSERT_FALSE(opened);
+    EXPECT_NE(opened.error().message.find("(record 0): assignment type 9 is unknown"),
+              std::string::npos)
+        << opened.error().message;
+    EXPECT_EQ(LiveBytes(), before);
+    EXPECT_EQ(ReadAll(list[1].path), selected);
 }
 
 } // namespace

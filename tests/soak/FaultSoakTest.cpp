@@ -411,10 +411,6 @@ TEST_F(FaultSoak, EveryFaultIsReportedOrHarmless) {
         const FaultKind& kind = kFaultKinds[(run / kSequences.size()) % kFaultKinds.size()];
         const std::size_t position =
             std::uniform_int_distribution<std::size_t>(0, lengths[seq] + 2)(random);
-        // Writes kept wrong or not at all are what the read-back after a Save is for; a read
-        // does not check that its own game-mode switch was kept.
-        if ((kind.faults.dropWrites || kind.faults.alterWrites) && seq != Sequence::kSave)
-            continue;
         const std::string label = std::string(NameOf(seq)) + " / " + kind.name + " at transfer " +
                                   std::to_string(position) + " (run " + std::to_string(run) +
                                   ", seed " + std::to_string(seed) + ")";

@@ -14,11 +14,9 @@
 namespace hx {
 namespace {
 
-// The keyboard sends at most three keys together.
-constexpr std::uint32_t kMaxComboKeys = 3;
-// Byte 0 of a macro assignment's data.
-constexpr std::uint8_t kMacroDataKind = 4;
-constexpr std::size_t kMacroDataSlot = 2;
+using assignment::kMacroDataKind;
+using assignment::kMacroDataSlot;
+using assignment::kMaxComboKeys;
 
 std::span<std::uint8_t> Data(KeyRecord& record) {
     return {record.bytes.data() + keyrecord::kChosenCodes.offset, keyrecord::kChosenCodes.size};

@@ -41,8 +41,9 @@ void HelpWindowClick(int x, int y, MainWindowState& window, const AppState& stat
             Log(LogLevel::kError, WithContext(opened.error(), "opening the home page").message);
         break;
     case 1:
-        if (state.firmwareVersion.major() >= 1 && state.expectedVersion.major > 1 &&
-            FindUpdater(state.folders.resources))
+        // A version that cannot be right says nothing about being older than the updater's.
+        if (CheckFirmwareVersion(state.firmwareVersion) && state.firmwareVersion.major() >= 1 &&
+            state.expectedVersion.major > 1 && FindUpdater(state.folders.resources))
             LaunchUpdater(state.folders.resources, ui, shell);
         else
             ui.ShowMessage(UpdatesText(state.folders.resources), kUpdatesCaption,

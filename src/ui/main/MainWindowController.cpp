@@ -432,16 +432,25 @@ MainWindowEffects MainWindowController::OnSettingsRead(SettingsRead kind,
         sync_.Record();
     else
         ReportFileError(SaveKeymapKeepingKnownImage(state_), "saving keymap.bin");
-    if (kind == SettingsRead::kFullRead && !state_.keyboardRead)
-        effects.warning = WithReason(kNotReadText, state_.keyboardRead.error().message);
-    else if (const auto bad = FindBadFields(state_.imageSnapshot);
-             kind == SettingsRead::kFullRead && !bad.empty())
-        effects.warning = WithReason(kKeyboardHoldsBadValueText, DescribeBadFields(bad));
-    else if (kind == SettingsRead::kFullRead)
-        OfferFirmwareUpdate(state_, ui_, shell_);
+    if (kind == SettingsRead::kFullRead)
+        WarnAfterFullRead(effects);
     effects.trackbars = true;
     effects.repaint = true;
     return effects;
+}
+
+void MainWindowController::WarnAfterFullRead(MainWindowEffects& effects) {
+    const Status version = CheckFirmwareVersion(state_.firmwareVersion);
+    const std::string versionText = version ? std::string() : version.error().message;
+    if (!state_.keyboardRead)
+        effects.warning = WithReason(kNotReadText, state_.keyboardRead.error().message);
+    else if (const auto bad = FindBadFields(state_.imageSnapshot); !bad.empty())
+        effects.warning = WithReason(kKeyboardHoldsBadValueText,
+                                     DescribeBadFields(bad) + (version ? "" : "; " + versionText));
+    else if (!version)
+        effects.warning = WithReason(kKeyboardReportsBadFirmwareText, versionText);
+    else
+        OfferFirmwareUpdate(state_, ui_, shell_);
 }
 
 MainWindowEffects MainWindowController::AfterHistoryStep(const Status& saved) {

@@ -35,6 +35,10 @@ inline constexpr const char* kNotSavedOutOfRangeText =
 inline constexpr const char* kKeyboardHoldsBadValueText =
     HX_TR("The keyboard holds a value outside its range. A valid value is shown in its place; "
           "press Save to send it.");
+// After a read, when the firmware version the keyboard reports cannot be right; why follows.
+inline constexpr const char* kKeyboardReportsBadFirmwareText =
+    HX_TR("The keyboard reports a firmware version that cannot be right, so no firmware update is "
+          "offered.");
 inline constexpr const char* kKeymapNotWrittenText = HX_TR(
     "The keyboard has the changes, but keymap.bin could not be written, so the next start may ask "
     "about them as changed elsewhere.");
@@ -139,6 +143,9 @@ private:
     MainWindowEffects Save();
     MainWindowEffects FactoryReset();
     MainWindowEffects AfterHistoryStep(const Status& saved);
+    // What a full read leaves to say: why it failed, a bad value, a firmware version that cannot
+    // be right, or else the firmware update offer.
+    void WarnAfterFullRead(MainWindowEffects& effects);
     void AfterDriftDecision(DriftDecision decision, MainWindowEffects& effects);
     std::uint8_t EffectMode() const;
     void ReportFileError(const Status& saved, const char* when);

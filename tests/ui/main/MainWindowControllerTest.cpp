@@ -607,6 +607,28 @@ TEST_F(MainWindowControllerTest, AKeyboardHoldingAValueOutOfRangeIsNamedAndRepai
     EXPECT_EQ(k.state->imageSnapshot, k.state->image);
 }
 
+// A firmware version that cannot be right is said after the read, in place of the update offer
+// it might otherwise have made; the settings are read and usable.
+TEST_F(MainWindowControllerTest, AFirmwareVersionOutOfRangeIsSaidAndOffersNoUpdate) {
+    k.state->expectedVersion = {2, 0};
+    auto memory = k.keyboard.Memory();
+    memory.firmwareMajor = 1;
+    memory.firmwareMinor = 100; // 1.100 would be offered 2.0 if it were a version
+    k.keyboard.SetMemory(memory);
+    StartupRead read;
+    {
+        auto session = k.link.Begin();
+        read.status = ReadEverything(session, read.image, read.firmware);
+    }
+    ASSERT_TRUE(read.status) << read.status.error().message;
+    host.Apply(controller.OnSettingsRead(SettingsRead::kFullRead, &read));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, std::string(kKeyboardReportsBadFirmwareText) +
+                                    " (firmware minor version 100 out of range 0..99)");
+    EXPECT_TRUE(k.state->keyboardRead);
+    EXPECT_EQ(k.state->firmwareVersion.minor(), 100);
+}
+
 // A keyboard that was not read is said where the settings are, edits are refused (a read that
 // succeeds would replace them), nothing counts as pending, and the notice reads it again.
 TEST_F(MainWindowControllerTest, KeyboardNotReadIsShownAndEditsWaitForARead) {
