@@ -16,6 +16,7 @@
 #include "ui/main/KeyColourClick.h"
 #include "ui/main/KeyboardPicture.h"
 #include "ui/main/NotReadNotice.h"
+#include "ui/main/BusyNotice.h"
 #include "model/SettingRules.h"
 #include "ui/frame/KeyRects.h"
 #include "ui/frame/MainLayout.h"
@@ -87,6 +88,7 @@ void MainWindowController::Paint(Canvas& canvas, PanelSliders& sliders) const {
     PaintBottomButtons(canvas);
     PaintPendingPill(canvas, sync_.PendingCount());
     PaintNotReadNotice(canvas, state_);
+    PaintBusyNotice(canvas, busy_);
     PaintLightingSection(canvas, window_, state_.image, sliders);
     PaintMacroRow(canvas, ComputePanelLayout(window_).macroRowTop);
     PaintPerformanceSections(canvas, window_, state_.image, sliders);
@@ -135,6 +137,10 @@ MainWindowEffects MainWindowController::LeftButtonUp(int x, int y) {
         pendingListOpen_ = !pendingListOpen_;
         return effects;
     }
+    if (!busy_.empty()) {
+        BusyClick(x, y, effects);
+        return effects;
+    }
     if (!state_.keyboardRead) {
         NotReadClick(x, y, effects);
         return effects;
@@ -174,6 +180,19 @@ void MainWindowController::NotReadClick(int x, int y, MainWindowEffects& effects
     }
     if (const int hit = HitTest(x, y, window_, EffectMode()); WorksWithoutARead(hit))
         Dispatch(hit, effects);
+}
+
+void MainWindowController::BusyClick(int x, int y, MainWindowEffects& effects) {
+    window_.effectListOpen = window_.responseListOpen = false;
+    if (window_.helpVisible) {
+        effects.refusedBusy = true;
+        return;
+    }
+    const int hit = HitTest(x, y, window_, EffectMode());
+    if (WorksWhileBusy(hit))
+        Dispatch(hit, effects);
+    else if (hit != kHitNone || KeyHitTest(x, y, window_.perKeyColourMode) != kNone)
+        effects.refusedBusy = true;
 }
 
 void MainWindowController::Dispatch(int hit, MainWindowEffects& effects) {
@@ -292,6 +311,9 @@ MainWindowEffects MainWindowController::MouseMove(int x, int y, bool leftButtonD
 }
 
 void MainWindowController::OnSliderMoved(int id, int position) {
+    // The trackbars are disabled while busy; a move that still comes is not an edit.
+    if (!busy_.empty())
+        return;
     StoreSliderPosition(state_.image, id, position);
 }
 
@@ -315,6 +337,12 @@ MainWindowEffects MainWindowController::Save() {
     MainWindowEffects effects;
     effects.repaint = true;
     pendingListOpen_ = false;
+    // One conversation at a time: the edits stay pending for a Save once it is done.
+    if (!busy_.empty()) {
+        endAfterSave_ = false;
+        effects.refusedBusy = true;
+        return effects;
+    }
     // The read-back leaves in the snapshot only what the keyboard holds; KeyboardSync names
     // what it did not keep.
     const SaveOutcome outcome = sync_.Save();
@@ -359,6 +387,10 @@ void MainWindowController::FactoryResetClicked(MainWindowEffects& effects) {
 MainWindowEffects MainWindowController::FactoryReset() {
     MainWindowEffects effects;
     effects.repaint = true;
+    if (!busy_.empty()) {
+        effects.refusedBusy = true;
+        return effects;
+    }
     window_.perKeyColourMode = false;
     window_.lightingCollapsed = window_.gameCollapsed = true;
     window_.responseCollapsed = window_.rateCollapsed = true;
@@ -392,7 +424,10 @@ void MainWindowController::Close(MainWindowEffects& effects) {
 }
 
 void MainWindowController::End(MainWindowEffects& effects) {
-    SayIfNotSaved(SaveKeymapFromSnapshots(state_));
+    // A conversation under way writes keymap.bin itself; the program writes it again from the
+    // snapshots once that conversation has ended.
+    if (busy_.empty())
+        SayIfNotSaved(SaveKeymapFromSnapshots(state_));
     effects.end = DialogEnd::kOk;
 }
 
@@ -454,12 +489,16 @@ MainWindowEffects MainWindowController::AfterHistoryStep(const Status& saved) {
 }
 
 MainWindowEffects MainWindowController::Undo() {
+    if (!busy_.empty())
+        return RefusedBusy();
     Status saved;
     sync_.Undo(saved);
     return AfterHistoryStep(saved);
 }
 
 MainWindowEffects MainWindowController::Redo() {
+    if (!busy_.empty())
+        return RefusedBusy();
     Status saved;
     sync_.Redo(saved);
     return AfterHistoryStep(saved);

@@ -122,10 +122,20 @@ public:
     std::vector<std::string> PendingLines() const { return sync_.PendingLines(); }
     bool pendingListOpen() const { return pendingListOpen_; }
 
+    // What the keyboard is busy with in a conversation off the window's thread (a command sent
+    // to the window, a Save), "" when it is not. Meanwhile the window shows it and takes no
+    // edit, Save or reset: the conversation's outcome replaces the state when it ends.
+    void SetBusy(std::string what) { busy_ = std::move(what); }
+    const std::string& busy() const { return busy_; }
+    // A setting may be edited now: the keyboard is read and not busy.
+    bool EditsAllowed() const { return state_.keyboardRead.ok() && busy_.empty(); }
+
 private:
     void Dispatch(int hit, MainWindowEffects& effects);
     // A click while the keyboard is not read: its notice reads it again; edits are refused.
     void NotReadClick(int x, int y, MainWindowEffects& effects);
+    // A click while the keyboard is busy: what edits nothing still works, the rest is refused.
+    void BusyClick(int x, int y, MainWindowEffects& effects);
     void PaintFocus(Canvas& canvas) const;
     bool ListKey(NavKey key, MainWindowEffects& effects);
     void ArrowKey(NavKey key, MainWindowEffects& effects);
@@ -139,6 +149,11 @@ private:
     MainWindowEffects Save();
     MainWindowEffects FactoryReset();
     MainWindowEffects AfterHistoryStep(const Status& saved);
+    static MainWindowEffects RefusedBusy() {
+        MainWindowEffects effects;
+        effects.refusedBusy = true;
+        return effects;
+    }
     void AfterDriftDecision(DriftDecision decision, MainWindowEffects& effects);
     std::uint8_t EffectMode() const;
     void ReportFileError(const Status& saved, const char* when);
@@ -157,6 +172,7 @@ private:
     bool pendingListOpen_ = false;
     // Close asked to save first: the window ends once that Save is confirmed.
     bool endAfterSave_ = false;
+    std::string busy_;
 };
 
 } // namespace hx

@@ -51,6 +51,7 @@ private:
         ui_.ShowMessage(text, kWarningCaption, MessageButtons::kOk);
     }
     void RetryRead() override { calls.push_back("retry"); }
+    void SayBusy() override { calls.push_back("busy"); }
     void SendSettingsRead(SettingsRead kind) override {
         calls.push_back("refresh");
         Apply(controller_.OnSettingsRead(kind));
