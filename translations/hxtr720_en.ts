@@ -825,5 +825,13 @@
         <source>Settings cannot be changed, saved or reset until it is done.</source>
         <translation>Settings cannot be changed, saved or reset until it is done.</translation>
     </message>
+    <message>
+        <source>Saving the changes to the keyboard</source>
+        <translation>Saving the changes to the keyboard</translation>
+    </message>
+    <message>
+        <source>Resetting the keyboard to its factory settings</source>
+        <translation>Resetting the keyboard to its factory settings</translation>
+    </message>
 </context>
 </TS>

@@ -277,6 +277,7 @@ int CZadeDevuzoveApp::Run() {
     const int code = QApplication::exec();
     // A conversation under way ends at its own pace (the keyboard left consistent) and its
     // outcome is taken before keymap.bin is written below; commands still waiting are refused.
+    parts_->window->controller().Ending();
     parts_->work->Finish();
     // However the program ends (close region, tray Exit, a signal), keymap.bin holds what the
     // keyboard was last known to hold, so the next start asks only about real changes.
@@ -308,6 +309,7 @@ void CZadeDevuzoveApp::BuildWindow() {
     p.window->installEventFilter(p.startupWatch.get());
     p.work = std::make_unique<QtKeyboardWork>(
         [&p](const std::string& what) { p.window->SetBusy(what); });
+    p.window->SetKeyboardWork(*p.work);
     p.events->SetWindow(p.window.get());
     state_->expectedVersion = ReadVersionFile(state_->folders.resources);
 }

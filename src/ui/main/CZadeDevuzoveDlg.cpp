@@ -345,6 +345,11 @@ void CZadeDevuzoveDlg::Announce(bool focusMoved, bool valueChanged) {
 void CZadeDevuzoveDlg::SetBusy(const std::string& what) {
     const bool was = !controller_.busy().empty();
     controller_.SetBusy(what);
+    // The pointer still works (hover, Help, Hide, Close): the cursor that says so.
+    if (what.empty())
+        unsetCursor();
+    else
+        setCursor(Qt::BusyCursor);
     MoveTrackbars();
     if (!what.empty())
         AlertBusy();
@@ -352,6 +357,10 @@ void CZadeDevuzoveDlg::SetBusy(const std::string& what) {
         QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&changed);
     }
+}
+
+void CZadeDevuzoveDlg::SetKeyboardWork(KeyboardWork& work) {
+    controller_.SetKeyboardWork(work, [this](const MainWindowEffects& effects) { Apply(effects); });
 }
 
 void CZadeDevuzoveDlg::SayBusy() {

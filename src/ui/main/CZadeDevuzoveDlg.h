@@ -54,6 +54,9 @@ public:
     // What the keyboard is busy with in a conversation off this thread ("" once it is not):
     // shown in the window and told to assistive technology; edits wait until it is done.
     void SetBusy(const std::string& what);
+    // Save and the factory reset talk to the keyboard through `work` from now on, off this
+    // thread; without it they run on this thread under the wait cursor.
+    void SetKeyboardWork(KeyboardWork& work);
     // The keyboard was read again into the live image (arrival, resume).
     void OnKeyboardReread(const Reread& before);
     // Called when a full read was handled, e.g. to take a screenshot.

@@ -30,6 +30,8 @@
 #include "ui/controls/FocusRing.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <utility>
 
 namespace hx {
@@ -62,6 +64,9 @@ std::string UnsavedChangesQuestion(std::size_t pending) {
     return pending == 1 ? std::string(kUnsavedChangeText)
                         : std::to_string(pending) + kUnsavedChangesText;
 }
+
+constexpr const char* kSavingText = HX_TR("Saving the changes to the keyboard");
+constexpr const char* kResettingText = HX_TR("Resetting the keyboard to its factory settings");
 
 std::string WithReason(const char* text, const std::string& reason) {
     return reason.empty() ? std::string(text) : std::string(text) + " (" + reason + ")";
@@ -333,19 +338,55 @@ MainWindowEffects MainWindowController::RunWork(MainWindowWork work) {
     return {};
 }
 
-MainWindowEffects MainWindowController::Save() {
+template <typename Outcome>
+MainWindowEffects
+MainWindowController::Converse(const char* what, std::function<Outcome(AppState&)> talk,
+                               MainWindowEffects (MainWindowController::*ended)(const Outcome&)) {
+    if (!work_)
+        return (this->*ended)(talk(state_));
+    struct Run {
+        std::unique_ptr<AppState> copy;
+        std::optional<Outcome> outcome;
+    };
+    auto run = std::make_shared<Run>();
+    KeyboardWork::Job job;
+    job.what = what;
+    // The worker talks on a copy (about 600 KB, taken when its turn comes); the window, which
+    // takes no edit meanwhile, keeps painting from the state.
+    job.begin = [this, run] { run->copy = std::make_unique<AppState>(state_); };
+    job.work = [run, talk = std::move(talk)] { run->outcome = talk(*run->copy); };
+    job.end = [this, run, ended] {
+        state_ = std::move(*run->copy);
+        const MainWindowEffects effects = (this->*ended)(*run->outcome);
+        if (!ending_ && later_)
+            later_(effects);
+    };
+    work_->Queue(std::move(job));
     MainWindowEffects effects;
     effects.repaint = true;
+    return effects;
+}
+
+MainWindowEffects MainWindowController::Save() {
     pendingListOpen_ = false;
     // One conversation at a time: the edits stay pending for a Save once it is done.
     if (!busy_.empty()) {
         endAfterSave_ = false;
-        effects.refusedBusy = true;
-        return effects;
+        return RefusedBusy();
     }
     // The read-back leaves in the snapshot only what the keyboard holds; KeyboardSync names
     // what it did not keep.
-    const SaveOutcome outcome = sync_.Save();
+    return Converse<SaveOutcome>(
+        kSavingText, [this](AppState& state) { return SaveToKeyboard(link_, state); },
+        &MainWindowController::SaveEnded);
+}
+
+MainWindowEffects MainWindowController::SaveEnded(const SaveOutcome& outcome) {
+    MainWindowEffects effects;
+    effects.repaint = true;
+    if (ending_)
+        return effects;
+    sync_.Saved(outcome);
     const ApplyResult& result = outcome.result;
     if (result.status == ApplyStatus::kNotConnected)
         effects.warning = kNoKeyboardText;
@@ -385,16 +426,19 @@ void MainWindowController::FactoryResetClicked(MainWindowEffects& effects) {
 }
 
 MainWindowEffects MainWindowController::FactoryReset() {
-    MainWindowEffects effects;
-    effects.repaint = true;
-    if (!busy_.empty()) {
-        effects.refusedBusy = true;
-        return effects;
-    }
+    if (!busy_.empty())
+        return RefusedBusy();
     window_.perKeyColourMode = false;
     window_.lightingCollapsed = window_.gameCollapsed = true;
     window_.responseCollapsed = window_.rateCollapsed = true;
-    const ResetOutcome outcome = ResetKeyboardAndState(link_, state_);
+    return Converse<ResetOutcome>(
+        kResettingText, [this](AppState& state) { return ResetKeyboardAndState(link_, state); },
+        &MainWindowController::ResetEnded);
+}
+
+MainWindowEffects MainWindowController::ResetEnded(const ResetOutcome& outcome) {
+    MainWindowEffects effects;
+    effects.repaint = true;
     sync_.Synchronised();
     pendingListOpen_ = false;
     effects.trackbars = true;

@@ -231,5 +231,40 @@ TEST_F(WindowCommandQtTest, QuittingLetsTheConversationFinishAndRefusesTheWaitin
     EXPECT_EQ(Brightness(keyboard.Memory().image), 9) << "the second never reached the keyboard";
 }
 
+// The window's own Save talks on the worker too: the window paints meanwhile, a second Save is
+// refused as busy, a command sent meanwhile waits for the Save and reports what it sent.
+TEST_F(WindowCommandQtTest, TheWindowsSaveRunsOnTheWorkerAndASecondOneIsRefused) {
+    window.SetKeyboardWork(work);
+    window.SetSliderFromAccessibility(kBrightnessSliderId, 13);
+    ASSERT_EQ(Brightness(state->image), 13);
+    ASSERT_EQ(window.controller().PendingCount(), 1u);
+
+    gate.Close();
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gate.Holding(); }));
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ticks >= 3; }));
+    EXPECT_EQ(window.controller().busy(), "Saving the changes to the keyboard");
+    std::optional<cli::CommandReply> shown;
+    cli::Command show;
+    show.action = cli::Action::kShow;
+    Send(show, shown);
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier); // refused: one Save at a time
+    window.SetSliderFromAccessibility(kBrightnessSliderId, 30);
+    EXPECT_EQ(Brightness(state->image), 13);
+
+    gate.Open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.has_value(); }));
+    EXPECT_EQ(ShownBrightness(shown->out), 13) << shown->out;
+    EXPECT_EQ(Brightness(keyboard.Memory().image), 13);
+    EXPECT_EQ(Brightness(state->imageSnapshot), 13);
+    EXPECT_EQ(window.controller().PendingCount(), 0u);
+    EXPECT_TRUE(window.controller().busy().empty());
+    EXPECT_TRUE(ui.shown.empty()) << "no box: " << ui.shown.front().text;
+}
+
 } // namespace
 } // namespace hx
