@@ -189,14 +189,16 @@ void MainWindowController::NotReadClick(int x, int y, MainWindowEffects& effects
 
 void MainWindowController::BusyClick(int x, int y, MainWindowEffects& effects) {
     window_.effectListOpen = window_.responseListOpen = false;
+    // The help window edits nothing: its links and its closing still work.
     if (window_.helpVisible) {
-        effects.refusedBusy = true;
+        HelpWindowClick(x, y, window_, state_, ui_, shell_);
         return;
     }
     const int hit = HitTest(x, y, window_, EffectMode());
     if (WorksWhileBusy(hit))
         Dispatch(hit, effects);
-    else if (hit != kHitNone || KeyHitTest(x, y, window_.perKeyColourMode) != kNone)
+    else if (hit != kHitNone || KeyHitTest(x, y, window_.perKeyColourMode) != kNone ||
+             kNotReadNotice.Contains(x, y))
         effects.refusedBusy = true;
 }
 
