@@ -38,6 +38,9 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <memory>
+#include <optional>
+
 namespace hx {
 namespace {
 
@@ -102,22 +105,43 @@ struct CZadeDevuzoveApp::Parts final : HotplugHandler {
         });
     }
     // After a resume the keyboard is read again: it may have been set up elsewhere meanwhile.
+    // The read runs on the worker into a copy of the state, which replaces the state after it.
     void OnResume() {
-        QTimer::singleShot(kArrivalSettle, window.get(), [this] {
-            InTurn([this] {
-                if (!link->DeviceOpen())
-                    return;
-                const Reread before = BeforeReread(*state);
-                if (Status read = connection->RereadAfterResume(); !read) {
-                    Warn("re-reading the keyboard after resume: " + read.error().message);
-                    // Said in the window as a failed start-up read is; Save waits for a read.
-                    events->PostSettingsRead(SettingsRead::kFullRead);
-                    return;
-                }
-                window->OnKeyboardReread(before);
-                events->PostSettingsRead(SettingsRead::kRefresh);
-            });
-        });
+        QTimer::singleShot(kArrivalSettle, window.get(), [this] { work->Queue(ResumeRead()); });
+    }
+    KeyboardWork::Job ResumeRead() {
+        struct Run {
+            std::optional<Reread> before;
+            std::unique_ptr<AppState> copy;
+            Status read = Status::Ok();
+        };
+        auto run = std::make_shared<Run>();
+        KeyboardWork::Job job;
+        job.what = kRereadingText;
+        job.begin = [this, run] {
+            if (!link->DeviceOpen())
+                return;
+            run->before = BeforeReread(*state);
+            run->copy = std::make_unique<AppState>(*state);
+        };
+        job.work = [this, run] {
+            if (run->copy)
+                run->read = connection->RereadAfterResume(*run->copy);
+        };
+        job.end = [this, run] {
+            if (!run->copy)
+                return;
+            *state = std::move(*run->copy);
+            if (!run->read) {
+                Warn("re-reading the keyboard after resume: " + run->read.error().message);
+                // Said in the window as a failed start-up read is; Save waits for a read.
+                events->PostSettingsRead(SettingsRead::kFullRead);
+                return;
+            }
+            window->OnKeyboardReread(*run->before);
+            events->PostSettingsRead(SettingsRead::kRefresh);
+        };
+        return job;
     }
     void OnRemoval() override { connection->OnRemoval(); }
     // The not-read notice was clicked: the keyboard is opened and read now, as at its arrival,
