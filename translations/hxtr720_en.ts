@@ -962,5 +962,45 @@
         <source>The keyboard reports a firmware version that cannot be right, so no firmware update is offered.</source>
         <translation>The keyboard reports a firmware version that cannot be right, so no firmware update is offered.</translation>
     </message>
+    <message>
+        <source>Reading the keyboard</source>
+        <translation>Reading the keyboard</translation>
+    </message>
+    <message>
+        <source>A command (--list) is asking the keyboard for its firmware</source>
+        <translation>A command (--list) is asking the keyboard for its firmware</translation>
+    </message>
+    <message>
+        <source>A command (--show) is reading the keyboard</source>
+        <translation>A command (--show) is reading the keyboard</translation>
+    </message>
+    <message>
+        <source>A command (--set) is sending settings to the keyboard</source>
+        <translation>A command (--set) is sending settings to the keyboard</translation>
+    </message>
+    <message>
+        <source>A command (--load-profile) is sending a profile to the keyboard</source>
+        <translation>A command (--load-profile) is sending a profile to the keyboard</translation>
+    </message>
+    <message>
+        <source>A command (--save-profile) is reading the keyboard into a profile</source>
+        <translation>A command (--save-profile) is reading the keyboard into a profile</translation>
+    </message>
+    <message>
+        <source>A command (--factory-reset) is resetting the keyboard</source>
+        <translation>A command (--factory-reset) is resetting the keyboard</translation>
+    </message>
+    <message>
+        <source>Settings cannot be changed, saved or reset until it is done.</source>
+        <translation>Settings cannot be changed, saved or reset until it is done.</translation>
+    </message>
+    <message>
+        <source>Saving the changes to the keyboard</source>
+        <translation>Saving the changes to the keyboard</translation>
+    </message>
+    <message>
+        <source>Resetting the keyboard to its factory settings</source>
+        <translation>Resetting the keyboard to its factory settings</translation>
+    </message>
 </context>
 </TS>

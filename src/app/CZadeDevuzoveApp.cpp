@@ -5,7 +5,9 @@
 #include "app/ProgramFolders.h"
 #include "cli/CommandRunner.h"
 #include "cli/ReportJson.h"
+#include "cli/WindowCommand.h"
 #include "common/Clock.h"
+#include "common/Tr.h"
 #include "common/Log.h"
 #include "config/Drift.h"
 #include "config/LocalFiles.h"
@@ -18,6 +20,7 @@
 #include "device/hidapi/HidapiBackend.h"
 #include "device/hidapi/UdevWatcher.h"
 #include "platform/QtEndOnSignal.h"
+#include "platform/QtKeyboardWork.h"
 #include "platform/QtShell.h"
 #include "platform/QtTranslate.h"
 #include "platform/QtSleepWatcher.h"
@@ -31,8 +34,12 @@
 #include "ui/main/TrayIcon.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
+
+#include <memory>
+#include <optional>
 
 namespace hx {
 namespace {
@@ -40,6 +47,8 @@ namespace {
 void Warn(const std::string& message) {
     Log(LogLevel::kWarning, message);
 }
+
+constexpr const char* kRereadingText = HX_TR("Reading the keyboard");
 
 void Report(const Result<LoadOutcome>& outcome) {
     if (!outcome)
@@ -69,39 +78,78 @@ struct CZadeDevuzoveApp::Parts final : HotplugHandler {
     bool startupMerged = false;
     std::unique_ptr<QtSleepWatcher> sleepWatcher;
     std::unique_ptr<QtEndOnSignal> endOnSignal;
+    // Every conversation with the keyboard after the start-up read, one at a time.
+    std::unique_ptr<QtKeyboardWork> work;
+
+    // A re-read the window does on its own thread, in its turn after the conversations asked
+    // before it, so none of them runs meanwhile and none of their outcomes overwrites it.
+    void InTurn(std::function<void()> reread) {
+        KeyboardWork::Job job;
+        job.what = kRereadingText;
+        job.end = std::move(reread);
+        work->Queue(std::move(job));
+    }
 
     void OnArrival() override {
         // The keyboard needs a moment after it appears; wait without blocking the window.
         QTimer::singleShot(kArrivalSettle, window.get(), [this] {
-            const bool wasOpen = link->DeviceOpen();
-            const Reread before = BeforeReread(*state);
-            const int notices = connection->OnArrival();
-            if (!wasOpen && link->DeviceOpen() && connection->lastArrivalRead())
-                window->OnKeyboardReread(before);
-            for (int i = 0; i < notices; ++i)
-                events->PostSettingsRead(SettingsRead::kFullRead);
+            InTurn([this] {
+                const bool wasOpen = link->DeviceOpen();
+                const Reread before = BeforeReread(*state);
+                const int notices = connection->OnArrival();
+                if (!wasOpen && link->DeviceOpen() && connection->lastArrivalRead())
+                    window->OnKeyboardReread(before);
+                for (int i = 0; i < notices; ++i)
+                    events->PostSettingsRead(SettingsRead::kFullRead);
+            });
         });
     }
     // After a resume the keyboard is read again: it may have been set up elsewhere meanwhile.
+    // The read runs on the worker into a copy of the state, which replaces the state after it.
     void OnResume() {
-        QTimer::singleShot(kArrivalSettle, window.get(), [this] {
+        QTimer::singleShot(kArrivalSettle, window.get(), [this] { work->Queue(ResumeRead()); });
+    }
+    KeyboardWork::Job ResumeRead() {
+        struct Run {
+            std::optional<Reread> before;
+            std::unique_ptr<AppState> copy;
+            Status read = Status::Ok();
+        };
+        auto run = std::make_shared<Run>();
+        KeyboardWork::Job job;
+        job.what = kRereadingText;
+        job.begin = [this, run] {
             if (!link->DeviceOpen())
                 return;
-            const Reread before = BeforeReread(*state);
-            if (Status read = connection->RereadAfterResume(); !read) {
-                Warn("re-reading the keyboard after resume: " + read.error().message);
+            run->before = BeforeReread(*state);
+            run->copy = std::make_unique<AppState>(*state);
+        };
+        job.work = [this, run] {
+            if (run->copy)
+                run->read = connection->RereadAfterResume(*run->copy);
+        };
+        job.end = [this, run] {
+            if (!run->copy)
+                return;
+            *state = std::move(*run->copy);
+            if (!run->read) {
+                Warn("re-reading the keyboard after resume: " + run->read.error().message);
                 // Said in the window as a failed start-up read is; Save waits for a read.
                 events->PostSettingsRead(SettingsRead::kFullRead);
                 return;
             }
-            window->OnKeyboardReread(before);
+            window->OnKeyboardReread(*run->before);
             events->PostSettingsRead(SettingsRead::kRefresh);
-        });
+        };
+        return job;
     }
     void OnRemoval() override { connection->OnRemoval(); }
     // The not-read notice was clicked: the keyboard is opened and read now, as at its arrival,
     // and compared with what this program last knew of it.
     void RetryRead() {
+        InTurn([this] { ReadAgain(); });
+    }
+    void ReadAgain() {
         const Reread before = BeforeReread(*state);
         const int notices = connection->OnArrival();
         if (!link->DeviceOpen()) {
@@ -123,6 +171,8 @@ CZadeDevuzoveApp::CZadeDevuzoveApp(Options options, Folders folders)
 
 CZadeDevuzoveApp::~CZadeDevuzoveApp() {
     Parts& p = *parts_;
+    if (p.work)
+        p.work->Finish();
     if (p.tray)
         p.tray->Remove();
     p.sleepWatcher.reset();
@@ -201,19 +251,26 @@ void CZadeDevuzoveApp::CarryOutBy(cli::Command command, CommandDone done,
               "the program's window has a dialog open; close it and try again"});
         return;
     }
-    cli::RunContext context{*p.keyboard->backend,
-                            *p.link,
-                            *state_,
-                            p.startupMerged,
-                            p.keyboard->note,
-                            cli::ReportJson,
-                            [](const Error& e) { return NotPermittedHelp(e, HX_UDEV_RULES_DIR); },
-                            TranslatedUtf8};
-    cli::CommandReply reply = cli::RunCommand(command, context);
-    if (ChangesTheWindow(command.action))
-        QCoreApplication::postEvent(p.window.get(),
-                                    new SettingsReadEvent(SettingsRead::kAfterCommand));
-    done(std::move(reply));
+    // On the worker, so the window keeps painting and answering while the keyboard talks; a
+    // command that comes meanwhile waits its turn.
+    cli::CommandHost host{*p.keyboard->backend,
+                          *p.link,
+                          *state_,
+                          [&p] { return p.startupMerged; },
+                          p.keyboard->note,
+                          cli::ReportJson,
+                          [](const Error& e) { return NotPermittedHelp(e, HX_UDEV_RULES_DIR); },
+                          TranslatedUtf8};
+    const cli::Action action = command.action;
+    p.work->Queue(cli::CommandJob(std::move(command), std::move(host),
+                                  [window = QPointer<CZadeDevuzoveDlg>(p.window.get()), action,
+                                   done](cli::CommandReply reply) {
+                                      if (window && ChangesTheWindow(action))
+                                          QCoreApplication::postEvent(
+                                              window,
+                                              new SettingsReadEvent(SettingsRead::kAfterCommand));
+                                      done(std::move(reply));
+                                  }));
 }
 
 int CZadeDevuzoveApp::Run() {
@@ -242,6 +299,10 @@ int CZadeDevuzoveApp::Run() {
     // quit(): Qt 6's quit() first asks every window to close, and this one only hides then.
     parts_->endOnSignal = std::make_unique<QtEndOnSignal>([] { QCoreApplication::exit(0); });
     const int code = QApplication::exec();
+    // A conversation under way ends at its own pace (the keyboard left consistent) and its
+    // outcome is taken before keymap.bin is written below; commands still waiting are refused.
+    parts_->window->controller().Ending();
+    parts_->work->Finish();
     // However the program ends (close region, tray Exit, a signal), keymap.bin holds what the
     // keyboard was last known to hold, so the next start asks only about real changes.
     if (Status saved = SaveKeymapFromSnapshots(*state_); !saved)
@@ -270,6 +331,9 @@ void CZadeDevuzoveApp::BuildWindow() {
     p.ui.SetParentWindow(p.window.get());
     p.startupWatch = std::make_unique<StartupWatch>(p.startupMerged);
     p.window->installEventFilter(p.startupWatch.get());
+    p.work = std::make_unique<QtKeyboardWork>(
+        [&p](const std::string& what) { p.window->SetBusy(what); });
+    p.window->SetKeyboardWork(*p.work);
     p.events->SetWindow(p.window.get());
     state_->expectedVersion = ReadVersionFile(state_->folders.resources);
 }

@@ -98,20 +98,20 @@ int DeviceConnection::OnArrival() {
     return notices;
 }
 
-Status DeviceConnection::RereadAfterResume() {
-    const DeviceImage live = state_.image;
+Status DeviceConnection::RereadAfterResume(AppState& into) {
+    const DeviceImage live = into.image;
     Status read = Error{"the keyboard is not connected", ErrorKind::kNotConnected};
     // The second try runs on the handles the first one's failure reopened.
     for (int attempt = 0; attempt < 2 && link_.DeviceOpen(); ++attempt) {
         {
             DeviceLink::Session session = link_.Begin();
-            read = ReadAllSettings(session, state_.image);
+            read = ReadAllSettings(session, into.image);
         }
         if (read)
             return read;
-        state_.image = live; // a half read must not stand for the keyboard
+        into.image = live; // a half read must not stand for the keyboard
     }
-    state_.keyboardRead = read;
+    into.keyboardRead = read;
     return read;
 }
 

@@ -37,7 +37,10 @@ public:
     // drift question compares the two). A read that fails on a keyboard that was reset while
     // asleep is tried once more on the handles its failure reopened; when that fails too, the
     // live image stays as it was and `keyboardRead` holds why, as after a failed start-up read.
-    Status RereadAfterResume();
+    Status RereadAfterResume() { return RereadAfterResume(state_); }
+    // The same into `into` (a copy of the state, on a worker thread): it touches nothing else of
+    // this object's, so the window may keep reading the state meanwhile.
+    Status RereadAfterResume(AppState& into);
     // A USB device went away: when the keyboard itself is gone, or is back already on new
     // handles (a quick replug), the listener is stopped and the handles closed; the arrival
     // reopens and re-reads. Another device's removal leaves the keyboard as it is.

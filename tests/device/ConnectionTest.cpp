@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <thread>
 
 namespace hx {
@@ -135,6 +136,40 @@ TEST(Connection, ArrivalReadsAgainUntilARereadSucceeds) {
     EXPECT_TRUE(k.state->image.SameField(k.keyboard.Memory().image, image::kKeyRemapTable));
     EXPECT_EQ(k.state->imageSnapshot, k.state->image);
     EXPECT_EQ(connection.OnArrival(), 0) << "read and open: nothing more to do";
+    connection.Shutdown();
+}
+
+// The resume re-read runs on a worker into a copy of the state; the connection's own state,
+// which the window reads meanwhile, is left alone. A read that fails leaves the copy's image as
+// it was and says why in it.
+TEST(Connection, TheResumeRereadIntoACopyLeavesTheStateAlone) {
+    test::LinkedKeyboard k;
+    DeviceConnection connection(k.link, *k.state, k.events);
+    ASSERT_TRUE(connection.Connect());
+    ASSERT_TRUE(Eventually([&] { return !k.events.Reads().empty(); }));
+    ASSERT_TRUE(MergeStartupRead(k.events.Reads()[0], *k.state));
+    const AppState before = *k.state;
+    sim::KeyboardMemory changed = k.keyboard.Memory();
+    changed.image.at(image::kLightingSettings, image::kLightingSpeed) ^= 1;
+    k.keyboard.SetMemory(changed); // set up elsewhere while asleep
+
+    auto copy = std::make_unique<AppState>(*k.state);
+    Status read = Error{"not run"};
+    std::thread worker([&] { read = connection.RereadAfterResume(*copy); });
+    worker.join();
+    ASSERT_TRUE(read) << read.error().message;
+    EXPECT_TRUE(copy->image.SameField(changed.image, image::kLightingSettings));
+    EXPECT_EQ(k.state->image, before.image);
+    EXPECT_TRUE(k.state->keyboardRead);
+
+    k.keyboard.SetFaults({.shortReads = true});
+    const DeviceImage copied = copy->image;
+    std::thread failing([&] { read = connection.RereadAfterResume(*copy); });
+    failing.join();
+    EXPECT_FALSE(read);
+    EXPECT_EQ(copy->image, copied);
+    EXPECT_FALSE(copy->keyboardRead);
+    EXPECT_TRUE(k.state->keyboardRead) << "the state learns it when the copy replaces it";
     connection.Shutdown();
 }
 

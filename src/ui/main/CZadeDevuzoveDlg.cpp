@@ -130,7 +130,7 @@ void CZadeDevuzoveDlg::CreateSliders() {
         // The window keeps the keyboard focus and moves the trackbars itself (see
         // MainWindowController::NavigationKey); a focused trackbar would take Tab away.
         slider->setFocusPolicy(Qt::NoFocus);
-        slider->setEnabled(state_.keyboardRead.ok());
+        slider->setEnabled(controller_.EditsAllowed());
         slider->setGeometry(s.x, s.y, 30, 10);
         slider->SetReportTarget(this, s.id);
         slider->SetUpSlider();
@@ -342,6 +342,41 @@ void CZadeDevuzoveDlg::Announce(bool focusMoved, bool valueChanged) {
     }
 }
 
+void CZadeDevuzoveDlg::SetBusy(const std::string& what) {
+    const bool was = !controller_.busy().empty();
+    controller_.SetBusy(what);
+    // The pointer still works (hover, Help, Hide, Close): the cursor that says so.
+    if (what.empty())
+        unsetCursor();
+    else
+        setCursor(Qt::BusyCursor);
+    MoveTrackbars();
+    if (!what.empty())
+        AlertBusy();
+    else if (was) {
+        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+void CZadeDevuzoveDlg::SetKeyboardWork(KeyboardWork& work) {
+    controller_.SetKeyboardWork(work, [this](const MainWindowEffects& effects) { Apply(effects); });
+}
+
+void CZadeDevuzoveDlg::SayBusy() {
+    QApplication::beep();
+    AlertBusy();
+}
+
+void CZadeDevuzoveDlg::AlertBusy() {
+    // The window's description carries the busy lines (MainWindowAccessible); a screen reader
+    // speaks an alert's object at once.
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
 void CZadeDevuzoveDlg::focusOutEvent(QFocusEvent* e) {
     QDialog::focusOutEvent(e);
     Repaint();
@@ -444,7 +479,7 @@ void CZadeDevuzoveDlg::MoveTrackbars() {
     // A keyboard not read has no settings to edit: a later read would replace them.
     for (CBitSlider* s : {brightness_, speed_, reportRate_}) {
         s->SetPosition(SliderSetting(state_.image, s->reportingId()));
-        s->setEnabled(state_.keyboardRead.ok());
+        s->setEnabled(controller_.EditsAllowed());
     }
     Repaint();
 }

@@ -51,6 +51,12 @@ public:
     // The tray's Exit: ends the program as the close region does, asking first about edits not
     // sent to the keyboard.
     void RequestEnd();
+    // What the keyboard is busy with in a conversation off this thread ("" once it is not):
+    // shown in the window and told to assistive technology; edits wait until it is done.
+    void SetBusy(const std::string& what);
+    // Save and the factory reset talk to the keyboard through `work` from now on, off this
+    // thread; without it they run on this thread under the wait cursor.
+    void SetKeyboardWork(KeyboardWork& work);
     // The keyboard was read again into the live image (arrival, resume).
     void OnKeyboardReread(const Reread& before);
     // Called when a full read was handled, e.g. to take a screenshot.
@@ -99,6 +105,9 @@ private:
     void Repaint() override;
     // Tells assistive technology what a keyboard step changed.
     void Announce(bool focusMoved, bool valueChanged) override;
+    void SayBusy() override;
+    // Tells assistive technology the busy strip's lines as an alert.
+    void AlertBusy();
     void End() override;
     bool RunModal(MainWindowDialog dialog, std::uint8_t key);
     void CreateSliders();

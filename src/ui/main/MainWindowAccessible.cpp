@@ -1,6 +1,7 @@
 #include "ui/main/MainWindowAccessible.h"
 
 #include "platform/QtTranslate.h"
+#include "ui/main/BusyNotice.h"
 #include "ui/frame/FocusOrder.h"
 #include "ui/frame/MainLayout.h"
 #include "ui/main/CZadeDevuzoveDlg.h"
@@ -298,6 +299,16 @@ QAccessibleInterface* MainWindowAccessible::focusChild() const {
     if (std::find(stops.begin(), stops.end(), s.focus) == stops.end())
         return nullptr;
     return ChildFor(s.focus);
+}
+
+QString MainWindowAccessible::text(QAccessible::Text t) const {
+    const std::string& busy = dialog()->controller().busy();
+    if (t != QAccessible::Description || busy.empty())
+        return QAccessibleWidget::text(t);
+    QStringList lines;
+    for (const std::string& line : BusyLines(busy))
+        lines << Translated(line);
+    return lines.join(QLatin1Char(' '));
 }
 
 void InstallMainWindowAccessibility() {

@@ -21,6 +21,8 @@ public:
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
     QAccessibleInterface* focusChild() const override;
+    // The description is what the keyboard is busy with, while it is.
+    QString text(QAccessible::Text t) const override;
 
 private:
     CZadeDevuzoveDlg* dialog() const;

@@ -16,6 +16,7 @@
 #include "ui/main/KeyColourClick.h"
 #include "ui/main/KeyboardPicture.h"
 #include "ui/main/NotReadNotice.h"
+#include "ui/main/BusyNotice.h"
 #include "model/SettingRules.h"
 #include "ui/frame/KeyRects.h"
 #include "ui/frame/MainLayout.h"
@@ -29,6 +30,8 @@
 #include "ui/controls/FocusRing.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <utility>
 
 namespace hx {
@@ -62,6 +65,9 @@ std::string UnsavedChangesQuestion(std::size_t pending) {
                         : std::to_string(pending) + kUnsavedChangesText;
 }
 
+constexpr const char* kSavingText = HX_TR("Saving the changes to the keyboard");
+constexpr const char* kResettingText = HX_TR("Resetting the keyboard to its factory settings");
+
 std::string WithReason(const char* text, const std::string& reason) {
     return reason.empty() ? std::string(text) : std::string(text) + " (" + reason + ")";
 }
@@ -87,6 +93,7 @@ void MainWindowController::Paint(Canvas& canvas, PanelSliders& sliders) const {
     PaintBottomButtons(canvas);
     PaintPendingPill(canvas, sync_.PendingCount(), sync_.TextWords());
     PaintNotReadNotice(canvas, state_);
+    PaintBusyNotice(canvas, busy_);
     PaintLightingSection(canvas, window_, state_.image, sliders);
     PaintMacroRow(canvas, ComputePanelLayout(window_).macroRowTop);
     PaintPerformanceSections(canvas, window_, state_.image, sliders);
@@ -135,6 +142,10 @@ MainWindowEffects MainWindowController::LeftButtonUp(int x, int y) {
         pendingListOpen_ = !pendingListOpen_;
         return effects;
     }
+    if (!busy_.empty()) {
+        BusyClick(x, y, effects);
+        return effects;
+    }
     if (!state_.keyboardRead) {
         NotReadClick(x, y, effects);
         return effects;
@@ -174,6 +185,21 @@ void MainWindowController::NotReadClick(int x, int y, MainWindowEffects& effects
     }
     if (const int hit = HitTest(x, y, window_, EffectMode()); WorksWithoutARead(hit))
         Dispatch(hit, effects);
+}
+
+void MainWindowController::BusyClick(int x, int y, MainWindowEffects& effects) {
+    window_.effectListOpen = window_.responseListOpen = false;
+    // The help window edits nothing: its links and its closing still work.
+    if (window_.helpVisible) {
+        HelpWindowClick(x, y, window_, state_, ui_, shell_);
+        return;
+    }
+    const int hit = HitTest(x, y, window_, EffectMode());
+    if (WorksWhileBusy(hit))
+        Dispatch(hit, effects);
+    else if (hit != kHitNone || KeyHitTest(x, y, window_.perKeyColourMode) != kNone ||
+             kNotReadNotice.Contains(x, y))
+        effects.refusedBusy = true;
 }
 
 void MainWindowController::Dispatch(int hit, MainWindowEffects& effects) {
@@ -292,6 +318,9 @@ MainWindowEffects MainWindowController::MouseMove(int x, int y, bool leftButtonD
 }
 
 void MainWindowController::OnSliderMoved(int id, int position) {
+    // The trackbars are disabled while busy; a move that still comes is not an edit.
+    if (!busy_.empty())
+        return;
     StoreSliderPosition(state_.image, id, position);
 }
 
@@ -311,13 +340,55 @@ MainWindowEffects MainWindowController::RunWork(MainWindowWork work) {
     return {};
 }
 
-MainWindowEffects MainWindowController::Save() {
+template <typename Outcome>
+MainWindowEffects
+MainWindowController::Converse(const char* what, std::function<Outcome(AppState&)> talk,
+                               MainWindowEffects (MainWindowController::*ended)(const Outcome&)) {
+    if (!work_)
+        return (this->*ended)(talk(state_));
+    struct Run {
+        std::unique_ptr<AppState> copy;
+        std::optional<Outcome> outcome;
+    };
+    auto run = std::make_shared<Run>();
+    KeyboardWork::Job job;
+    job.what = what;
+    // The worker talks on a copy (about 600 KB, taken when its turn comes); the window, which
+    // takes no edit meanwhile, keeps painting from the state.
+    job.begin = [this, run] { run->copy = std::make_unique<AppState>(state_); };
+    job.work = [run, talk = std::move(talk)] { run->outcome = talk(*run->copy); };
+    job.end = [this, run, ended] {
+        state_ = std::move(*run->copy);
+        const MainWindowEffects effects = (this->*ended)(*run->outcome);
+        if (!ending_ && later_)
+            later_(effects);
+    };
+    work_->Queue(std::move(job));
     MainWindowEffects effects;
     effects.repaint = true;
+    return effects;
+}
+
+MainWindowEffects MainWindowController::Save() {
     pendingListOpen_ = false;
+    // One conversation at a time: the edits stay pending for a Save once it is done.
+    if (!busy_.empty()) {
+        endAfterSave_ = false;
+        return RefusedBusy();
+    }
     // The read-back leaves in the snapshot only what the keyboard holds; KeyboardSync names
     // what it did not keep.
-    const SaveOutcome outcome = sync_.Save();
+    return Converse<SaveOutcome>(
+        kSavingText, [this](AppState& state) { return SaveToKeyboard(link_, state); },
+        &MainWindowController::SaveEnded);
+}
+
+MainWindowEffects MainWindowController::SaveEnded(const SaveOutcome& outcome) {
+    MainWindowEffects effects;
+    effects.repaint = true;
+    if (ending_)
+        return effects;
+    sync_.Saved(outcome);
     const ApplyResult& result = outcome.result;
     if (result.status == ApplyStatus::kNotConnected)
         effects.warning = kNoKeyboardText;
@@ -357,12 +428,19 @@ void MainWindowController::FactoryResetClicked(MainWindowEffects& effects) {
 }
 
 MainWindowEffects MainWindowController::FactoryReset() {
-    MainWindowEffects effects;
-    effects.repaint = true;
+    if (!busy_.empty())
+        return RefusedBusy();
     window_.perKeyColourMode = false;
     window_.lightingCollapsed = window_.gameCollapsed = true;
     window_.responseCollapsed = window_.rateCollapsed = true;
-    const ResetOutcome outcome = ResetKeyboardAndState(link_, state_);
+    return Converse<ResetOutcome>(
+        kResettingText, [this](AppState& state) { return ResetKeyboardAndState(link_, state); },
+        &MainWindowController::ResetEnded);
+}
+
+MainWindowEffects MainWindowController::ResetEnded(const ResetOutcome& outcome) {
+    MainWindowEffects effects;
+    effects.repaint = true;
     sync_.Synchronised();
     pendingListOpen_ = false;
     effects.trackbars = true;
@@ -392,7 +470,10 @@ void MainWindowController::Close(MainWindowEffects& effects) {
 }
 
 void MainWindowController::End(MainWindowEffects& effects) {
-    SayIfNotSaved(SaveKeymapFromSnapshots(state_));
+    // A conversation under way writes keymap.bin itself; the program writes it again from the
+    // snapshots once that conversation has ended.
+    if (busy_.empty())
+        SayIfNotSaved(SaveKeymapFromSnapshots(state_));
     effects.end = DialogEnd::kOk;
 }
 
@@ -463,12 +544,16 @@ MainWindowEffects MainWindowController::AfterHistoryStep(const Status& saved) {
 }
 
 MainWindowEffects MainWindowController::Undo() {
+    if (!busy_.empty())
+        return RefusedBusy();
     Status saved;
     sync_.Undo(saved);
     return AfterHistoryStep(saved);
 }
 
 MainWindowEffects MainWindowController::Redo() {
+    if (!busy_.empty())
+        return RefusedBusy();
     Status saved;
     sync_.Redo(saved);
     return AfterHistoryStep(saved);

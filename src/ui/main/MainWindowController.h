@@ -5,6 +5,7 @@
 #include "device/ConnectionEvents.h"
 #include "device/DeviceLink.h"
 #include "model/AssignmentResult.h"
+#include "platform/KeyboardWork.h"
 #include "platform/Shell.h"
 #include "platform/UiServices.h"
 #include "ui/controls/Canvas.h"
@@ -12,9 +13,11 @@
 #include "ui/frame/FocusOrder.h"
 #include "ui/frame/MainWindowState.h"
 #include "ui/panel/PanelSliders.h"
+#include "config/FactoryReset.h"
 #include "ui/sync/KeyboardSync.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace hx {
@@ -126,10 +129,29 @@ public:
     std::vector<std::string> PendingLines() const { return sync_.PendingLines(); }
     bool pendingListOpen() const { return pendingListOpen_; }
 
+    // What the keyboard is busy with in a conversation off the window's thread (a command sent
+    // to the window, a Save), "" when it is not. Meanwhile the window shows it and takes no
+    // edit, Save or reset: the conversation's outcome replaces the state when it ends.
+    void SetBusy(std::string what) { busy_ = std::move(what); }
+    const std::string& busy() const { return busy_; }
+    // Save and the factory reset talk to the keyboard through `work`, off the window's thread;
+    // what they end with is handed to `later` (the window applies it as any effects). Without
+    // it they run whole within RunWork.
+    void SetKeyboardWork(KeyboardWork& work, std::function<void(const MainWindowEffects&)> later) {
+        work_ = &work;
+        later_ = std::move(later);
+    }
+    // The program is ending: a conversation that ends now commits its outcome, says nothing.
+    void Ending() { ending_ = true; }
+    // A setting may be edited now: the keyboard is read and not busy.
+    bool EditsAllowed() const { return state_.keyboardRead.ok() && busy_.empty(); }
+
 private:
     void Dispatch(int hit, MainWindowEffects& effects);
     // A click while the keyboard is not read: its notice reads it again; edits are refused.
     void NotReadClick(int x, int y, MainWindowEffects& effects);
+    // A click while the keyboard is busy: what edits nothing still works, the rest is refused.
+    void BusyClick(int x, int y, MainWindowEffects& effects);
     void PaintFocus(Canvas& canvas) const;
     bool ListKey(NavKey key, MainWindowEffects& effects);
     void ArrowKey(NavKey key, MainWindowEffects& effects);
@@ -142,10 +164,22 @@ private:
     void End(MainWindowEffects& effects);
     MainWindowEffects Save();
     MainWindowEffects FactoryReset();
+    MainWindowEffects SaveEnded(const SaveOutcome& outcome);
+    MainWindowEffects ResetEnded(const ResetOutcome& outcome);
+    // Runs `talk` on a copy of the state through work_ (or on the state itself without one);
+    // the copy replaces the state before `ended` runs on the window's thread.
+    template <typename Outcome>
+    MainWindowEffects Converse(const char* what, std::function<Outcome(AppState&)> talk,
+                               MainWindowEffects (MainWindowController::*ended)(const Outcome&));
     MainWindowEffects AfterHistoryStep(const Status& saved);
     // What a full read leaves to say: why it failed, a bad value, a firmware version that cannot
     // be right, or else the firmware update offer.
     void WarnAfterFullRead(MainWindowEffects& effects);
+    static MainWindowEffects RefusedBusy() {
+        MainWindowEffects effects;
+        effects.refusedBusy = true;
+        return effects;
+    }
     void AfterDriftDecision(DriftDecision decision, MainWindowEffects& effects);
     std::uint8_t EffectMode() const;
     void ReportFileError(const Status& saved, const char* when);
@@ -164,6 +198,10 @@ private:
     bool pendingListOpen_ = false;
     // Close asked to save first: the window ends once that Save is confirmed.
     bool endAfterSave_ = false;
+    std::string busy_;
+    KeyboardWork* work_ = nullptr;
+    std::function<void(const MainWindowEffects&)> later_;
+    bool ending_ = false;
 };
 
 } // namespace hx

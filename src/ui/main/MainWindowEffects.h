@@ -41,6 +41,8 @@ struct MainWindowEffects {
     // stop shows (its value, its checked state) may have changed.
     bool focusMoved = false;
     bool valueChanged = false;
+    // An edit, Save or reset was refused because the keyboard is busy: the window says so.
+    bool refusedBusy = false;
     // Ends the dialog as with OK, which ends the program.
     DialogEnd end = DialogEnd::kNone;
 };

@@ -35,6 +35,8 @@ void RunEffects(const MainWindowEffects& e, MainWindowController& controller,
         host.Repaint();
     if (e.focusMoved || e.valueChanged)
         host.Announce(e.focusMoved, e.valueChanged);
+    if (e.refusedBusy)
+        host.SayBusy();
     if (e.end == DialogEnd::kOk)
         host.End();
 }

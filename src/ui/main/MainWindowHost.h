@@ -28,6 +28,8 @@ public:
     virtual void Repaint() = 0;
     // Tells assistive technology that the focus moved or the focused stop's value changed.
     virtual void Announce(bool focusMoved, bool valueChanged) = 0;
+    // An edit, Save or reset was refused while the keyboard is busy: says so and why.
+    virtual void SayBusy() = 0;
     virtual void End() = 0;
 };
 

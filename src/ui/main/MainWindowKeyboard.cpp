@@ -1,6 +1,7 @@
 // The main window's keyboard use: focus walk, clicks by key, arrows on trackbars, lists and keys.
 #include "ui/main/MainWindowController.h"
 #include "ui/main/NotReadNotice.h"
+#include "ui/main/BusyNotice.h"
 
 #include "model/EffectTable.h"
 #include "ui/frame/MainLayout.h"
@@ -140,8 +141,14 @@ bool MainWindowController::ListKey(NavKey key, MainWindowEffects& effects) {
 void MainWindowController::ArrowKey(NavKey key, MainWindowEffects& effects) {
     const FocusStop focus = window_.focus;
     const bool vertical = key == NavKey::kUp || key == NavKey::kDown;
-    if (!state_.keyboardRead && focus.kind == FocusKind::kRegion) {
-        MoveFocus(StepFocus(FocusStops(), focus, ArrowStep(key)), effects);
+    if (!EditsAllowed() && focus.kind == FocusKind::kRegion) {
+        // A trackbar or list refused while busy says why; elsewhere the arrows walk on.
+        if (!busy_.empty() &&
+            (SliderOfStop(focus) ||
+             (vertical && (focus.code == kHitEffectBox || focus.code == kHitResponseBox))))
+            effects.refusedBusy = true;
+        else
+            MoveFocus(StepFocus(FocusStops(), focus, ArrowStep(key)), effects);
     } else if (const int slider = SliderOfStop(focus)) {
         // Up and Right raise a trackbar, as they do on any slider.
         StepSlider(slider, key == NavKey::kRight || key == NavKey::kUp ? 1 : -1);
@@ -177,6 +184,10 @@ void MainWindowController::Activate(MainWindowEffects& effects) {
     // A keyboard not read takes no edits from the keys either; the notice says why.
     if (!state_.keyboardRead && (focus.kind == FocusKind::kKey || !WorksWithoutARead(focus.code)))
         return;
+    if (!busy_.empty() && (focus.kind == FocusKind::kKey || !WorksWhileBusy(focus.code))) {
+        effects.refusedBusy = true;
+        return;
+    }
     effects.valueChanged = true;
     if (focus.kind == FocusKind::kKey) {
         window_.selectedKey = static_cast<std::uint8_t>(focus.code);
@@ -210,6 +221,8 @@ MainWindowEffects MainWindowController::FocusOn(FocusStop stop) {
 }
 
 MainWindowEffects MainWindowController::SetSliderPosition(int id, int position) {
+    if (!busy_.empty())
+        return RefusedBusy();
     MainWindowEffects effects;
     StoreSliderPosition(state_.image, id, std::clamp(position, 0, SliderMaximum(id)));
     effects.trackbars = effects.repaint = effects.valueChanged = true;
@@ -220,7 +233,9 @@ MainWindowEffects MainWindowController::SetSliderPosition(int id, int position) 
 MainWindowEffects MainWindowController::ActivateRegion(int code) {
     MainWindowEffects effects;
     effects.repaint = true;
-    if (state_.keyboardRead || WorksWithoutARead(code))
+    if (!busy_.empty() && !WorksWhileBusy(code))
+        effects.refusedBusy = true;
+    else if (state_.keyboardRead || WorksWithoutARead(code))
         Dispatch(code, effects);
     sync_.Record();
     return effects;

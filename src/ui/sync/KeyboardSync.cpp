@@ -34,6 +34,11 @@ std::vector<std::string> KeyboardSync::PendingLines() const {
 
 SaveOutcome KeyboardSync::Save() {
     const SaveOutcome outcome = SaveToKeyboard(link_, state_);
+    Saved(outcome);
+    return outcome;
+}
+
+void KeyboardSync::Saved(const SaveOutcome& outcome) {
     const ApplyResult& result = outcome.result;
     if (result.status == ApplyStatus::kNotKept)
         ui_.ShowMessage(WithLines(kNotKeptText, PendingLines()), kNotKeptCaption,
@@ -41,7 +46,6 @@ SaveOutcome KeyboardSync::Save() {
     else if (result.status == ApplyStatus::kNotVerified)
         ui_.ShowMessage(kNotVerifiedText, kNotKeptCaption, MessageButtons::kOk);
     history_.Reset(state_);
-    return outcome;
 }
 
 void KeyboardSync::Synchronised() {

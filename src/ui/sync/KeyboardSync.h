@@ -48,6 +48,9 @@ public:
     // The one road to the keyboard. A part the keyboard did not keep is named in a box and
     // stays pending. The history starts again from here, as after every Save.
     SaveOutcome Save();
+    // The window's half of Save once SaveToKeyboard ran (on a copy of the state, on a worker,
+    // which the state has taken since): names what was not kept and starts the history again.
+    void Saved(const SaveOutcome& outcome);
     // The state is synchronised (start-up, Cancel, a factory reset): nothing to undo.
     void Synchronised();
     // After anything that may have edited the state.

@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace hx {
 namespace {
 
@@ -51,6 +53,7 @@ private:
         ui_.ShowMessage(text, kWarningCaption, MessageButtons::kOk);
     }
     void RetryRead() override { calls.push_back("retry"); }
+    void SayBusy() override { calls.push_back("busy"); }
     void SendSettingsRead(SettingsRead kind) override {
         calls.push_back("refresh");
         Apply(controller_.OnSettingsRead(kind));
@@ -660,6 +663,69 @@ TEST_F(MainWindowControllerTest, KeyboardNotReadIsShownAndEditsWaitForARead) {
     test::RecordingCanvas afterRead;
     controller.Paint(afterRead, sliders);
     EXPECT_TRUE(test::Starting(afterRead, "label \"The keyboard has not been read").empty());
+}
+
+// While another conversation talks to the keyboard, every way to edit, send or reset is refused
+// and said, nothing reaches the keyboard or the state, and what edits nothing still works.
+TEST_F(MainWindowControllerTest, WhileTheKeyboardIsBusyEditsSavesAndResetsAreRefused) {
+    Speed() ^= 1; // an edit made before: it stays pending
+    controller.SetBusy("A command (--show) is reading the keyboard");
+    test::RecordingCanvas canvas;
+    controller.Paint(canvas, sliders);
+    EXPECT_FALSE(test::Starting(canvas, "label \"A command (--show) is reading").empty())
+        << ::testing::PrintToString(canvas.calls);
+
+    const DeviceImage before = k.state->image;
+    const KeyRect& a = kKeyRects[63];
+    struct Attempt {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Attempt refused[] = {
+        {"Save", [&] { ClickAt(Region(kHitSave)); }},
+        {"Reset", [&] { ClickAt(Region(kHitReset)); }},
+        {"Cancel", [&] { ClickAt(Region(kHitCancel)); }},
+        {"a radio", [&] { ClickAt(Region(kHitGameOff)); }},
+        {"a key", [&] { ClickAt(307 + a.left + 3, 211 + a.top + 3); }},
+        {"the strip", [&] { ClickAt(kNotReadNotice.left + 5, kNotReadNotice.top + 5); }},
+        {"Ctrl+S", [&] { host.Apply(controller.ActivateRegion(kHitSave)); }},
+        {"Ctrl+Z", [&] { host.Apply(controller.Undo()); }},
+        {"a trackbar by assistive technology",
+         [&] { host.Apply(controller.SetSliderPosition(kSpeedSliderId, 0)); }},
+        {"Space on a key",
+         [&] {
+             host.Apply(controller.FocusOn({FocusKind::kKey, 63}));
+             Key(NavKey::kActivate);
+         }},
+        {"an arrow on a trackbar",
+         [&] {
+             host.Apply(controller.FocusOn({FocusKind::kRegion, kHitSpeedRow}));
+             Key(NavKey::kRight);
+         }},
+    };
+    k.conversation.Clear();
+    for (const Attempt& attempt : refused) {
+        host.calls.clear();
+        attempt.act();
+        EXPECT_EQ(host.calls, std::vector<std::string>{"busy"}) << attempt.what;
+        EXPECT_EQ(k.state->image, before) << attempt.what;
+    }
+    EXPECT_TRUE(ui.shown.empty()) << "no box: " << ui.shown.front().text;
+    EXPECT_TRUE(k.conversation.Lines().empty()) << "nothing reached the keyboard";
+
+    host.calls.clear();
+    ClickAt(Region(kHitHelp));
+    EXPECT_TRUE(controller.windowState().helpVisible) << "help still opens";
+    ClickAt(Region(kHitHelp));
+    ClickAt(Region(kHitHide));
+    EXPECT_EQ(host.calls, std::vector<std::string>{"hide"});
+
+    controller.SetBusy("");
+    EXPECT_EQ(controller.sync().PendingCount(), 1u);
+    ClickAt(Region(kHitSave));
+    EXPECT_EQ(k.keyboard.Memory().image.at(image::kLightingSettings, image::kLightingSpeed),
+              Speed())
+        << "once it is done, Save sends the edit";
 }
 
 TEST_F(MainWindowControllerTest, KeyboardAloneChangesEffectBrightnessAndAKeyAndSaves) {
