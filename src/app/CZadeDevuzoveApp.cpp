@@ -382,9 +382,13 @@ void CZadeDevuzoveApp::TakeScreenshotAfterRead(const QString& file) {
             Warn("cannot write " + file.toStdString());
         QCoreApplication::exit(saved ? 0 : 1);
     };
-    if (p.link->DeviceOpen())
+    if (p.link->DeviceOpen()) {
         p.window->SetAfterFullRead(takeShot);
-    else
+        // The window is never shown, so nothing would decode its images or load its fonts
+        // before the picture after the read: one picture thrown away does it while the keyboard
+        // is read.
+        QTimer::singleShot(0, p.window.get(), [&p] { p.window->Compose(); });
+    } else
         QTimer::singleShot(0, takeShot); // nothing to read: the window as loaded
 }
 
