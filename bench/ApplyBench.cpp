@@ -94,11 +94,17 @@ void BM_Save(benchmark::State& state, bool verify) {
 BENCHMARK_CAPTURE(BM_Save, apply_only, false)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK_CAPTURE(BM_Save, apply_and_verify, true)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// One lighting change, the commonest Save: its 10 ms of pauses, and the verify's share of the
-// Save with its read-back.
-void BM_LightingSave(benchmark::State& state) {
+void EditLighting(hx::AppState& s, std::uint8_t round) {
+    s.image.at(hx::image::kLightingSettings, hx::image::kLightingBrightness) = round % 50;
+}
+
+// A Save alone and the same Save with its read-back, in turn: the Save's time beyond its pauses,
+// and the verify's share of the Save with its read-back, in time and in the protocol's pauses
+// (the read-back's own pauses set the floor of its share). One lighting change is the commonest
+// Save (10 ms of pauses); the typical one above writes four parts.
+void BM_SaveAndVerify(benchmark::State& state, void (*edit)(hx::AppState&, std::uint8_t)) {
     hx::sim::VirtualKeyboard keyboard;
-    const auto stateFile = std::filesystem::temp_directory_path() / "hx-bench-light-keyboard.bin";
+    const auto stateFile = std::filesystem::temp_directory_path() / "hx-bench-verify-keyboard.bin";
     keyboard.PersistTo(stateFile);
     auto backend = keyboard.MakeBackend();
     SummingPacer pacer;
@@ -118,12 +124,11 @@ void BM_LightingSave(benchmark::State& state) {
     app->TakeSnapshot();
     app->keyboardRead = hx::Status::Ok();
     listener.Start();
-    double applyMs = 0, verifyMs = 0, pauses = 0;
+    double applyMs = 0, verifyMs = 0, applyPauses = 0, verifyPauses = 0;
     std::uint8_t round = 1;
     for (auto _ : state) {
         for (bool verify : {false, true}) {
-            app->image.at(hx::image::kLightingSettings, hx::image::kLightingBrightness) =
-                round++ % 50;
+            edit(*app, round++);
             pacer.total = std::chrono::milliseconds{0};
             const auto start = std::chrono::steady_clock::now();
             const hx::ApplyResult r =
@@ -134,22 +139,26 @@ void BM_LightingSave(benchmark::State& state) {
             if (r.status != hx::ApplyStatus::kApplied)
                 state.SkipWithError("the apply failed");
             (verify ? verifyMs : applyMs) += ms;
-            if (!verify)
-                pauses += static_cast<double>(pacer.total.count());
+            (verify ? verifyPauses : applyPauses) += static_cast<double>(pacer.total.count());
         }
     }
     listener.Stop();
     const double n = static_cast<double>(state.iterations());
-    const double overPct = 100.0 * (applyMs - pauses) / pauses;
+    const double overPct = 100.0 * (applyMs - applyPauses) / applyPauses;
     state.counters["save_ms"] = applyMs / n;
-    state.counters["pauses_ms"] = pauses / n;
+    state.counters["pauses_ms"] = applyPauses / n;
     state.counters["over_pauses_pct"] = overPct;
     state.counters["over_ratio_to_goal"] = overPct / kSaveOverGoalPct;
+    state.counters["verify_ms"] = (verifyMs - applyMs) / n;
     state.counters["verify_share_pct"] = 100.0 * (verifyMs - applyMs) / verifyMs;
+    state.counters["verify_pauses_share_pct"] = 100.0 * (verifyPauses - applyPauses) / verifyPauses;
     keyboard.FlushPersisted();
     std::filesystem::remove(stateFile);
 }
-BENCHMARK(BM_LightingSave)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(BM_SaveAndVerify, lighting, EditLighting)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+BENCHMARK_CAPTURE(BM_SaveAndVerify, typical, Edit)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 

@@ -16,10 +16,13 @@ now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
-# The start-up read's mandated pauses, in milliseconds.
-read_pauses=379
+# The keyboard's mandated pauses of a screenshot run, in milliseconds: the full read (384,
+# asking the game mode first included), switching the virtual keyboard's game mode off again as
+# it found it and asking whether it kept that (25; it is off after the warm-up run), and the
+# window asking the report rate and the lighting once more after the read (30).
+read_pauses=$(( 384 + 25 + 30 ))
 
-# --screenshot: everything but the read's pauses is overhead. Goal 120 ms.
+# --screenshot: everything but the keyboard's pauses is overhead. Goal 120 ms.
 "$program" --virtual-keyboard --data-dir="$data" --screenshot="$work/warm.png" >/dev/null 2>&1
 for _ in $(seq $runs); do
   start=$(now_ms)
@@ -27,7 +30,7 @@ for _ in $(seq $runs); do
   echo $(( $(now_ms) - start - read_pauses ))
 done | median >"$work/shot"
 shot=$(cat "$work/shot")
-echo "screenshot overhead beyond the read's ${read_pauses} ms of pauses: ${shot} ms (goal 120 ms, ratio $(ratio "$shot" 120))"
+echo "screenshot overhead beyond the keyboard's ${read_pauses} ms of pauses: ${shot} ms (goal 120 ms, ratio $(ratio "$shot" 120))"
 
 # Standalone --set: from the last report in its trace to the process's end. Goal 40 ms.
 for i in $(seq $runs); do

@@ -280,20 +280,26 @@ int CZadeDevuzoveApp::Run() {
     // The keyboard's pauses set the start-up's length: its read runs while the window is built.
     const bool notPermitted = ConnectKeyboard();
     BuildWindow();
-    WatchPlugging();
+    // A screenshot run wants the window's picture and nothing else: no plug or sleep watch, no
+    // tray icon and the window never shown. Each costs the start-up a round trip to the system
+    // or the desktop; the tray's even starts a session bus where there is none.
+    const bool oneShot = options_.screenshot.has_value();
+    if (!oneShot)
+        WatchPlugging();
     Report(LoadOrCreateMacroLibrary(*state_));
     // --background keeps the window hidden until the tray icon is used.
     const bool showWindow =
         parts_->link->DeviceOpen() && parts_->link->NotifyOpen() && !options_.background;
-    const bool trayShown = ShowTray();
-    if (notPermitted && !options_.screenshot)
+    const bool trayShown = !oneShot && ShowTray();
+    if (notPermitted && !oneShot)
         SayNotPermitted();
     LoadLastSynchronised();
-    WatchSleep();
+    if (!oneShot)
+        WatchSleep();
     QObject::connect(parts_->window.get(), &QDialog::finished, qApp, &QApplication::quit);
-    if (options_.screenshot)
+    if (oneShot)
         TakeScreenshotAfterRead(QString::fromStdString(*options_.screenshot));
-    if (showWindow || (!trayShown && !options_.background))
+    else if (showWindow || (!trayShown && !options_.background))
         parts_->window->Present();
     // The session's SIGTERM ends the program as its Exit does, but without asking. exit(), not
     // quit(): Qt 6's quit() first asks every window to close, and this one only hides then.
@@ -440,9 +446,13 @@ void CZadeDevuzoveApp::TakeScreenshotAfterRead(const QString& file) {
             Warn("cannot write " + file.toStdString());
         QCoreApplication::exit(saved ? 0 : 1);
     };
-    if (p.link->DeviceOpen())
+    if (p.link->DeviceOpen()) {
         p.window->SetAfterFullRead(takeShot);
-    else
+        // The window is never shown, so nothing would decode its images or load its fonts
+        // before the picture after the read: one picture thrown away does it while the keyboard
+        // is read.
+        QTimer::singleShot(0, p.window.get(), [&p] { p.window->Compose(); });
+    } else
         QTimer::singleShot(0, takeShot); // nothing to read: the window as loaded
 }
 

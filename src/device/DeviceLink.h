@@ -6,6 +6,7 @@
 #include "device/FeatureReports.h"
 #include "device/HidBackend.h"
 #include "device/Pacer.h"
+#include "platform/ShortSlice.h"
 
 #include <atomic>
 #include <chrono>
@@ -136,7 +137,8 @@ private:
     void Resynchronise();
     friend class DeviceLink;
     Session(DeviceLink& link, std::unique_lock<std::mutex> lock, std::shared_ptr<HidHandle> handle)
-        : link_(&link), lock_(std::move(lock)), handle_(std::move(handle)) {}
+        : link_(&link), lock_(std::move(lock)), handle_(std::move(handle)),
+          slice_(kConversationSlice) {}
 
     Status SendAndPause(const FeatureReport& report);
     // A transfer on the handle failed: the handle is not used again and the link looks for the
@@ -146,9 +148,18 @@ private:
     Status FetchReply(std::uint8_t command, FeatureReport& reply);
     void PauseFor(std::chrono::milliseconds d);
 
+    // The pauses end on time only if this thread gets the processor back the moment its sleep
+    // ends. A busy machine's threads run out their slices (1.4-4 ms) before a woken thread with
+    // the kernel's own slice gets a turn; one with a shorter slice may take over at once. Held
+    // while the sequence holds the keyboard, not while it waits for it. Measured against a full
+    // read with both cores kept busy: 100 and 300 us did equally well; 300 us leaves the
+    // conversation's own work between pauses fewer slice ends to lose the processor at.
+    static constexpr std::chrono::microseconds kConversationSlice{300};
+
     DeviceLink* link_;
     std::unique_lock<std::mutex> lock_;
     std::shared_ptr<HidHandle> handle_;
+    ShortSlice slice_;
 };
 
 } // namespace hx

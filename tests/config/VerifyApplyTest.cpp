@@ -132,5 +132,52 @@ TEST_F(VerifyApplyTest, ADamagedReadBackNeverReachesTheSnapshot) {
     EXPECT_EQ(k.state->image, k.state->imageSnapshot);
 }
 
+// Every kind of part written at once: the read-backs come cheapest first (the protocol's pauses,
+// then the reports exchanged), equal costs in the keyboard's own order; the failures are still
+// named in the keyboard's order.
+TEST_F(VerifyApplyTest, ReadsBackTheCheapestPartsFirst) {
+    DeviceImage& image = k.state->image;
+    Brightness() = 12;
+    image.at(image::EffectColour(2), 1) ^= 0x40;
+    image.at(image::kGameMode) ^= 1;
+    image.at(image::kReportRate) = image.at(image::kReportRate) == 2 ? 1 : 2;
+    image.at(image::kResponseTime) = image.at(image::kResponseTime) == 4 ? 5 : 4;
+    image.at(image::kKeyRemapTable, 4 * 7 + 2) ^= 0x01;
+    image.at(image::kWinLock) ^= 1;
+    image.at(image::MacroSlot(5), 5) = 0x42;
+    image.at(image::ColourTable(3), 9) = 0x77;
+    image.at(image::ColourTable(0), 9) = 0x66;
+    image.at(image::MacroSlot(1), 5) = 0x43;
+
+    SetFaults({.dropWrites = true}); // so every part is named as not kept
+    const ApplyResult r = ApplyAndVerify(k.link, *k.state);
+    SetFaults({});
+    EXPECT_EQ(r.status, ApplyStatus::kNotKept);
+    EXPECT_EQ(r.detail, "lighting, effect colours, game mode, report rate, response time, remap "
+                        "table, key bitmap, macro slot 1, macro slot 5, colour table 0, colour "
+                        "table 3");
+
+    // The read commands the conversation carried, in order, each run of one command once.
+    std::vector<std::string> reads;
+    for (const std::string& l : k.conversation.Lines()) {
+        if (l.rfind("SET 00 ", 0) != 0)
+            continue;
+        const std::string command = l.substr(7, 2);
+        if (std::stoul(command, nullptr, 16) >= 0x80 && (reads.empty() || reads.back() != command))
+            reads.push_back(command);
+    }
+    const std::vector<std::string> expected{
+        "8e",       // key bitmap: no pause, 3 reports
+        "91",       // macro slots 1 and 5: no pause, 5 reports each
+        "8d",       // remap table: no pause, 10 reports
+        "89",       // game mode: 5 ms
+        "88",       // lighting: 10 ms
+        "94",       // effect colours: 7 x 2 ms
+        "81", "84", // report rate, response time: 20 ms each
+        "92",       // colour tables 0 and 3: 50 ms each
+    };
+    EXPECT_EQ(reads, expected);
+}
+
 } // namespace
 } // namespace hx

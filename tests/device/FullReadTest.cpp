@@ -1,10 +1,10 @@
 #include "device/ReadAll.h"
+#include "platform/ShortSlice.h"
 #include "support/LinkedKeyboard.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <thread>
 
 namespace hx {
@@ -267,6 +267,24 @@ TEST(FullRead, AnInterruptedStreamIsFinishedBeforeTheNextCommand) {
     EXPECT_TRUE(k.link.Begin().Read(GET_GAME_MODE, image, fw));
     EXPECT_TRUE(k.keyboard.Violations().empty()) << k.keyboard.Violations()[0].what;
     EXPECT_TRUE(k.keyboard.Memory().image.SameField(sent, image::kKeyRemapTable));
+}
+
+// A conversation asks for a short slice on its own thread while it holds the keyboard, so its
+// pauses end on time on a busy machine; ended, it gives the kernel's own slice back.
+TEST(LinkSession, HoldsAShortSliceOnlyWhileItHoldsTheKeyboard) {
+    const std::chrono::nanoseconds own = ShortSlice::CurrentSlice();
+    if (own == std::chrono::nanoseconds{0})
+        GTEST_SKIP() << "this kernel keeps no slice for a normal thread";
+    test::LinkedKeyboard k;
+    ASSERT_TRUE(k.link.OpenDeviceHandle());
+    {
+        auto session = k.link.Begin();
+        EXPECT_EQ(ShortSlice::CurrentSlice(), std::chrono::microseconds{300});
+        DeviceImage image;
+        FirmwareVersion fw;
+        EXPECT_TRUE(session.Read(GET_GAME_MODE, image, fw));
+    }
+    EXPECT_EQ(ShortSlice::CurrentSlice(), own);
 }
 
 } // namespace
