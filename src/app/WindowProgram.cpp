@@ -1,4 +1,4 @@
-#include "app/WindowPart.h"
+#include "app/ProgramParts.h"
 
 #include "app/CZadeDevuzoveApp.h"
 #include "app/CommandLine.h"
@@ -215,6 +215,6 @@ int WindowProgramMain(int argc, char** argv) {
 
 } // namespace hx
 
-extern "C" HX_WINDOW_PART_EXPORT int hxtr720_window_main(int argc, char** argv) {
+extern "C" HX_PROGRAM_PART_EXPORT int hxtr720_window_main(int argc, char** argv) {
     return hx::WindowProgramMain(argc, argv);
 }

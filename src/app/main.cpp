@@ -1,55 +1,28 @@
-#include "app/CommandLine.h"
-#include "app/CommandLineRun.h"
-#include "app/Language.h"
 #include "app/Options.h"
-#include "app/StartSteps.h"
-#include "app/WindowPart.h"
-
-#include <QCoreApplication>
-#include <QLocale>
+#include "app/ProgramParts.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <iostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
-// The executable carries out commands itself, with Qt Core only: a script's command loads none
-// of the window's libraries. Every other start (the window, a screenshot, --help, --version) is
-// the window part's, loaded here.
-namespace {
-
-using hx::Fail;
-
-// A command needs no window and no display.
-int RunCommandAlone(int argc, char** argv, const std::filesystem::path& exeDir) {
-    // Outlives the application object, which keeps pointers to the translators it installs.
-    hx::Translators translators;
-    QCoreApplication app(argc, argv);
-    hx::NameApplication();
-    auto options = hx::ParseCommandLine(QCoreApplication::arguments());
-    if (!options)
-        return Fail(options.error().message, 2);
-    auto command = hx::cli::CommandFrom(options->command);
-    if (!command)
-        return Fail(command.error().message + " (try --help)", 2);
-    if (!*command)
-        return Fail("no command given (try --help)", 2);
-    auto language = hx::ChooseLanguage(options->language, QLocale::system().uiLanguages());
-    if (!language)
-        return Fail(language.error().message, 2);
-    translators.Install(app, *language);
-    const hx::Options parsed = *options;
-    return hx::RunCommandLine(**command, parsed, [&] { return hx::FoldersFor(exeDir, parsed); });
-}
-
-} // namespace
-
+// The executable only chooses the part that does the work and loads it: the command part for a
+// command from a script, the window part for every other start (the window, a screenshot,
+// --help, --version). It links neither Qt nor the core.
 int main(int argc, char** argv) {
     const std::vector<std::string> raw(argv + std::min(argc, 1), argv + argc);
-    const std::filesystem::path exeDir = hx::ExecutableDir(argc > 0 ? argv[0] : "hxtr720");
-    if (hx::NamesCommand(raw) && !hx::OnlyPrints(raw))
-        return RunCommandAlone(argc, argv, exeDir);
-    auto window = hx::LoadWindowPart(exeDir, HX_WINDOW_PART_FROM_BINDIR);
-    if (!window)
-        return Fail(window.error().message, 1);
-    return (*window)(argc, argv);
+    std::error_code ec;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec)
+        self = std::filesystem::absolute(argc > 0 ? argv[0] : "hxtr720", ec);
+    const hx::ProgramPart& part =
+        hx::NamesCommand(raw) && !hx::OnlyPrints(raw) ? hx::kCommandPart : hx::kWindowPart;
+    auto start = hx::LoadProgramPart(self.parent_path(), HX_PARTS_FROM_BINDIR, part);
+    if (!start) {
+        std::cerr << "hxtr720: " << start.error().message << '\n';
+        return 1;
+    }
+    return (*start)(argc, argv);
 }

@@ -48,14 +48,15 @@ Ran RunIn(const test::TempDir& dir, const std::string& program,
     return {WIFEXITED(status) ? WEXITSTATUS(status) : 128, std::string(err.begin(), err.end())};
 }
 
-// A command from a script loads none of the window's libraries; the window's start does.
+// A command from a script loads the command part and none of the window's libraries; the
+// window's start loads the window part.
 TEST(ProgramParts, ACommandLoadsNoWindowLibraryAndTheWindowStartDoes) {
     test::TempDir dir;
     const std::string data = "--data-dir=" + (dir / "data").string();
     const std::string keyboard = "--virtual-keyboard=" + (dir / "kb.bin").string();
     const Ran command = RunIn(dir, HX_PROGRAM, {data, keyboard, "--show"}, {"LD_DEBUG=libs"});
     ASSERT_EQ(command.code, 0) << command.err;
-    EXPECT_NE(command.err.find("libQt6Core.so"), std::string::npos) << "LD_DEBUG gave no list";
+    EXPECT_NE(command.err.find("hxtr720-command.so"), std::string::npos) << "LD_DEBUG gave no list";
     for (const char* windowLibrary :
          {"libQt6Gui.so", "libQt6Widgets.so", "libQt6DBus.so", "hxtr720-window.so"})
         EXPECT_EQ(command.err.find(windowLibrary), std::string::npos) << windowLibrary;
@@ -63,24 +64,25 @@ TEST(ProgramParts, ACommandLoadsNoWindowLibraryAndTheWindowStartDoes) {
     const Ran window = RunIn(dir, HX_PROGRAM, {data, keyboard, "--version"}, {"LD_DEBUG=libs"});
     ASSERT_EQ(window.code, 0) << window.err;
     EXPECT_NE(window.err.find("hxtr720-window.so"), std::string::npos);
+    EXPECT_EQ(window.err.find("hxtr720-command.so"), std::string::npos);
 }
 
-// Without its window part beside it or installed, the program says where it looked; commands
-// still work.
-TEST(ProgramParts, AMissingWindowPartIsNamedAndCommandsStillRun) {
+// Without its parts beside it or installed, the program says which part it looked for and where;
+// the executable alone loads no Qt.
+TEST(ProgramParts, AMissingPartIsNamed) {
     test::TempDir dir;
     const std::filesystem::path alone = dir / "hxtr720";
     std::filesystem::copy_file(HX_PROGRAM, alone);
-    const Ran window = RunIn(dir, alone.string(), {"--version"});
+    const Ran window = RunIn(dir, alone.string(), {"--version"}, {"LD_DEBUG=libs"});
     EXPECT_EQ(window.code, 1);
-    EXPECT_NE(window.err.find("hxtr720-window.so"), std::string::npos) << window.err;
-    EXPECT_NE(window.err.find("could not be loaded"), std::string::npos) << window.err;
+    EXPECT_NE(window.err.find("hxtr720-window.so) could not be loaded"), std::string::npos)
+        << window.err;
+    EXPECT_EQ(window.err.find("libQt6Core.so"), std::string::npos) << window.err;
 
-    const Ran command =
-        RunIn(dir, alone.string(),
-              {"--data-dir=" + (dir / "data").string(),
-               "--virtual-keyboard=" + (dir / "kb.bin").string(), "--set", "brightness=9"});
-    EXPECT_EQ(command.code, 0) << command.err;
+    const Ran command = RunIn(dir, alone.string(), {"--set", "brightness=9"});
+    EXPECT_EQ(command.code, 1);
+    EXPECT_NE(command.err.find("hxtr720-command.so) could not be loaded"), std::string::npos)
+        << command.err;
 }
 
 } // namespace
