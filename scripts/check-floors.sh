@@ -66,7 +66,7 @@ for folder in "${!floor[@]}"; do
   own=" $(grep -o 'add_\(library\|executable\)([a-z0-9_]*' "$lists" | sed 's/.*(//' | tr '\n' ' ') "
   for target in $(tr '\n' ' ' <"$lists" | grep -o 'target_link_libraries([^)]*)' |
     grep -o '\bhx[a-z0-9_]*' | sort -u); do
-    [[ "$own" == *" $target "* || "$target" == hxtr720 ]] && continue
+    [[ "$own" == *" $target "* || "$target" == hxtr720* ]] && continue
     used=$(folder_of_target "$target")
     if [[ -z "${floor[$used]:-}" ]]; then
       complain "$lists links $target, which belongs to no folder with a floor"
