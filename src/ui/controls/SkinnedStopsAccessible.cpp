@@ -1,6 +1,7 @@
 #include "ui/controls/SkinnedStopsAccessible.h"
 
 #include "platform/QtTranslate.h"
+#include "ui/controls/QtAccessibleRole.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -10,26 +11,6 @@
 
 namespace hx {
 namespace {
-
-QAccessible::Role RoleOf(StopRole role) {
-    switch (role) {
-    case StopRole::kPageTab:
-        return QAccessible::PageTab;
-    case StopRole::kCheckBox:
-        return QAccessible::CheckBox;
-    case StopRole::kRadioButton:
-        return QAccessible::RadioButton;
-    case StopRole::kEdit:
-        return QAccessible::EditableText;
-    case StopRole::kList:
-        return QAccessible::List;
-    case StopRole::kTree:
-        return QAccessible::Tree;
-    case StopRole::kButton:
-        break;
-    }
-    return QAccessible::PushButton;
-}
 
 int IndexOf(const SkinnedStops& stops, int stop) {
     const std::vector<int> all = stops.AccessibleStops();
@@ -78,7 +59,8 @@ public:
                 QSize(r.right - r.left + 1, r.bottom - r.top + 1)};
     }
     QAccessible::Role role() const override {
-        return isValid() ? RoleOf(stops_->DescribeAccessibleStop(stop_).role) : QAccessible::NoRole;
+        return isValid() ? QtRoleOf(stops_->DescribeAccessibleStop(stop_).role)
+                         : QAccessible::NoRole;
     }
     QAccessible::State state() const override {
         QAccessible::State s;
@@ -91,8 +73,8 @@ public:
         s.focused = window_->isActiveWindow() && stops_->AccessibleFocusStop() == stop_;
         s.checkable = d.checkable;
         s.checked = d.checked;
-        s.selected = d.role == StopRole::kPageTab && d.checked;
-        s.readOnly = d.role == StopRole::kEdit;
+        s.selected = d.role == AccessibleRole::kPageTab && d.checked;
+        s.readOnly = d.role == AccessibleRole::kEdit;
         return s;
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/controls/AccessibleRole.h"
+
 #include <string>
 
 namespace hx {
@@ -7,10 +9,8 @@ namespace hx {
 // What one focus stop of a skinned dialog is to assistive technology, taken from the texts the
 // dialog shows for it: the "Зберегти" button, the "Макрос" tab (selected), a ticked box, the
 // macro list with its chosen line as its value.
-enum class StopRole { kButton, kPageTab, kCheckBox, kRadioButton, kEdit, kList, kTree };
-
 struct StopDescription {
-    StopRole role = StopRole::kButton;
+    AccessibleRole role = AccessibleRole::kButton;
     std::string name;
     std::string value; // the chosen line or item, the captured keys, a path; empty when none
     bool checkable = false;

@@ -32,23 +32,23 @@ std::string RowLabel(std::size_t row) {
 void DescribePageControl(StopDescription& d, std::uint8_t stop, const KeyMapController& dialog) {
     if (stop == kStopSingleKeyEdit || stop == kStopComboEdit) {
         const bool single = stop == kStopSingleKeyEdit;
-        d.role = StopRole::kEdit;
+        d.role = AccessibleRole::kEdit;
         d.name = kKeyPageLabels[single ? 0 : 1].text;
         d.value = Trimmed(single ? dialog.singleKeyText() : dialog.comboText());
     } else if (stop == kStopMacroList) {
-        d.role = StopRole::kList;
+        d.role = AccessibleRole::kList;
         d.name = Lines(kTabLabels[static_cast<std::size_t>(KeyMapPage::kMacro)]);
         const int line = dialog.macroSelection();
         if (line >= 0)
             d.value = Utf16ToUtf8(dialog.macroNames()[static_cast<std::size_t>(line)]);
     } else if (stop == kStopFunctionTree) {
-        d.role = StopRole::kTree;
+        d.role = AccessibleRole::kTree;
         d.name = Lines(kTabLabels[static_cast<std::size_t>(KeyMapPage::kFunction)]);
         if (const auto item = dialog.treeSelection())
             d.value = Utf16ToUtf8(kFunctionTree[*item].text);
     } else if (IsRadioStop(stop)) {
         const std::size_t row = stop - kStopFirstRadio;
-        d.role = StopRole::kRadioButton;
+        d.role = AccessibleRole::kRadioButton;
         d.name = RowLabel(row);
         d.checkable = true;
         d.checked = dialog.shortcutRow() == row ||
@@ -68,12 +68,12 @@ StopDescription DescribeKeyMapStop(std::uint8_t stop, const KeyMapController& di
         d.name = kCloseButtonName;
     } else if (IsTabStop(stop)) {
         const std::size_t page = stop - kButtonFirstTab;
-        d.role = StopRole::kPageTab;
+        d.role = AccessibleRole::kPageTab;
         d.name = Lines(kTabLabels[page]);
         d.checkable = true;
         d.checked = static_cast<std::size_t>(dialog.page()) == page;
     } else if (stop == kButtonTickBox) {
-        d.role = StopRole::kCheckBox;
+        d.role = AccessibleRole::kCheckBox;
         d.name = kTickBoxLabel;
         d.checkable = true;
         d.checked = dialog.disableTicked();

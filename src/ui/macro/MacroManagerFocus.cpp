@@ -77,17 +77,17 @@ StopDescription DescribeMacroStop(int stop, const MacroManagerController& manage
     StopDescription d;
     switch (stop) {
     case kMacroStopMacroList:
-        d.role = StopRole::kList;
+        d.role = AccessibleRole::kList;
         d.name = kMacroListHeading;
         d.value = Line(manager.MacroLines(), manager.SelectedMacro());
         break;
     case kMacroStopEventList:
-        d.role = StopRole::kList;
+        d.role = AccessibleRole::kList;
         d.name = kEventListHeading;
         d.value = Line(manager.EventLines(), manager.SelectedEventLine());
         break;
     case kMacroStopRepeatEdit:
-        d.role = StopRole::kEdit;
+        d.role = AccessibleRole::kEdit;
         d.name = kRepeatLabel;
         d.value = Utf16ToUtf8(manager.RepeatText());
         break;
@@ -97,13 +97,13 @@ StopDescription DescribeMacroStop(int stop, const MacroManagerController& manage
             d.value = kRecordStopHint;
         break;
     case kMacroRegionDelayBox:
-        d.role = StopRole::kCheckBox;
+        d.role = AccessibleRole::kCheckBox;
         d.name = DelayBoxName();
         d.checkable = true;
         d.checked = manager.DelayMode();
         break;
     case kMacroRegionRepeatBox:
-        d.role = StopRole::kCheckBox;
+        d.role = AccessibleRole::kCheckBox;
         d.name = kRepeatLabel;
         d.checkable = true;
         d.checked = manager.RepeatEnabled();

@@ -23,29 +23,29 @@ namespace {
 
 struct Named {
     int code;
-    RegionRole role;
+    AccessibleRole role;
     std::string_view name;
 };
 
 // The regions whose name is a fixed text: the window's own label where it shows one, a short
 // word for the picture-only buttons of the title strip.
 constexpr std::array<Named, 16> kNamed{{
-    {kHitHelp, RegionRole::kButton, HX_TR("Довідка")},
-    {kHitHide, RegionRole::kButton, HX_TR("Згорнути")},
-    {kHitClose, RegionRole::kButton, HX_TR("Закрити")},
-    {kHitHelpHome, RegionRole::kButton, kHomePageHost},
-    {kHitHelpUpdate, RegionRole::kButton, HX_TR("Оновлення драйвера")},
-    {kHitLightingHeader, RegionRole::kSectionHeader, HX_TR("Підсвічування")},
-    {kHitGameHeader, RegionRole::kSectionHeader, HX_TR("Режим гри")},
-    {kHitResponseHeader, RegionRole::kSectionHeader, HX_TR("Час відповіді кнопки")},
-    {kHitRateHeader, RegionRole::kSectionHeader, HX_TR("Частота опитування USB")},
-    {kHitMacro, RegionRole::kButton, HX_TR("Диспетчер макросів")},
-    {kHitKeymapChoice, RegionRole::kRadioButton, "Keymap"},
-    {kHitDiyChoice, RegionRole::kRadioButton, "DIY"},
-    {kHitProfile, RegionRole::kButton, HX_TR("Конфігурація")},
-    {kHitReset, RegionRole::kButton, HX_TR("Скинути")},
-    {kHitCancel, RegionRole::kButton, HX_TR("Скасувати")},
-    {kHitSave, RegionRole::kButton, HX_TR("Зберегти")},
+    {kHitHelp, AccessibleRole::kButton, HX_TR("Довідка")},
+    {kHitHide, AccessibleRole::kButton, HX_TR("Згорнути")},
+    {kHitClose, AccessibleRole::kButton, HX_TR("Закрити")},
+    {kHitHelpHome, AccessibleRole::kButton, kHomePageHost},
+    {kHitHelpUpdate, AccessibleRole::kButton, HX_TR("Оновлення драйвера")},
+    {kHitLightingHeader, AccessibleRole::kSectionHeader, HX_TR("Підсвічування")},
+    {kHitGameHeader, AccessibleRole::kSectionHeader, HX_TR("Режим гри")},
+    {kHitResponseHeader, AccessibleRole::kSectionHeader, HX_TR("Час відповіді кнопки")},
+    {kHitRateHeader, AccessibleRole::kSectionHeader, HX_TR("Частота опитування USB")},
+    {kHitMacro, AccessibleRole::kButton, HX_TR("Диспетчер макросів")},
+    {kHitKeymapChoice, AccessibleRole::kRadioButton, "Keymap"},
+    {kHitDiyChoice, AccessibleRole::kRadioButton, "DIY"},
+    {kHitProfile, AccessibleRole::kButton, HX_TR("Конфігурація")},
+    {kHitReset, AccessibleRole::kButton, HX_TR("Скинути")},
+    {kHitCancel, AccessibleRole::kButton, HX_TR("Скасувати")},
+    {kHitSave, AccessibleRole::kButton, HX_TR("Зберегти")},
 }};
 
 // The arrows by the direction values 1..4 they show, and the colour cells 1..8: whole texts, so
@@ -64,14 +64,14 @@ std::string Rgb(Colour c) {
 }
 
 void Radio(RegionDescription& d, std::string name, bool checked) {
-    d.role = RegionRole::kRadioButton;
+    d.role = AccessibleRole::kRadioButton;
     d.name = std::move(name);
     d.checkable = true;
     d.checked = checked;
 }
 
 void Slider(RegionDescription& d, std::string_view name, int id, const DeviceImage& image) {
-    d.role = RegionRole::kSlider;
+    d.role = AccessibleRole::kSlider;
     d.name = name;
     d.maximum = SliderMaximum(id);
     d.current = SliderSetting(image, id);
@@ -80,7 +80,7 @@ void Slider(RegionDescription& d, std::string_view name, int id, const DeviceIma
 
 void DescribeKey(RegionDescription& d, std::size_t key, const MainWindowState& window,
                  const AppState& state, const Words& words) {
-    d.role = RegionRole::kKey;
+    d.role = AccessibleRole::kKey;
     d.name = "Key " + std::string(kKeyRects[key].caption);
     const std::uint8_t mode = LightingByte(state.image, image::kLightingMode);
     if (window.perKeyColourMode && IsPerKeyMode(mode)) {
@@ -146,12 +146,12 @@ RegionDescription DescribeStop(FocusStop stop, const MainWindowState& window, co
         d.checked = window.perKeyColourMode == (stop.code == kHitDiyChoice);
         break;
     case kHitEffectBox:
-        d.role = RegionRole::kComboBox;
+        d.role = AccessibleRole::kComboBox;
         d.name = HX_TR("Ефект підсвічування");
         d.value = EffectName(LightingByte(image, image::kLightingMode));
         break;
     case kHitResponseBox:
-        d.role = RegionRole::kComboBox;
+        d.role = AccessibleRole::kComboBox;
         d.name = HX_TR("Час відповіді кнопки");
         d.value = ResponseBoxText(image.at(image::kResponseTime));
         break;

@@ -2,6 +2,7 @@
 
 #include "common/Tr.h"
 #include "model/AppState.h"
+#include "ui/controls/AccessibleRole.h"
 #include "ui/frame/MainWindowState.h"
 
 #include <cstddef>
@@ -10,12 +11,10 @@
 namespace hx {
 
 // What a focus stop of the main window is to assistive technology.
-enum class RegionRole { kButton, kSectionHeader, kComboBox, kRadioButton, kSlider, kKey };
-
 // A stop described from the texts the window shows for it: "Яскравість", a slider at 40 of 50;
 // "Режим гри ввімк", a checked radio button; "Key F1", a key that "plays Macro_002".
 struct RegionDescription {
-    RegionRole role = RegionRole::kButton;
+    AccessibleRole role = AccessibleRole::kButton;
     std::string name;
     std::string value; // the effect, "4 ms", "#FF0000", what a key does; empty when none
     bool checkable = false;

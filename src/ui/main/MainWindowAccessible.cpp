@@ -1,6 +1,7 @@
 #include "ui/main/MainWindowAccessible.h"
 
 #include "platform/QtTranslate.h"
+#include "ui/controls/QtAccessibleRole.h"
 #include "ui/main/BusyNotice.h"
 #include "ui/frame/FocusOrder.h"
 #include "ui/frame/MainLayout.h"
@@ -14,22 +15,6 @@
 
 namespace hx {
 namespace {
-
-QAccessible::Role RoleOf(RegionRole role) {
-    switch (role) {
-    case RegionRole::kComboBox:
-        return QAccessible::ComboBox;
-    case RegionRole::kRadioButton:
-        return QAccessible::RadioButton;
-    case RegionRole::kSlider:
-        return QAccessible::Slider;
-    case RegionRole::kButton:
-    case RegionRole::kSectionHeader:
-    case RegionRole::kKey:
-        break;
-    }
-    return QAccessible::PushButton;
-}
 
 // One line of the pending list under the pending pill: what Save will send.
 class PendingLineAccessible final : public QAccessibleInterface {
@@ -142,7 +127,7 @@ public:
         return {topLeft, QSize(r.right - r.left + 1, r.bottom - r.top + 1)};
     }
     QAccessible::Role role() const override {
-        return isValid() ? RoleOf(Describe().role) : QAccessible::NoRole;
+        return isValid() ? QtRoleOf(Describe().role) : QAccessible::NoRole;
     }
     QAccessible::State state() const override {
         QAccessible::State s;
@@ -155,12 +140,12 @@ public:
         s.focused = window_->hasFocus() && window_->controller().windowState().focus == stop_;
         s.checkable = d.checkable;
         s.checked = d.checked;
-        if (d.role == RegionRole::kSectionHeader) {
+        if (d.role == AccessibleRole::kSectionHeader) {
             s.expandable = true;
             s.expanded = d.expanded;
             s.collapsed = !d.expanded;
         }
-        if (d.role == RegionRole::kComboBox)
+        if (d.role == AccessibleRole::kComboBox)
             s.hasPopup = true;
         if (IsPendingPill()) {
             s.expandable = true;
@@ -193,7 +178,7 @@ public:
     QStringList actionNames() const override {
         if (IsSlider())
             return {increaseAction(), decreaseAction(), setFocusAction()};
-        if (isValid() && Describe().role == RegionRole::kComboBox)
+        if (isValid() && Describe().role == AccessibleRole::kComboBox)
             return {pressAction(), showMenuAction(), setFocusAction()};
         return {pressAction(), setFocusAction()};
     }

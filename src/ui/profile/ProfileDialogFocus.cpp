@@ -54,7 +54,7 @@ StopDescription DescribeProfileStop(int stop, const std::string& selected) {
     StopDescription d;
     switch (stop) {
     case kProfileStopList:
-        d.role = StopRole::kList;
+        d.role = AccessibleRole::kList;
         d.name = kProfileTitle;
         d.value = selected;
         break;

@@ -191,19 +191,19 @@ TEST_F(KeyMapKeyboardTest, StopsAreNamedFromTheDialogsTexts) {
     dialog.Open(kKey);
     struct Case {
         std::uint8_t stop;
-        StopRole role;
+        AccessibleRole role;
         std::string name, value;
         bool checked;
     };
     const std::vector<Case> cases{
-        {kButtonClose, StopRole::kButton, "Закрити", "", false},
-        {kButtonFirstTab, StopRole::kPageTab, "Клавіша комбінації", "", false},
-        {kButtonFirstTab + 1, StopRole::kPageTab, "Макрос", "", true},
-        {kButtonFirstTab + 3, StopRole::kPageTab, "Розширені функції", "", false},
-        {kStopMacroList, StopRole::kList, "Макрос", "Два", false},
-        {kButtonTickBox, StopRole::kCheckBox, "Відключена кнопка", "", false},
-        {kButtonReset, StopRole::kButton, "Скинути", "", false},
-        {kButtonSave, StopRole::kButton, "Зберегти", "", false},
+        {kButtonClose, AccessibleRole::kButton, "Закрити", "", false},
+        {kButtonFirstTab, AccessibleRole::kPageTab, "Клавіша комбінації", "", false},
+        {kButtonFirstTab + 1, AccessibleRole::kPageTab, "Макрос", "", true},
+        {kButtonFirstTab + 3, AccessibleRole::kPageTab, "Розширені функції", "", false},
+        {kStopMacroList, AccessibleRole::kList, "Макрос", "Два", false},
+        {kButtonTickBox, AccessibleRole::kCheckBox, "Відключена кнопка", "", false},
+        {kButtonReset, AccessibleRole::kButton, "Скинути", "", false},
+        {kButtonSave, AccessibleRole::kButton, "Зберегти", "", false},
     };
     for (const Case& c : cases) {
         const StopDescription d = DescribeKeyMapStop(c.stop, dialog);
@@ -217,13 +217,13 @@ TEST_F(KeyMapKeyboardTest, StopsAreNamedFromTheDialogsTexts) {
     SetUp();
     Keys({kVkC});
     const StopDescription edit = DescribeKeyMapStop(kStopSingleKeyEdit, dialog);
-    EXPECT_EQ(edit.role, StopRole::kEdit);
+    EXPECT_EQ(edit.role, AccessibleRole::kEdit);
     EXPECT_EQ(edit.name, "Клавіша");
     EXPECT_EQ(edit.value, "C") << "the captured key, without the edit's separator";
     CommandMode();
     Keys({kLeft, kDown, kSpace});
     const StopDescription radio = DescribeKeyMapStop(kStopFirstRadio + 1, dialog);
-    EXPECT_EQ(radio.role, StopRole::kRadioButton);
+    EXPECT_EQ(radio.role, AccessibleRole::kRadioButton);
     EXPECT_EQ(radio.name, "Адміністратор запуску вікон");
     EXPECT_TRUE(radio.checked);
     EXPECT_FALSE(DescribeKeyMapStop(kStopFirstRadio, dialog).checked);

@@ -164,19 +164,19 @@ TEST(MacroManagerFocus, StopsAreNamedFromTheWindowsTexts) {
     manager.StartSession(library);
     struct Case {
         int stop;
-        StopRole role;
+        AccessibleRole role;
         std::string name, value;
         bool checked;
     };
     const std::vector<Case> cases{
-        {kMacroStopMacroList, StopRole::kList, "Обрати макрос", "Fire", false},
-        {kMacroStopEventList, StopRole::kList, "Кнопка", "", false},
-        {kMacroRegionRecord, StopRole::kButton, "Почати запис", "", false},
-        {kMacroRegionDelayBox, StopRole::kCheckBox, "Кнопка часу затримки запису", "", false},
-        {kMacroRegionRepeatBox, StopRole::kCheckBox, "Індекс циклу", "", true},
-        {kMacroStopRepeatEdit, StopRole::kEdit, "Індекс циклу", "3", false},
-        {kMacroRegionNew, StopRole::kButton, "Новий", "", false},
-        {kMacroRegionCancel, StopRole::kButton, "Скасувати", "", false},
+        {kMacroStopMacroList, AccessibleRole::kList, "Обрати макрос", "Fire", false},
+        {kMacroStopEventList, AccessibleRole::kList, "Кнопка", "", false},
+        {kMacroRegionRecord, AccessibleRole::kButton, "Почати запис", "", false},
+        {kMacroRegionDelayBox, AccessibleRole::kCheckBox, "Кнопка часу затримки запису", "", false},
+        {kMacroRegionRepeatBox, AccessibleRole::kCheckBox, "Індекс циклу", "", true},
+        {kMacroStopRepeatEdit, AccessibleRole::kEdit, "Індекс циклу", "3", false},
+        {kMacroRegionNew, AccessibleRole::kButton, "Новий", "", false},
+        {kMacroRegionCancel, AccessibleRole::kButton, "Скасувати", "", false},
     };
     for (const Case& c : cases) {
         const StopDescription d = DescribeMacroStop(c.stop, manager);

@@ -32,59 +32,71 @@ TEST(MainAccessibleText, EachRegionKindHasItsRoleNameStateAndValue) {
 
     struct Case {
         FocusStop stop;
-        RegionRole role;
+        AccessibleRole role;
         const char* name;
         const char* value;
         bool checked;
     };
     const Case cases[] = {
-        {{FocusKind::kRegion, kHitBrightnessRow}, RegionRole::kSlider, "Яскравість", "40", false},
-        {{FocusKind::kRegion, kHitSpeedRow}, RegionRole::kSlider, "Швидкість", "7", false},
+        {{FocusKind::kRegion, kHitBrightnessRow},
+         AccessibleRole::kSlider,
+         "Яскравість",
+         "40",
+         false},
+        {{FocusKind::kRegion, kHitSpeedRow}, AccessibleRole::kSlider, "Швидкість", "7", false},
         {{FocusKind::kRegion, kHitRateRow},
-         RegionRole::kSlider,
+         AccessibleRole::kSlider,
          "Частота опитування USB",
          "3",
          false},
-        {{FocusKind::kRegion, kHitGameOn}, RegionRole::kRadioButton, "Режим гри ввімк", "", true},
-        {{FocusKind::kRegion, kHitGameOff}, RegionRole::kRadioButton, "Режим гри вимк", "", false},
+        {{FocusKind::kRegion, kHitGameOn},
+         AccessibleRole::kRadioButton,
+         "Режим гри ввімк",
+         "",
+         true},
+        {{FocusKind::kRegion, kHitGameOff},
+         AccessibleRole::kRadioButton,
+         "Режим гри вимк",
+         "",
+         false},
         {{FocusKind::kRegion, kHitWinLockOff},
-         RegionRole::kRadioButton,
+         AccessibleRole::kRadioButton,
          "Режим WIN LOCK вимк",
          "",
          true},
         {{FocusKind::kRegion, kHitEffectBox},
-         RegionRole::kComboBox,
+         AccessibleRole::kComboBox,
          "Ефект підсвічування",
          "Режим хвиля",
          false},
         {{FocusKind::kRegion, kHitResponseBox},
-         RegionRole::kComboBox,
+         AccessibleRole::kComboBox,
          "Час відповіді кнопки",
          "4 ms",
          false},
         {{FocusKind::kRegion, kHitColourCell0 + 7},
-         RegionRole::kRadioButton,
+         AccessibleRole::kRadioButton,
          "Колір 8",
          "усі кольори",
          true},
         {{FocusKind::kRegion, kHitDirection1 + 2},
-         RegionRole::kRadioButton,
+         AccessibleRole::kRadioButton,
          "Напрямок праворуч",
          "",
          true},
         {{FocusKind::kRegion, kHitDirection1},
-         RegionRole::kRadioButton,
+         AccessibleRole::kRadioButton,
          "Напрямок вгору",
          "",
          false},
-        {{FocusKind::kRegion, kHitSave}, RegionRole::kButton, "Зберегти", "3 to send", false},
-        {{FocusKind::kRegion, kHitPendingPill}, RegionRole::kButton, "3 to send", "", false},
+        {{FocusKind::kRegion, kHitSave}, AccessibleRole::kButton, "Зберегти", "3 to send", false},
+        {{FocusKind::kRegion, kHitPendingPill}, AccessibleRole::kButton, "3 to send", "", false},
         {{FocusKind::kKey, static_cast<int>(kF1)},
-         RegionRole::kKey,
+         AccessibleRole::kKey,
          "Key F1",
          "plays Macro_002",
          false},
-        {{FocusKind::kKey, 0}, RegionRole::kKey, "Key Esc", "its own function", false},
+        {{FocusKind::kKey, 0}, AccessibleRole::kKey, "Key Esc", "its own function", false},
     };
     for (const Case& c : cases) {
         const RegionDescription d = DescribeStop(c.stop, window, state, 3);
@@ -92,7 +104,7 @@ TEST(MainAccessibleText, EachRegionKindHasItsRoleNameStateAndValue) {
         EXPECT_EQ(d.name, c.name);
         EXPECT_EQ(d.value, c.value) << c.name;
         EXPECT_EQ(d.checked, c.checked) << c.name;
-        EXPECT_EQ(d.checkable, c.role == RegionRole::kRadioButton) << c.name;
+        EXPECT_EQ(d.checkable, c.role == AccessibleRole::kRadioButton) << c.name;
     }
 
     const RegionDescription brightness =
@@ -105,7 +117,7 @@ TEST(MainAccessibleText, EachRegionKindHasItsRoleNameStateAndValue) {
 
     const RegionDescription game =
         DescribeStop({FocusKind::kRegion, kHitGameHeader}, window, state, 0);
-    EXPECT_EQ(game.role, RegionRole::kSectionHeader);
+    EXPECT_EQ(game.role, AccessibleRole::kSectionHeader);
     EXPECT_EQ(game.name, "Режим гри");
     EXPECT_FALSE(game.expanded);
     EXPECT_TRUE(DescribeStop({FocusKind::kRegion, kHitLightingHeader}, window, state, 0).expanded);

@@ -54,14 +54,14 @@ TEST(ProfileDialogLayoutTest, TabWalksCloseListNewDeleteWithNamesFromTheirLabels
     }
     const struct {
         int stop;
-        StopRole role;
+        AccessibleRole role;
         const char* name;
         const char* value;
     } cases[] = {
-        {StopOf(ProfileClick::kClose), StopRole::kButton, "Закрити", ""},
-        {kProfileStopList, StopRole::kList, "Конфігурація", "Гра"},
-        {StopOf(ProfileClick::kNew), StopRole::kButton, "Новий", ""},
-        {StopOf(ProfileClick::kDelete), StopRole::kButton, "Видалити", ""},
+        {StopOf(ProfileClick::kClose), AccessibleRole::kButton, "Закрити", ""},
+        {kProfileStopList, AccessibleRole::kList, "Конфігурація", "Гра"},
+        {StopOf(ProfileClick::kNew), AccessibleRole::kButton, "Новий", ""},
+        {StopOf(ProfileClick::kDelete), AccessibleRole::kButton, "Видалити", ""},
     };
     for (const auto& c : cases) {
         const StopDescription d = DescribeProfileStop(c.stop, "Гра");
