@@ -6,6 +6,14 @@
 
 namespace hx {
 
+std::filesystem::path ExecutableDir(const char* argv0) {
+    std::error_code ec;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec)
+        return self.parent_path();
+    return std::filesystem::absolute(argv0, ec).parent_path();
+}
+
 std::filesystem::path PartBeside(const std::filesystem::path& exeDir, const ProgramPart& part) {
     return exeDir / part.file;
 }

@@ -11,6 +11,9 @@
 
 namespace hx {
 
+// The folder the running executable is in, where its parts are looked for first.
+std::filesystem::path ExecutableDir(const char* argv0);
+
 // A part's start: argc and argv as main's.
 using ProgramPartMain = int (*)(int argc, char** argv);
 

@@ -12,9 +12,6 @@
 // window part it loads. Only Qt Core.
 namespace hx {
 
-// The folder the running executable is in.
-std::filesystem::path ExecutableDir(const char* argv0);
-
 // An environment variable, or nullopt when it is not set.
 std::optional<std::string> Env(const char* name);
 

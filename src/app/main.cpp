@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
-#include <system_error>
 #include <vector>
 
 // The executable only chooses the part that does the work and loads it: the command part for a
@@ -13,13 +12,10 @@
 // --help, --version). It links neither Qt nor the core.
 int main(int argc, char** argv) {
     const std::vector<std::string> raw(argv + std::min(argc, 1), argv + argc);
-    std::error_code ec;
-    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec)
-        self = std::filesystem::absolute(argc > 0 ? argv[0] : "hxtr720", ec);
     const hx::ProgramPart& part =
         hx::NamesCommand(raw) && !hx::OnlyPrints(raw) ? hx::kCommandPart : hx::kWindowPart;
-    auto start = hx::LoadProgramPart(self.parent_path(), HX_PARTS_FROM_BINDIR, part);
+    auto start = hx::LoadProgramPart(hx::ExecutableDir(argc > 0 ? argv[0] : "hxtr720"),
+                                     HX_PARTS_FROM_BINDIR, part);
     if (!start) {
         std::cerr << "hxtr720: " << start.error().message << '\n';
         return 1;

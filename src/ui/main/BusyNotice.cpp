@@ -10,11 +10,6 @@ namespace hx {
 namespace {
 
 constexpr Colour kBusyFill = 0x1F4A7A;
-constexpr int kTitleHeight = 15;
-constexpr int kLineHeight = 13;
-constexpr int kTextX = 12;
-constexpr int kFirstLineY = 6;
-constexpr int kTitleStep = 22;
 
 constexpr int kHitsWhileBusy[] = {
     kHitHelp,       kHitHide,           kHitClose,      kHitLogo,        kHitLightingHeader,
@@ -33,17 +28,8 @@ bool WorksWhileBusy(int hit) {
 }
 
 void PaintBusyNotice(Canvas& canvas, const std::string& what) {
-    if (what.empty())
-        return;
-    const HotRect& r = kNotReadNotice;
-    canvas.FillCell(r.left, r.top, r.right + 1, r.bottom + 1, kBusyFill);
-    const std::vector<std::string> lines = BusyLines(what);
-    int y = r.top + kFirstLineY;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        canvas.DrawLabel(lines[i], r.left + kTextX, y, i == 0 ? kTitleHeight : kLineHeight,
-                         kLabelColour);
-        y += kTitleStep;
-    }
+    if (!what.empty())
+        PaintNoticeStrip(canvas, kBusyFill, BusyLines(what));
 }
 
 } // namespace hx

@@ -51,18 +51,20 @@ std::vector<std::string> NotReadLines(const AppState& state) {
             kClickToRetry};
 }
 
-void PaintNotReadNotice(Canvas& canvas, const AppState& state) {
-    if (state.keyboardRead)
-        return;
+void PaintNoticeStrip(Canvas& canvas, Colour fill, const std::vector<std::string>& lines) {
     const HotRect& r = kNotReadNotice;
-    canvas.FillCell(r.left, r.top, r.right + 1, r.bottom + 1, kNoticeFill);
-    const std::vector<std::string> lines = NotReadLines(state);
+    canvas.FillCell(r.left, r.top, r.right + 1, r.bottom + 1, fill);
     int y = r.top + kFirstLineY;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         canvas.DrawLabel(lines[i], r.left + kTextX, y, i == 0 ? kTitleHeight : kLineHeight,
                          kLabelColour);
         y += i == 0 ? kTitleStep : kLineStep;
     }
+}
+
+void PaintNotReadNotice(Canvas& canvas, const AppState& state) {
+    if (!state.keyboardRead)
+        PaintNoticeStrip(canvas, kNoticeFill, NotReadLines(state));
 }
 
 } // namespace hx

@@ -26,6 +26,8 @@ std::vector<std::string> NotReadLines(const AppState& state);
 // setting, since a read that succeeds later replaces them all.
 bool WorksWithoutARead(int hit);
 
+// The strip filled with `fill` and its lines, the first as a title; the busy notice uses it too.
+void PaintNoticeStrip(Canvas& canvas, Colour fill, const std::vector<std::string>& lines);
 // Drawn only while the keyboard is not read.
 void PaintNotReadNotice(Canvas& canvas, const AppState& state);
 

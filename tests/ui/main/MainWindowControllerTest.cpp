@@ -98,6 +98,13 @@ protected:
     void TearDown() override { listener.Stop(); }
 
     std::vector<std::uint8_t> KeymapFile() const { return test::ReadAll(dir / "keymap.bin"); }
+    // A full read of the keyboard as it stands, for OnSettingsRead.
+    StartupRead ReadTheKeyboard() {
+        StartupRead read;
+        auto session = k.link.Begin();
+        read.status = ReadEverything(session, read.image, read.firmware);
+        return read;
+    }
     std::uint8_t& Speed() {
         return k.state->image.at(image::kLightingSettings, image::kLightingSpeed);
     }
@@ -584,11 +591,7 @@ TEST_F(MainWindowControllerTest, AKeyboardHoldingAValueOutOfRangeIsNamedAndRepai
     auto memory = k.keyboard.Memory();
     memory.image.at(image::kLightingSettings, image::kLightingBrightness) = 200;
     k.keyboard.SetMemory(memory);
-    StartupRead read;
-    {
-        auto session = k.link.Begin();
-        read.status = ReadEverything(session, read.image, read.firmware);
-    }
+    StartupRead read = ReadTheKeyboard();
     ASSERT_TRUE(read.status) << read.status.error().message;
     host.Apply(controller.OnSettingsRead(SettingsRead::kFullRead, &read));
     ASSERT_EQ(ui.shown.size(), 1u);
@@ -618,11 +621,7 @@ TEST_F(MainWindowControllerTest, AFirmwareVersionOutOfRangeIsSaidAndOffersNoUpda
     memory.firmwareMajor = 1;
     memory.firmwareMinor = 100; // 1.100 would be offered 2.0 if it were a version
     k.keyboard.SetMemory(memory);
-    StartupRead read;
-    {
-        auto session = k.link.Begin();
-        read.status = ReadEverything(session, read.image, read.firmware);
-    }
+    StartupRead read = ReadTheKeyboard();
     ASSERT_TRUE(read.status) << read.status.error().message;
     host.Apply(controller.OnSettingsRead(SettingsRead::kFullRead, &read));
     ASSERT_EQ(ui.shown.size(), 1u);
