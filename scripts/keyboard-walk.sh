@@ -6,7 +6,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-"$here/../build-test"}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# The walk finds the window's parts by their Ukrainian names, whatever the machine's locale.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANGUAGE=uk
 dbus-run-session -- xvfb-run -a -s '-screen 0 1280x1024x24' sh -c "
   /usr/libexec/at-spi-bus-launcher --launch-immediately &
   sleep 1
