@@ -48,16 +48,18 @@ private:
     bool read_ = false;
 };
 
-// The real pacer, adding up how late its pauses end: the part of a read's lateness that is the
-// scheduler waking the thread late rather than the link's own work.
+// The real pacer, adding up the pauses asked and how late they end: the part of a read's lateness
+// that is the scheduler waking the thread late rather than the link's own work.
 class OvershootPacer final : public hx::Pacer {
 public:
     void Pause(std::chrono::milliseconds d) override {
         const auto start = std::chrono::steady_clock::now();
         real_.Pause(d);
         overshootMs += Ms(std::chrono::steady_clock::now() - start - d).count();
+        pausedMs += static_cast<double>(d.count());
     }
     double overshootMs = 0;
+    double pausedMs = 0;
 
 private:
     hx::SleepingPacer real_;
@@ -89,7 +91,14 @@ void BM_FullReadWithRealPauses(benchmark::State& state, bool busy) {
         total += Ms(std::chrono::steady_clock::now() - start).count();
     }
     const double n = static_cast<double>(state.iterations());
-    const double pauses = static_cast<double>(hx::kFullReadPauses.count());
+    // The read's own pauses: the protocol's, and setting the game mode back as it was found when
+    // the keyboard had it off (the virtual keyboard starts with it off). Anything else asked
+    // would be a pause the protocol does not mandate.
+    const double pauses = pacer.pausedMs / n;
+    const double mandated = static_cast<double>(hx::kFullReadPauses.count());
+    const double restore = static_cast<double>(hx::kGameModeRestorePause.count());
+    if (pauses != mandated && pauses != mandated + restore)
+        state.SkipWithError("the read asked for pauses the protocol does not mandate");
     const double overPct = 100.0 * (total / n - pauses) / pauses;
     state.counters["mean_ms"] = total / n;
     state.counters["pauses_ms"] = pauses;
