@@ -2,6 +2,7 @@
 
 #include "app/InstanceWire.h"
 #include "common/Log.h"
+#include "platform/FolderWatch.h"
 #include "platform/RuntimeFolder.h"
 
 #include <QPointer>
@@ -202,12 +203,48 @@ Status SingleInstance::Listen() {
     KeepReserve();
     notifier_ = std::make_unique<QSocketNotifier>(listener_.get(), QSocketNotifier::Read);
     connect(notifier_.get(), &QSocketNotifier::activated, this, [this] { OnIncoming(); });
+    PollSocket(!WatchFolder());
+    return Status::Ok();
+}
+
+// The socket's folder tells when the socket file goes or is replaced, so an idle program never
+// wakes to look. Returns false when the folder cannot be watched (no inotify left, say).
+bool SingleInstance::WatchFolder() {
+    if (folderWatch_) {
+        // Listening again may be in a folder made anew since the last watch.
+        Status armed = folderWatch_->Rearm();
+        if (armed)
+            return true;
+        Log(LogLevel::kInfo, armed.error().message);
+        return false;
+    }
+    auto watch = FolderWatch::Of(paths_.socket);
+    if (!watch) {
+        Log(LogLevel::kInfo, watch.error().message + "; checking the socket file every " +
+                                 std::to_string(limits_.watch.count()) + " ms instead");
+        return false;
+    }
+    folderWatch_ = std::make_unique<FolderWatch>(std::move(*watch));
+    folderNotifier_ = std::make_unique<QSocketNotifier>(folderWatch_->fd(), QSocketNotifier::Read);
+    connect(folderNotifier_.get(), &QSocketNotifier::activated, this, [this] {
+        if (folderWatch_->NameChanged())
+            WatchSocket();
+    });
+    return true;
+}
+
+// Checks the socket file every `limits_.watch`: while it cannot be listened on, and when its
+// folder cannot be watched.
+void SingleInstance::PollSocket(bool on) {
+    // Stopped, never deleted: this may run inside the timer's own timeout.
     if (!watch_) {
         watch_ = std::make_unique<QTimer>();
         connect(watch_.get(), &QTimer::timeout, this, [this] { WatchSocket(); });
-        watch_->start(limits_.watch);
     }
-    return Status::Ok();
+    if (!on)
+        watch_->stop();
+    else if (!watch_->isActive())
+        watch_->start(limits_.watch);
 }
 
 void SingleInstance::StopListening() {
@@ -227,9 +264,10 @@ void SingleInstance::WatchSocket() {
     if (listener_ && InodeOf(paths_.socket) == listenerInode_)
         return;
     StopListening();
-    if (Status listened = Listen(); !listened)
+    if (Status listened = Listen(); !listened) {
         Log(LogLevel::kWarning, listened.error().message + " (trying again)");
-    else
+        PollSocket(true);
+    } else
         Log(LogLevel::kInfo, "listening again on " + paths_.socket.string());
 }
 

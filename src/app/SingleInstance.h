@@ -21,6 +21,8 @@ class QTimer;
 
 namespace hx {
 
+class FolderWatch;
+
 // One running program per user on this machine, whatever the display, and one process
 // talking to the keyboard at a time. The running program holds the keyboard lock and listens
 // on a local socket in the user's runtime folder; a later start sends it its command line,
@@ -52,7 +54,8 @@ public:
         std::chrono::milliseconds answerDeadline{10000};
         // Later starts come one at a time; more open peers than this are a flood.
         int maxPeers = 16;
-        // How often the socket file is checked (removed or replaced: listen again).
+        // How often the socket file is checked (removed or replaced: listen again) while it
+        // cannot be listened on, or when its folder cannot be watched.
         std::chrono::milliseconds watch{1000};
     };
     enum class Role {
@@ -103,6 +106,8 @@ private:
     void PauseAccepting();
     void KeepReserve();
     void WatchSocket();
+    bool WatchFolder();
+    void PollSocket(bool on);
 
     Paths paths_;
     Limits limits_;
@@ -113,6 +118,8 @@ private:
     std::vector<UniqueFd> reserve_;
     std::unique_ptr<QSocketNotifier> notifier_;
     std::unique_ptr<QTimer> watch_;
+    std::unique_ptr<FolderWatch> folderWatch_;
+    std::unique_ptr<QSocketNotifier> folderNotifier_;
     std::list<std::unique_ptr<Peer>> peers_; // oldest first
     int peerRoom_ = 1 << 30;                 // lowered when descriptors ran out
     Handler handler_;

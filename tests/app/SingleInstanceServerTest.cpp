@@ -31,10 +31,13 @@ protected:
 
     SingleInstance::Paths Paths() const { return {dir / "socket", dir / "socket.lock"}; }
     static constexpr SingleInstance::Limits kFast{300ms, 1000ms, 8, 100ms};
+    // The socket file checked only an hour apart: what happens sooner, the folder's watch did.
+    static constexpr SingleInstance::Limits kWatchedOnly{300ms, 1000ms, 8, 3600s};
 
     // Becomes the running program; its handler echoes the command line.
-    std::unique_ptr<SingleInstance> Run(PeerUidOf peerUid = SocketPeerUid) {
-        auto server = std::make_unique<SingleInstance>(Paths(), kFast, std::move(peerUid));
+    std::unique_ptr<SingleInstance> Run(PeerUidOf peerUid = SocketPeerUid,
+                                        SingleInstance::Limits limits = kFast) {
+        auto server = std::make_unique<SingleInstance>(Paths(), limits, std::move(peerUid));
         auto claimed = server->Acquire({"hxtr720"}, SingleInstance::Role::kWindow, {200ms, 200ms});
         EXPECT_TRUE(claimed && !*claimed) << (claimed ? "an answer" : claimed.error().message);
         server->OnRequest([this](const QStringList& arguments, SingleInstance::Answer answer) {
@@ -200,16 +203,42 @@ TEST_F(SingleInstanceServer, APeerOfAnotherUserIsNeverTrusted) {
     EXPECT_EQ(requests, 0) << "the command line went to a stranger";
 }
 
-TEST_F(SingleInstanceServer, ListensAgainWhenItsSocketGoesAndSaysWhenItCannotListen) {
+TEST_F(SingleInstanceServer, ListensAgainAtOnceWhenItsSocketIsRemovedOrReplaced) {
+    auto server = Run(SocketPeerUid, kWatchedOnly);
+    const auto socket = dir / "socket";
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } cases[] = {
+        {"removed", [&] { std::filesystem::remove(socket); }},
+        {"replaced by a file",
+         [&] {
+             test::WriteAll(dir / "other", {});
+             std::filesystem::rename(dir / "other", socket);
+         }},
+    };
+    for (const auto& c : cases) {
+        c.act();
+        Spin([&] { return std::filesystem::is_socket(socket); }, 2s);
+        ASSERT_TRUE(std::filesystem::is_socket(socket)) << c.what;
+        const auto reply = Ask({"hxtr720", "--list"});
+        ASSERT_TRUE(reply) << c.what;
+        EXPECT_EQ(reply->output, QStringLiteral("hxtr720 --list")) << c.what;
+    }
+    server.reset();
+    EXPECT_FALSE(std::filesystem::exists(socket)) << "its socket outlived it";
+}
+
+TEST_F(SingleInstanceServer, ListensAgainWhenItsFolderComesBackAndSaysWhenItCannotListen) {
     auto server = Run();
-    ::unlink((dir / "socket").c_str());
-    Spin([&] { return std::filesystem::exists(dir / "socket"); }, 2s);
-    ASSERT_TRUE(std::filesystem::exists(dir / "socket"));
+    std::filesystem::remove_all(dir.path());
+    Spin([] { return false; }, 300ms); // tries, and cannot listen in a folder that is gone
+    std::filesystem::create_directory(dir.path());
+    Spin([&] { return std::filesystem::is_socket(dir / "socket"); }, 2s);
+    ASSERT_TRUE(std::filesystem::is_socket(dir / "socket"));
     const auto reply = Ask({"hxtr720", "--list"});
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->output, QStringLiteral("hxtr720 --list"));
-    server.reset();
-    EXPECT_FALSE(std::filesystem::exists(dir / "socket")) << "its socket outlived it";
 
     const std::string deep = (dir / std::string(120, 'd')).string();
     SingleInstance tooLong({deep + "/socket", dir / "other.lock"}, kFast);
