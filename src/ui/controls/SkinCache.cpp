@@ -3,7 +3,11 @@
 #include "platform/QtConvert.h"
 #include "ui/controls/SkinManifest.h"
 
+#include <QIconEngine>
+#include <QPainter>
 #include <QString>
+
+#include <algorithm>
 
 // Resources compiled into a static library must be registered by name before first use.
 static void InitSkinBitmapResources() {
@@ -92,14 +96,50 @@ QImage SkinCache::Bitmap(BitmapId id) {
     return it->second;
 }
 
+namespace {
+
+// The application icon's images, decoded each time one is asked for and never kept: the window
+// system copies the window's icon when it is set, so keeping every size decoded (as QIcon's own
+// engine does) would hold about 350 KB for nothing.
+class ApplicationIconEngine final : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const QImage image(FileFor(size));
+        if (image.isNull() || image.size() == size)
+            return QPixmap::fromImage(image);
+        return QPixmap::fromImage(
+            image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (int side : kApplicationIconSizes)
+            sizes.append(QSize(side, side));
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new ApplicationIconEngine; }
+    QString key() const override { return QStringLiteral("hxtr720-application"); }
+
+private:
+    // The smallest image at least as large as asked, else the largest.
+    static QString FileFor(const QSize& size) {
+        const int asked = std::max(size.width(), size.height());
+        const auto it = std::find_if(kApplicationIconSizes.begin(), kApplicationIconSizes.end(),
+                                     [asked](int side) { return side >= asked; });
+        const int side = it == kApplicationIconSizes.end() ? kApplicationIconSizes.back() : *it;
+        return side == 256 ? BitmapPath(static_cast<int>(BitmapId::kApplicationIcon))
+                           : QStringLiteral(":/bitmaps/155-%1.png").arg(side);
+    }
+};
+
+} // namespace
+
 QIcon ApplicationIcon() {
     InitSkinBitmapResources();
-    QIcon icon;
-    for (int size : kApplicationIconSizes) {
-        icon.addFile(size == 256 ? BitmapPath(static_cast<int>(BitmapId::kApplicationIcon))
-                                 : QStringLiteral(":/bitmaps/155-%1.png").arg(size));
-    }
-    return icon;
+    return QIcon(new ApplicationIconEngine);
 }
 
 } // namespace hx

@@ -114,5 +114,19 @@ TEST(SkinCache, CompiledInBitmapsHaveTheirSizes) {
     EXPECT_GE(ApplicationIcon().availableSizes().size(), 5);
 }
 
+// The icon's images are decoded when asked for, at every size a window system may ask: its
+// own sizes, sizes between them, and sizes beyond the largest.
+TEST(ApplicationIcon, GivesEverySizeAskedFromItsImages) {
+    const QIcon icon = ApplicationIcon();
+    for (const int side : {16, 22, 32, 48, 64, 96, 128, 256, 512}) {
+        const QImage image = icon.pixmap(QSize(side, side)).toImage();
+        ASSERT_FALSE(image.isNull()) << side;
+        EXPECT_LE(image.width(), side) << side;
+        EXPECT_GE(image.width(), std::min(side, 256)) << side;
+        // Drawn, not empty: its middle pixel is not transparent.
+        EXPECT_GT(qAlpha(image.pixel(image.width() / 2, image.height() / 2)), 0) << side;
+    }
+}
+
 } // namespace
 } // namespace hx
