@@ -126,7 +126,7 @@ void StampDefaultKeyCodes(KeyTable& keys) {
 
 Status SaveKeymap(const std::filesystem::path& dataDir, const DeviceImage& image,
                   const KeyTable& keys) {
-    Status saved = WriteFileAtomically(dataDir / kKeymapFileName, {BytesOf(image), BytesOf(keys)});
+    Status saved = WriteFileIfChanged(dataDir / kKeymapFileName, {BytesOf(image), BytesOf(keys)});
     const std::filesystem::path marker = dataDir / kKeymapUnsavedMarker;
     std::error_code ec;
     if (saved) {

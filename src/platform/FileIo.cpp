@@ -1,5 +1,6 @@
 #include "platform/FileIo.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -129,7 +130,8 @@ Status RenameWithoutReplacing(const std::filesystem::path& from, const std::file
 
 Result<FileContents> ReadFileUpTo(const std::filesystem::path& path, std::size_t limit) {
     FileContents contents;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so a pipe put where a file belongs is refused instead of waited on.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT)
             return contents;
@@ -161,6 +163,25 @@ Result<FileContents> ReadFileUpTo(const std::filesystem::path& path, std::size_t
     ::close(fd);
     contents.bytes.resize(done);
     return contents;
+}
+
+Status WriteFileIfChanged(const std::filesystem::path& path,
+                          std::initializer_list<std::span<const std::uint8_t>> parts) {
+    std::size_t total = 0;
+    for (const auto& part : parts)
+        total += part.size();
+    if (auto file = ReadFileUpTo(path, total);
+        file && file->exists && file->size == total && file->bytes.size() == total) {
+        std::size_t at = 0;
+        bool same = true;
+        for (const auto& part : parts) {
+            same = same && std::equal(part.begin(), part.end(), file->bytes.begin() + at);
+            at += part.size();
+        }
+        if (same)
+            return Status::Ok();
+    }
+    return WriteFileAtomically(path, parts);
 }
 
 Status CopyFileAtomically(const std::filesystem::path& from, const std::filesystem::path& to) {

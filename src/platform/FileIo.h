@@ -18,6 +18,12 @@ namespace hx {
 Status WriteFileAtomically(const std::filesystem::path& path,
                            std::initializer_list<std::span<const std::uint8_t>> parts);
 
+// Like WriteFileAtomically, but leaves the file as it is (not rewritten, not flushed, its time
+// unchanged) when it already holds exactly these bytes: for files written again at every run
+// whether anything changed or not.
+Status WriteFileIfChanged(const std::filesystem::path& path,
+                          std::initializer_list<std::span<const std::uint8_t>> parts);
+
 struct FileContents {
     bool exists = false;
     std::vector<std::uint8_t> bytes; // at most the limit asked for
@@ -25,7 +31,7 @@ struct FileContents {
 };
 
 // Reads up to `limit` bytes. A missing file is not an error (exists == false); a file that is
-// there but cannot be read is.
+// there but cannot be read is, as is anything there that is not a plain file (never waited on).
 Result<FileContents> ReadFileUpTo(const std::filesystem::path& path, std::size_t limit);
 
 // Copies `from` to `to` atomically (used to keep a damaged file before it is replaced).

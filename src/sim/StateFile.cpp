@@ -51,7 +51,7 @@ Status SaveMemory(const std::filesystem::path& file, const KeyboardMemory& memor
     const std::array<std::uint8_t, kCheckSize> trailer{
         static_cast<std::uint8_t>(check), static_cast<std::uint8_t>(check >> 8),
         static_cast<std::uint8_t>(check >> 16), static_cast<std::uint8_t>(check >> 24)};
-    return WriteFileAtomically(file, {header, memory.image.bytes, trailer});
+    return WriteFileIfChanged(file, {header, memory.image.bytes, trailer});
 }
 
 namespace {
