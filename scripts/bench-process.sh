@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Whole-process figures of a built hxtr720 on the virtual keyboard, each against its goal:
 # screenshot run beyond the start-up read's pauses, standalone --set's tail after its last report,
-# idle wake-ups of the running program and its resident memory. Usage: bench-process.sh PROGRAM
+# idle wake-ups of the running program, its resident memory and how soon it ends when asked to
+# quit. Usage: bench-process.sh PROGRAM
 # (run under a display for the window's figures as on a desktop; offscreen otherwise).
 set -euo pipefail
 program="$1"
@@ -57,8 +58,23 @@ before=$(switches)
 sleep 10
 wakeups=$(( $(switches) - before ))
 rss_kb=$(awk '/^VmRSS:/ { print $2 }' /proc/"$pid"/status)
-kill "$pid"
-wait "$pid" 2>/dev/null || true
 echo "idle wake-ups in 10 s, window shown: ${wakeups} (goal 0)"
 rss_mb=$(awk -v k="$rss_kb" 'BEGIN { printf "%.1f", k / 1024 }')
 echo "resident memory, window shown: ${rss_mb} MB (goal 38 MB, ratio $(ratio "$rss_mb" 38))"
+
+# Quit, as Exit does it, to the process's end: asked with SIGTERM, timed until it is reaped.
+quit_once() {
+  local start=$EPOCHREALTIME
+  kill "$1"
+  wait "$1" 2>/dev/null || true
+  awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%d\n", (b - a) * 1000 }'
+}
+quit_once "$pid" >"$work/quit"
+for _ in $(seq $(( runs - 1 ))); do
+  "$program" --virtual-keyboard --data-dir="$data" >/dev/null 2>&1 &
+  pid=$!
+  sleep 3
+  quit_once "$pid" >>"$work/quit"
+done
+quit_ms=$(median <"$work/quit")
+echo "quit to the process's end, window shown: ${quit_ms} ms (goal 30 ms, ratio $(ratio "$quit_ms" 30))"
