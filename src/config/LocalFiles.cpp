@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -152,10 +153,12 @@ Result<LoadOutcome> LoadKeymap(AppState& state, bool keepImage) {
         return file.error();
     LoadOutcome outcome;
     if (!file->exists) {
-        // A file that cannot be written leaves memory as it was.
-        if (Status saved = SaveKeymap(state.folders.data, state.image, KeyTable{}); !saved)
+        // A file that cannot be written leaves memory as it was. The empty table is not made on
+        // the stack: at 192 KB it would stay resident in the thread's stack for good.
+        const auto empty = std::make_unique<KeyTable>();
+        if (Status saved = SaveKeymap(state.folders.data, state.image, *empty); !saved)
             return saved.error();
-        state.keys = KeyTable{};
+        state.keys = *empty;
         // As after a load: Reset, shortcuts and the customised marks read each key's own code
         // from byte 0, and a zero there would make the key dead.
         StampDefaultKeyCodes(state.keys);
