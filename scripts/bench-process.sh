@@ -20,7 +20,7 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 # The keyboard's mandated pauses of a screenshot run, in milliseconds: the full read (384,
 # asking the game mode first included), switching the virtual keyboard's game mode off again as
 # it found it and asking whether it kept that (25; it is off after the warm-up run), and the
-# window asking the report rate and the lighting once more after the read (30).
+# read asking the report rate and the lighting once more at its end, for the window (30).
 read_pauses=$(( 384 + 25 + 30 ))
 
 # --screenshot: everything but the keyboard's pauses is overhead. Goal 120 ms.

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the tests whose code starts threads (device link, listener, connection, apply, factory
-# reset, the virtual keyboard, the hidapi backend, the fault soak) and the program with
-# ThreadSanitizer, runs the tests, then runs the program on the virtual keyboard with a command
-# sent to it over the single-instance channel. Separate from scripts/test.sh: ThreadSanitizer cannot share a build with
+# reset, the virtual keyboard, the hidapi backend, the fault soak, the window's keyboard worker)
+# and the program with ThreadSanitizer, runs the tests, then runs the program on the virtual
+# keyboard with a command sent to it over the single-instance channel. Separate from scripts/test.sh: ThreadSanitizer cannot share a build with
 # AddressSanitizer.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -13,7 +13,7 @@ targets=(device_tests link_tests apply_tests sim_tests hidapi_backend_tests hida
 build="$root/build-tsan"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHX_TSAN=ON -DHX_BUILD_TESTS=ON \
   >/dev/null
-cmake --build "$build" --target "${targets[@]}" hxtr720
+cmake --build "$build" --target "${targets[@]}" main_window_qt_tests hxtr720
 
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
 # ThreadSanitizer runs the soak several times slower; three runs of every pairing suffice
@@ -29,6 +29,17 @@ for t in "${targets[@]}"; do
     status=1
   fi
 done
+# The window's conversations on the keyboard worker (commands, Save, the re-reads when the
+# keyboard comes back) against the window's own thread; Qt's hand-overs suppressed as below.
+qt_tests="$(find "$build/tests" -type f -name main_window_qt_tests -perm -u+x | head -n1)"
+if QT_QPA_PLATFORM=offscreen TSAN_OPTIONS="$TSAN_OPTIONS:suppressions=$root/scripts/tsan-qt.supp" \
+   "$qt_tests" --gtest_brief=1 --gtest_filter='WindowCommandQtTest.*:KeyboardRereadsQtTest.*' \
+   >"$build/main_window_qt_tests.log" 2>&1; then
+  echo "main_window_qt_tests (the keyboard worker): clean"
+else
+  echo "main_window_qt_tests (the keyboard worker): FAILED, see $build/main_window_qt_tests.log"
+  status=1
+fi
 # The program: its window (offscreen) with the start-up read, the listener and the socket's
 # threads, a --set and a --show carried out by it for a second start, then the session's SIGTERM.
 work="$(mktemp -d)"

@@ -32,6 +32,7 @@
 #include "common/WindowMessages.h"
 #include "ui/main/QtConnectionEvents.h"
 #include "ui/main/TrayIcon.h"
+#include "ui/sync/KeyboardRereads.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -47,8 +48,6 @@ namespace {
 void Warn(const std::string& message) {
     Log(LogLevel::kWarning, message);
 }
-
-constexpr const char* kRereadingText = HX_TR("Reading the keyboard");
 
 void Report(const Result<LoadOutcome>& outcome) {
     if (!outcome)
@@ -78,89 +77,29 @@ struct CZadeDevuzoveApp::Parts final : HotplugHandler {
     bool startupMerged = false;
     std::unique_ptr<QtSleepWatcher> sleepWatcher;
     std::unique_ptr<QtEndOnSignal> endOnSignal;
-    // Every conversation with the keyboard after the start-up read, one at a time.
+    // The keyboard's comings and goings, read and probed on the worker in their turn.
+    std::unique_ptr<KeyboardRereads> rereads;
+    // Every conversation with the keyboard after the start-up read, one at a time; declared
+    // after (and so destroyed before) what its jobs use.
     std::unique_ptr<QtKeyboardWork> work;
-
-    // A re-read the window does on its own thread, in its turn after the conversations asked
-    // before it, so none of them runs meanwhile and none of their outcomes overwrites it.
-    void InTurn(std::function<void()> reread) {
-        KeyboardWork::Job job;
-        job.what = kRereadingText;
-        job.end = std::move(reread);
-        work->Queue(std::move(job));
-    }
+    // The event loop has ended: a conversation that ends now asks and says nothing.
+    bool ending = false;
 
     void OnArrival() override {
         // The keyboard needs a moment after it appears; wait without blocking the window.
-        QTimer::singleShot(kArrivalSettle, window.get(), [this] {
-            InTurn([this] {
-                const bool wasOpen = link->DeviceOpen();
-                const Reread before = BeforeReread(*state);
-                const int notices = connection->OnArrival();
-                if (!wasOpen && link->DeviceOpen() && connection->lastArrivalRead())
-                    window->OnKeyboardReread(before);
-                for (int i = 0; i < notices; ++i)
-                    events->PostSettingsRead(SettingsRead::kFullRead);
-            });
-        });
+        QTimer::singleShot(kArrivalSettle, window.get(),
+                           [this] { work->Queue(rereads->Arrival()); });
     }
     // After a resume the keyboard is read again: it may have been set up elsewhere meanwhile.
-    // The read runs on the worker into a copy of the state, which replaces the state after it.
     void OnResume() {
-        QTimer::singleShot(kArrivalSettle, window.get(), [this] { work->Queue(ResumeRead()); });
+        QTimer::singleShot(kArrivalSettle, window.get(),
+                           [this] { work->Queue(rereads->Resume()); });
     }
-    KeyboardWork::Job ResumeRead() {
-        struct Run {
-            std::optional<Reread> before;
-            std::unique_ptr<AppState> copy;
-            Status read = Status::Ok();
-        };
-        auto run = std::make_shared<Run>();
-        KeyboardWork::Job job;
-        job.what = kRereadingText;
-        job.begin = [this, run] {
-            if (!link->DeviceOpen())
-                return;
-            run->before = BeforeReread(*state);
-            run->copy = std::make_unique<AppState>(*state);
-        };
-        job.work = [this, run] {
-            if (run->copy)
-                run->read = connection->RereadAfterResume(*run->copy);
-        };
-        job.end = [this, run] {
-            if (!run->copy)
-                return;
-            *state = std::move(*run->copy);
-            if (!run->read) {
-                Warn("re-reading the keyboard after resume: " + run->read.error().message);
-                // Said in the window as a failed start-up read is; Save waits for a read.
-                events->PostSettingsRead(SettingsRead::kFullRead);
-                return;
-            }
-            window->OnKeyboardReread(*run->before);
-            events->PostSettingsRead(SettingsRead::kRefresh);
-        };
-        return job;
-    }
-    void OnRemoval() override { connection->OnRemoval(); }
+    // Queued at once, so an arrival that follows is handled after it.
+    void OnRemoval() override { work->Queue(rereads->Removal()); }
     // The not-read notice was clicked: the keyboard is opened and read now, as at its arrival,
     // and compared with what this program last knew of it.
-    void RetryRead() {
-        InTurn([this] { ReadAgain(); });
-    }
-    void ReadAgain() {
-        const Reread before = BeforeReread(*state);
-        const int notices = connection->OnArrival();
-        if (!link->DeviceOpen()) {
-            ui.ShowMessage(kNoKeyboardText, kWarningCaption, MessageButtons::kOk);
-            return;
-        }
-        if (connection->lastArrivalRead() && state->keyboardRead)
-            window->OnKeyboardReread(before);
-        for (int i = 0; i < notices; ++i)
-            events->PostSettingsRead(SettingsRead::kFullRead);
-    }
+    void RetryRead() { work->Queue(rereads->Retry()); }
 };
 
 CZadeDevuzoveApp::CZadeDevuzoveApp(Options options, Folders folders)
@@ -171,6 +110,7 @@ CZadeDevuzoveApp::CZadeDevuzoveApp(Options options, Folders folders)
 
 CZadeDevuzoveApp::~CZadeDevuzoveApp() {
     Parts& p = *parts_;
+    p.ending = true;
     if (p.work)
         p.work->Finish();
     if (p.tray)
@@ -308,6 +248,7 @@ int CZadeDevuzoveApp::Run() {
     // A conversation under way ends at its own pace (the keyboard left consistent) and its
     // outcome is taken before keymap.bin is written below; commands still waiting are refused.
     parts_->window->controller().Ending();
+    parts_->ending = true;
     parts_->work->Finish();
     // However the program ends (close region, tray Exit, a signal), keymap.bin holds what the
     // keyboard was last known to hold, so the next start asks only about real changes.
@@ -340,6 +281,13 @@ void CZadeDevuzoveApp::BuildWindow() {
     p.work = std::make_unique<QtKeyboardWork>(
         [&p](const std::string& what) { p.window->SetBusy(what); });
     p.window->SetKeyboardWork(*p.work);
+    p.rereads = std::make_unique<KeyboardRereads>(
+        *p.connection, *p.link, *state_,
+        RereadHooks{
+            [&p](const Reread& before) { p.window->OnKeyboardReread(before); },
+            [&p](SettingsRead kind) { p.events->PostSettingsRead(kind); },
+            [&p] { p.ui.ShowMessage(kNoKeyboardText, kWarningCaption, MessageButtons::kOk); },
+            [&p] { return p.ending; }});
     p.events->SetWindow(p.window.get());
     state_->expectedVersion = ReadVersionFile(state_->folders.resources);
 }

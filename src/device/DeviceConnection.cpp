@@ -59,13 +59,21 @@ void DeviceConnection::StartStartupRead() {
         {
             DeviceLink::Session session = link_.Begin();
             read.status = ReadEverything(session, read.image, read.firmware);
+            if (read.status)
+                read.status = ReadRateAndLightingAgain(session, read.image, read.firmware);
         }
         events_.PostStartupRead(std::move(read));
     });
 }
 
 int DeviceConnection::OnArrival() {
-    int notices = 0;
+    std::optional<Status> read;
+    if (OpenOnArrival(state_.keyboardRead))
+        read = ReadOnArrival(state_);
+    return ListenAfterArrival(read);
+}
+
+bool DeviceConnection::OpenOnArrival(const Status& lastRead) {
     bool reopened = false;
     if (!link_.DeviceOpen()) {
         lastOpen_ = link_.OpenDeviceHandle();
@@ -73,13 +81,24 @@ int DeviceConnection::OnArrival() {
     }
     // A keyboard whose last read failed is read again at any arrival, as the one that just
     // appeared may be it coming back.
-    if (reopened || (link_.DeviceOpen() && !state_.keyboardRead)) {
-        StartupRead read{Status::Ok(), state_.image, state_.firmwareVersion};
-        {
-            DeviceLink::Session session = link_.Begin();
-            read.status = ReadAfterArrival(session, read.image, read.firmware);
-        }
-        lastArrivalRead_ = MergeStartupRead(read, state_);
+    return reopened || (link_.DeviceOpen() && !lastRead);
+}
+
+Status DeviceConnection::ReadOnArrival(AppState& into) {
+    StartupRead read{Status::Ok(), into.image, into.firmwareVersion};
+    {
+        DeviceLink::Session session = link_.Begin();
+        read.status = ReadAfterArrival(session, read.image, read.firmware);
+        if (read.status)
+            read.status = ReadRateAndLightingAgain(session, read.image, read.firmware);
+    }
+    return MergeStartupRead(read, into);
+}
+
+int DeviceConnection::ListenAfterArrival(const std::optional<Status>& read) {
+    int notices = 0;
+    if (read) {
+        lastArrivalRead_ = *read;
         ++notices;
     }
     if (!link_.NotifyOpen()) {

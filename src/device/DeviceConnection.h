@@ -6,6 +6,7 @@
 #include "device/Listener.h"
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 namespace hx {
@@ -15,7 +16,9 @@ namespace hx {
 inline constexpr std::chrono::milliseconds kArrivalSettle{2000};
 
 // Keeps the program and the keyboard in step: the start-up read, the listener, hot-plug.
-// Everything here runs on the main thread except the two worker threads it owns.
+// Everything here runs on the main thread except the two worker threads it owns, and what a host
+// hands its keyboard worker one conversation at a time: ReadOnArrival, RereadAfterResume(into)
+// and OnRemoval.
 class DeviceConnection {
 public:
     DeviceConnection(DeviceLink& link, AppState& state, ConnectionEvents& events);
@@ -32,6 +35,17 @@ public:
     // full-read notices the window must handle (0, 1 or 2), as a reconnection of both handles
     // announces itself twice; a failed re-read is announced once.
     int OnArrival();
+    // OnArrival in its three steps, for a host that reads on another thread. First, on the
+    // thread that owns this object: reopens the command handle when it is closed; true when the
+    // keyboard is to be read (just reopened, or open while `lastRead`, its last read, failed).
+    bool OpenOnArrival(const Status& lastRead);
+    // Then on any thread: reads the keyboard into
+    // `into` (a copy of the state), merged as a start-up read is; returns how the read went. It
+    // touches nothing else of this object's, so the window may keep reading the state meanwhile.
+    Status ReadOnArrival(AppState& into);
+    // Last, on the owning thread again: opens the notify handle and starts the listener; `read`
+    // is how the read went, when there was one. Returns the notices, as OnArrival does.
+    int ListenAfterArrival(const std::optional<Status>& read);
     // The computer woke from suspend: the keyboard may have been set up elsewhere meanwhile, so
     // its settings are read again into the live image (take BeforeReread first; the window's
     // drift question compares the two). A read that fails on a keyboard that was reset while

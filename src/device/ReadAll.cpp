@@ -156,4 +156,11 @@ Status ReadAfterArrival(DeviceLink::Session& s, DeviceImage& image, FirmwareVers
         image, firmware);
 }
 
+Status ReadRateAndLightingAgain(DeviceLink::Session& s, DeviceImage& image,
+                                FirmwareVersion& firmware) {
+    if (Status r = s.Read(GET_REPORT_RATE, image, firmware); !r)
+        return r;
+    return s.Read(GET_LIGHTING, image, firmware);
+}
+
 } // namespace hx

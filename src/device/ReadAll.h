@@ -19,6 +19,11 @@ Status ReadAllSettings(DeviceLink::Session& session, DeviceImage& image);
 Status ReadAfterArrival(DeviceLink::Session& session, DeviceImage& image,
                         FirmwareVersion& firmware);
 
+// What every full read the window is shown ends with: the report rate, then the lighting, asked
+// once more. Part of the read, on the thread that reads, so the window only merges what it gets.
+Status ReadRateAndLightingAgain(DeviceLink::Session& session, DeviceImage& image,
+                                FirmwareVersion& firmware);
+
 // SET_GAME_MODE with 1, which every full read and a factory reset begin with.
 FeatureReport GameModeOnReport();
 

@@ -112,6 +112,44 @@ TEST(Connection, AFailedStartupReadIsNotMerged) {
     }
 }
 
+// The start-up read ends by asking the report rate and the lighting once more, on its own
+// thread before it is handed over; the keyboard failing them fails the read as a whole.
+TEST(Connection, TheStartupReadEndsWithTheRateAndLightingAskedAgain) {
+    std::size_t transfers = 0;
+    {
+        test::LinkedKeyboard k;
+        DeviceConnection connection(k.link, *k.state, k.events);
+        ASSERT_TRUE(connection.Connect());
+        ASSERT_TRUE(Eventually([&] { return !k.events.Reads().empty(); }));
+        connection.Shutdown();
+        ASSERT_TRUE(k.events.Reads()[0].status) << k.events.Reads()[0].status.error().message;
+        std::vector<std::string> sets;
+        for (const std::string& line : k.conversation.Lines()) {
+            transfers += line.rfind("PAUSE", 0) != 0;
+            if (line.rfind("SET", 0) == 0)
+                sets.push_back(line);
+        }
+        ASSERT_GE(sets.size(), 2u);
+        EXPECT_EQ(sets[sets.size() - 2], test::SetLine({GET_REPORT_RATE}));
+        EXPECT_EQ(sets.back(), test::SetLine({GET_LIGHTING}));
+    }
+    const struct {
+        std::size_t fromEnd;
+        const char* names;
+    } cases[] = {{4, "GET_REPORT_RATE"}, {1, "GET_LIGHTING"}};
+    for (const auto& c : cases) {
+        test::LinkedKeyboard k;
+        k.keyboard.SetFaults({.failTransfers = true, .afterTransfers = transfers - c.fromEnd});
+        DeviceConnection connection(k.link, *k.state, k.events);
+        ASSERT_TRUE(connection.Connect());
+        ASSERT_TRUE(Eventually([&] { return !k.events.Reads().empty(); }));
+        connection.Shutdown();
+        const Status read = k.events.Reads()[0].status;
+        ASSERT_FALSE(read) << c.names;
+        EXPECT_NE(read.error().message.find(c.names), std::string::npos) << read.error().message;
+    }
+}
+
 // After a failed read any arrival reads again, handles open or not; a failed re-read is kept
 // out of the image like a failed start-up read.
 TEST(Connection, ArrivalReadsAgainUntilARereadSucceeds) {

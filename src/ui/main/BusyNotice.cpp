@@ -11,9 +11,11 @@ namespace {
 
 constexpr Colour kBusyFill = 0x1F4A7A;
 
+// The help window's rows too: the controller refuses the one that would start the updater.
 constexpr int kHitsWhileBusy[] = {
-    kHitHelp,       kHitHide,           kHitClose,      kHitLogo,        kHitLightingHeader,
-    kHitGameHeader, kHitResponseHeader, kHitRateHeader, kHitPendingPill,
+    kHitHelp,           kHitHide,       kHitClose,          kHitLogo,
+    kHitLightingHeader, kHitGameHeader, kHitResponseHeader, kHitRateHeader,
+    kHitPendingPill,    kHitHelpHome,   kHitHelpUpdate,
 };
 
 } // namespace

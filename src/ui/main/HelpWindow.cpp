@@ -30,20 +30,37 @@ void PaintHelpWindow(Canvas& canvas) {
     canvas.DrawLabel("Ver: 1.0", 850, 75, kLabelHeight, kLabelColour);
 }
 
+namespace {
+
+constexpr int kHomeRow = 0;
+constexpr int kUpdaterRow = 1;
+
+int RowAt(int x, int y) {
+    return kArea.Contains(x, y) ? (y - kArea.top) / kRowHeight : -1;
+}
+
+// A version that cannot be right says nothing about being older than the updater's.
+bool UpdaterOffered(const AppState& state) {
+    return CheckFirmwareVersion(state.firmwareVersion) && state.firmwareVersion.major() >= 1 &&
+           state.expectedVersion.major > 1 && FindUpdater(state.folders.resources);
+}
+
+} // namespace
+
+bool StartsUpdater(int x, int y, const AppState& state) {
+    return RowAt(x, y) == kUpdaterRow && UpdaterOffered(state);
+}
+
 void HelpWindowClick(int x, int y, MainWindowState& window, const AppState& state, UiServices& ui,
                      Shell& shell) {
     window.helpVisible = false;
-    if (!kArea.Contains(x, y))
-        return;
-    switch ((y - kArea.top) / kRowHeight) {
-    case 0:
+    switch (RowAt(x, y)) {
+    case kHomeRow:
         if (Status opened = shell.OpenUrl(kHomePageUrl); !opened)
             Log(LogLevel::kError, WithContext(opened.error(), "opening the home page").message);
         break;
-    case 1:
-        // A version that cannot be right says nothing about being older than the updater's.
-        if (CheckFirmwareVersion(state.firmwareVersion) && state.firmwareVersion.major() >= 1 &&
-            state.expectedVersion.major > 1 && FindUpdater(state.folders.resources))
+    case kUpdaterRow:
+        if (UpdaterOffered(state))
             LaunchUpdater(state.folders.resources, ui, shell);
         else
             ui.ShowMessage(UpdatesText(state.folders.resources), kUpdatesCaption,

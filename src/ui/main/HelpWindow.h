@@ -24,6 +24,9 @@ std::string UpdatesText(const std::filesystem::path& resourceDir);
 // Drawn over the main window's top-right corner while it is visible.
 void PaintHelpWindow(Canvas& canvas);
 
+// Whether a click at (x, y), the help window shown, would start the firmware updater.
+bool StartsUpdater(int x, int y, const AppState& state);
+
 // Any click closes the help window; row 0 opens the home page, row 1 starts the updater when
 // the versions allow it and it is installed, and otherwise says where updates come from.
 void HelpWindowClick(int x, int y, MainWindowState& window, const AppState& state, UiServices& ui,

@@ -155,7 +155,7 @@ MainWindowEffects MainWindowController::LeftButtonUp(int x, int y) {
     } else if (window_.responseListOpen) {
         ResponseListClick(x, y, window_, state_.image);
     } else if (window_.helpVisible) {
-        HelpWindowClick(x, y, window_, state_, ui_, shell_);
+        HelpClick(x, y, effects);
     } else {
         const int hit = HitTest(x, y, window_, EffectMode());
         Dispatch(hit, effects);
@@ -180,18 +180,28 @@ void MainWindowController::NotReadClick(int x, int y, MainWindowEffects& effects
         return;
     }
     if (window_.helpVisible) {
-        HelpWindowClick(x, y, window_, state_, ui_, shell_);
+        HelpClick(x, y, effects);
         return;
     }
     if (const int hit = HitTest(x, y, window_, EffectMode()); WorksWithoutARead(hit))
         Dispatch(hit, effects);
 }
 
+void MainWindowController::HelpClick(int x, int y, MainWindowEffects& effects) {
+    // The updater talks to the keyboard: not while a conversation holds it. Refused as an edit
+    // is, the help window staying open.
+    if (!busy_.empty() && StartsUpdater(x, y, state_)) {
+        effects.refusedBusy = true;
+        return;
+    }
+    HelpWindowClick(x, y, window_, state_, ui_, shell_);
+}
+
 void MainWindowController::BusyClick(int x, int y, MainWindowEffects& effects) {
     window_.effectListOpen = window_.responseListOpen = false;
     // The help window edits nothing: its links and its closing still work.
     if (window_.helpVisible) {
-        HelpWindowClick(x, y, window_, state_, ui_, shell_);
+        HelpClick(x, y, effects);
         return;
     }
     const int hit = HitTest(x, y, window_, EffectMode());
@@ -485,20 +495,11 @@ MainWindowEffects MainWindowController::RequestEnd() {
 
 MainWindowEffects MainWindowController::OnSettingsRead(SettingsRead kind,
                                                        const StartupRead* startupRead) {
-    // A failed read is kept in keyboardRead and said below.
+    // A failed read is kept in keyboardRead and said below. The read asked the report rate and
+    // the lighting once more on its own thread; the window asks the keyboard nothing here, so a
+    // refresh never puts the keyboard's values over a profile just loaded.
     if (startupRead)
         MergeStartupRead(*startupRead, state_).ok();
-    // Only after a real read does the keyboard's word count; a refresh asking it would put the
-    // keyboard's report rate over a profile just loaded.
-    if (kind == SettingsRead::kFullRead && link_.DeviceOpen() && state_.keyboardRead) {
-        DeviceLink::Session session = link_.Begin();
-        Status read = session.Read(GET_REPORT_RATE, state_.image, state_.firmwareVersion);
-        if (read)
-            read = session.Read(GET_LIGHTING, state_.image, state_.firmwareVersion);
-        if (!read)
-            state_.keyboardRead = read;
-        ReplaceBadFields(state_.image);
-    }
     MainWindowEffects effects;
     // The start-up read against what keymap.bin held from the last run: asked after the
     // keyboard's reads, so sending ours again is not overwritten by them; the Save it asks for

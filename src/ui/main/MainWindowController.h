@@ -104,8 +104,8 @@ public:
     void OnSliderMoveEnded();
 
     // WM_SETTINGS_READ. A full read (with what the start-up read returned, when it is that
-    // one) takes the keyboard's report rate and lighting and offers a firmware update; a refresh
-    // only shows what the image holds, a profile just loaded or unsaved edits alike.
+    // one: merged here) is shown and offers a firmware update; a refresh only shows what the
+    // image holds, a profile just loaded or unsaved edits alike. Neither talks to the keyboard.
     MainWindowEffects OnSettingsRead(SettingsRead kind, const StartupRead* startupRead = nullptr);
     // WM_DEVICE_KEY: the keyboard reported a launch key.
     void OnDeviceKey(std::uint8_t code);
@@ -150,6 +150,8 @@ private:
     void Dispatch(int hit, MainWindowEffects& effects);
     // A click while the keyboard is not read: its notice reads it again; edits are refused.
     void NotReadClick(int x, int y, MainWindowEffects& effects);
+    // A click while the help window is shown.
+    void HelpClick(int x, int y, MainWindowEffects& effects);
     // A click while the keyboard is busy: what edits nothing still works, the rest is refused.
     void BusyClick(int x, int y, MainWindowEffects& effects);
     void PaintFocus(Canvas& canvas) const;

@@ -200,8 +200,9 @@ void MainWindowController::Activate(MainWindowEffects& effects) {
     }
     if (focus.code == kHitHelpHome || focus.code == kHitHelpUpdate) {
         const HotRect r = RegionOf(focus.code, ComputePanelLayout(window_));
-        HelpWindowClick(r.left + 1, r.top + 1, window_, state_, ui_, shell_);
-        MoveFocus({FocusKind::kRegion, kHitHelp}, effects);
+        HelpClick(r.left + 1, r.top + 1, effects);
+        if (!effects.refusedBusy)
+            MoveFocus({FocusKind::kRegion, kHitHelp}, effects);
         return;
     }
     Dispatch(focus.code, effects);

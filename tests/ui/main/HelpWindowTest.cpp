@@ -61,6 +61,8 @@ TEST_F(HelpWindowTest, UpdaterRowStartsTheUpdaterOrSaysWhereUpdatesComeFrom) {
         state->firmwareVersion.bytes = {c.keyboardMajor, 0, 0, 0};
         state->expectedVersion = {c.expectedMajor, 0};
         window.helpVisible = true;
+        EXPECT_EQ(StartsUpdater(900, 60, *state), c.starts) << c.name;
+        EXPECT_FALSE(StartsUpdater(900, 30, *state)) << c.name;
         Click(900, 60);
         EXPECT_EQ(!shell.started.empty(), c.starts) << c.name;
         EXPECT_FALSE(window.helpVisible) << c.name;

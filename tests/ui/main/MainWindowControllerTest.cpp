@@ -413,9 +413,12 @@ TEST_F(MainWindowControllerTest, RefreshShowsTheImageAndAsksTheKeyboardNothing) 
     EXPECT_EQ(KeymapFile()[image::kReportRate.offset], rate)
         << "keymap.bin keeps what the keyboard holds, never an edit not sent";
 
-    // A full read takes the keyboard's word again.
-    controller.OnSettingsRead(SettingsRead::kFullRead);
+    // A full read brings the keyboard's word with it; the window itself asks nothing.
+    StartupRead read = ReadTheKeyboard();
+    k.conversation.Clear();
+    controller.OnSettingsRead(SettingsRead::kFullRead, &read);
     EXPECT_EQ(k.state->image.at(image::kReportRate), rate);
+    EXPECT_TRUE(k.conversation.Lines().empty()) << k.conversation.Lines().front();
 }
 
 // The reports sent: SET lines of write commands in full, data reports counted by their
@@ -701,7 +704,22 @@ TEST_F(MainWindowControllerTest, WhileTheKeyboardIsBusyEditsSavesAndResetsAreRef
              host.Apply(controller.FocusOn({FocusKind::kRegion, kHitSpeedRow}));
              Key(NavKey::kRight);
          }},
+        // The updater talks to the keyboard itself.
+        {"the help window's updater",
+         [&] {
+             controller.windowState().helpVisible = true;
+             ClickAt(900, 60);
+         }},
+        {"Space on the help window's updater",
+         [&] {
+             controller.windowState().helpVisible = true;
+             host.Apply(controller.FocusOn({FocusKind::kRegion, kHitHelpUpdate}));
+             Key(NavKey::kActivate);
+         }},
     };
+    // A keyboard the installed updater would be offered for.
+    test::WriteAll(dir / "HXTR-720_Update", {0});
+    k.state->expectedVersion = {2, 0};
     k.conversation.Clear();
     for (const Attempt& attempt : refused) {
         host.calls.clear();
@@ -711,8 +729,14 @@ TEST_F(MainWindowControllerTest, WhileTheKeyboardIsBusyEditsSavesAndResetsAreRef
     }
     EXPECT_TRUE(ui.shown.empty()) << "no box: " << ui.shown.front().text;
     EXPECT_TRUE(k.conversation.Lines().empty()) << "nothing reached the keyboard";
+    EXPECT_TRUE(shell.started.empty()) << "the updater was started";
+    EXPECT_TRUE(controller.windowState().helpVisible) << "a refused row leaves the help shown";
+    host.Apply(controller.FocusOn({FocusKind::kRegion, kHitHelpHome}));
+    Key(NavKey::kActivate);
+    EXPECT_EQ(shell.urls, std::vector<std::string>{kHomePageUrl}) << "the home page still opens";
 
     host.calls.clear();
+    controller.windowState().helpVisible = false;
     ClickAt(Region(kHitHelp));
     EXPECT_TRUE(controller.windowState().helpVisible) << "help still opens";
     ClickAt(Region(kHitHelp));
@@ -720,6 +744,9 @@ TEST_F(MainWindowControllerTest, WhileTheKeyboardIsBusyEditsSavesAndResetsAreRef
     EXPECT_EQ(host.calls, std::vector<std::string>{"hide"});
 
     controller.SetBusy("");
+    controller.windowState().helpVisible = true;
+    ClickAt(900, 60);
+    EXPECT_EQ(shell.started.size(), 1u) << "the updater starts once the keyboard is free";
     EXPECT_EQ(controller.sync().PendingCount(), 1u);
     ClickAt(Region(kHitSave));
     EXPECT_EQ(k.keyboard.Memory().image.at(image::kLightingSettings, image::kLightingSpeed),
