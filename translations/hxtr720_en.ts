@@ -1181,24 +1181,12 @@ and unplug and replug the keyboard.</translation>
         <translation>HXTR-720 keyboard (04d9:a1dd), %1</translation>
     </message>
     <message>
-        <source>  firmware %1.%2</source>
-        <translation>  firmware %1.%2</translation>
-    </message>
-    <message>
-        <source>  firmware unknown (the keyboard did not answer)</source>
-        <translation>  firmware unknown (the keyboard did not answer)</translation>
-    </message>
-    <message>
         <source>may open</source>
         <translation>may open</translation>
     </message>
     <message>
         <source>cannot open: %1</source>
         <translation>cannot open: %1</translation>
-    </message>
-    <message>
-        <source>  %1  %2  (used by the program)  %3</source>
-        <translation>  %1  %2  (used by the program)  %3</translation>
     </message>
     <message>
         <source>the keyboard has the settings, but %1</source>
@@ -1523,6 +1511,18 @@ and unplug and replug the keyboard.</translation>
     <message>
         <source>The changes were sent, but reading them back failed; press Save to send the parts that could not be checked again.</source>
         <translation>The changes were sent, but reading them back failed; press Save to send the parts that could not be checked again.</translation>
+    </message>
+    <message>
+        <source>firmware %1.%2</source>
+        <translation>firmware %1.%2</translation>
+    </message>
+    <message>
+        <source>firmware unknown (the keyboard did not answer)</source>
+        <translation>firmware unknown (the keyboard did not answer)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (used by the program)  %3</source>
+        <translation>%1  %2  (used by the program)  %3</translation>
     </message>
 </context>
 </TS>

@@ -130,11 +130,11 @@ CommandReply List(RunContext& c) {
         FirmwareVersion firmware;
         DeviceImage scratch;
         DeviceLink::Session session = c.link.Begin();
-        if (session.Read(GET_FIRMWARE_VERSION, scratch, firmware))
-            out += SayWith(c.words, HX_TR("  firmware %1.%2"),
-                           {std::to_string(firmware.major()), std::to_string(firmware.minor())});
-        else
-            out += Say(c.words, HX_TR("  firmware unknown (the keyboard did not answer)"));
+        out += "  ";
+        out += session.Read(GET_FIRMWARE_VERSION, scratch, firmware)
+                   ? SayWith(c.words, HX_TR("firmware %1.%2"),
+                             {std::to_string(firmware.major()), std::to_string(firmware.minor())})
+                   : Say(c.words, HX_TR("firmware unknown (the keyboard did not answer)"));
         out += "\n";
     }
     std::optional<Error> refused;
@@ -147,9 +147,10 @@ CommandReply List(RunContext& c) {
         const std::string opens =
             handle ? Say(c.words, HX_TR("may open"))
                    : SayWith(c.words, HX_TR("cannot open: %1"), {handle.error().message});
-        out += used ? SayWith(c.words, HX_TR("  %1  %2  (used by the program)  %3"),
+        out += "  ";
+        out += used ? SayWith(c.words, HX_TR("%1  %2  (used by the program)  %3"),
                               {info.path, info.matchKey, opens})
-                    : "  " + info.path + "  " + info.matchKey + "  " + opens;
+                    : info.path + "  " + info.matchKey + "  " + opens;
         out += "\n";
         if (used && !handle && handle.error().kind == ErrorKind::kNotPermitted && !refused)
             refused = handle.error();
