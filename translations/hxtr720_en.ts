@@ -1002,5 +1002,527 @@
         <source>Resetting the keyboard to its factory settings</source>
         <translation>Resetting the keyboard to its factory settings</translation>
     </message>
+    <message>
+        <source>option %1 needs a non-empty value after &apos;=&apos;</source>
+        <translation>option %1 needs a non-empty value after &apos;=&apos;</translation>
+    </message>
+    <message>
+        <source>%1 (try --help)</source>
+        <translation>%1 (try --help)</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos; (try --help)</source>
+        <translation>unexpected argument &apos;%1&apos; (try --help)</translation>
+    </message>
+    <message>
+        <source>option --%1 needs a non-empty value</source>
+        <translation>option --%1 needs a non-empty value</translation>
+    </message>
+    <message>
+        <source>no command given (try --help)</source>
+        <translation>no command given (try --help)</translation>
+    </message>
+    <message>
+        <source>the running program is still starting; try again</source>
+        <translation>the running program is still starting; try again</translation>
+    </message>
+    <message>
+        <source>the program&apos;s window has a dialog open; close it and try again</source>
+        <translation>the program&apos;s window has a dialog open; close it and try again</translation>
+    </message>
+    <message>
+        <source>virtual keyboard, memory in %1</source>
+        <translation>virtual keyboard, memory in %1</translation>
+    </message>
+    <message>
+        <source>--language: no texts in &apos;%1&apos; (there are %2)</source>
+        <translation>--language: no texts in &apos;%1&apos; (there are %2)</translation>
+    </message>
+    <message>
+        <source>
+Commands (one at a time; without one the window starts): when the program is
+already running for this user, with or without a display, the running program
+carries the command out and its window shows the result; otherwise the keyboard is
+opened directly, without a window or display.
+</source>
+        <translation>
+Commands (one at a time; without one the window starts): when the program is
+already running for this user, with or without a display, the running program
+carries the command out and its window shows the result; otherwise the keyboard is
+opened directly, without a window or display.
+</translation>
+    </message>
+    <message>
+        <source>
+Settings for --set FIELD=VALUE, checked against what the window allows:
+</source>
+        <translation>
+Settings for --set FIELD=VALUE, checked against what the window allows:
+</translation>
+    </message>
+    <message>
+        <source>effects:</source>
+        <translation>effects:</translation>
+    </message>
+    <message>
+        <source>
+Exit status: 0 done, 1 failed (the reason is printed: timed out, not confirmed,
+a file error), 2 bad command line or value, 3 no keyboard found, 4 keyboard found
+but this user may not open it, 5 sent and confirmed but the keyboard does not hold
+all of it, or reading it back failed (the parts are named).
+</source>
+        <translation>
+Exit status: 0 done, 1 failed (the reason is printed: timed out, not confirmed,
+a file error), 2 bad command line or value, 3 no keyboard found, 4 keyboard found
+but this user may not open it, 5 sent and confirmed but the keyboard does not hold
+all of it, or reading it back failed (the parts are named).
+</translation>
+    </message>
+    <message>
+        <source>The keyboard is connected, but this user may not open it (%1).
+The udev rule %2 gives access to it. Install it with
+  sudo cmake --install &lt;build folder&gt;   (puts it in %3)
+or copy dist/%2 to /etc/udev/rules.d/, then run
+  sudo udevadm control --reload
+and unplug and replug the keyboard.</source>
+        <translation>The keyboard is connected, but this user may not open it (%1).
+The udev rule %2 gives access to it. Install it with
+  sudo cmake --install &lt;build folder&gt;   (puts it in %3)
+or copy dist/%2 to /etc/udev/rules.d/, then run
+  sudo udevadm control --reload
+and unplug and replug the keyboard.</translation>
+    </message>
+    <message>
+        <source>The keyboard is connected but may not be opened. Install the udev rule %1 (see the program&apos;s window), run &apos;sudo udevadm control --reload&apos; and replug the keyboard.</source>
+        <translation>The keyboard is connected but may not be opened. Install the udev rule %1 (see the program&apos;s window), run &apos;sudo udevadm control --reload&apos; and replug the keyboard.</translation>
+    </message>
+    <message>
+        <source>a command goes without window options</source>
+        <translation>a command goes without window options</translation>
+    </message>
+    <message>
+        <source>no window system to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set; -platform offscreen runs without one)</source>
+        <translation>no window system to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set; -platform offscreen runs without one)</translation>
+    </message>
+    <message>
+        <source>already running for this user (data folder %1); left as it is</source>
+        <translation>already running for this user (data folder %1); left as it is</translation>
+    </message>
+    <message>
+        <source>already running for this user (data folder %1); its window was shown instead</source>
+        <translation>already running for this user (data folder %1); its window was shown instead</translation>
+    </message>
+    <message>
+        <source>--json goes with --show</source>
+        <translation>--json goes with --show</translation>
+    </message>
+    <message>
+        <source>--yes goes with --factory-reset</source>
+        <translation>--yes goes with --factory-reset</translation>
+    </message>
+    <message>
+        <source>give one command at a time (--list, --show, --load-profile, --save-profile, --set or --factory-reset)</source>
+        <translation>give one command at a time (--list, --show, --load-profile, --save-profile, --set or --factory-reset)</translation>
+    </message>
+    <message>
+        <source>--factory-reset erases every setting, key assignment and macro on the keyboard; add --yes to confirm</source>
+        <translation>--factory-reset erases every setting, key assignment and macro on the keyboard; add --yes to confirm</translation>
+    </message>
+    <message>
+        <source>--%1 needs a profile name</source>
+        <translation>--%1 needs a profile name</translation>
+    </message>
+    <message>
+        <source>no keyboard found</source>
+        <translation>no keyboard found</translation>
+    </message>
+    <message>
+        <source>cannot read the keyboard: %1</source>
+        <translation>cannot read the keyboard: %1</translation>
+    </message>
+    <message>
+        <source>the keyboard has not been read completely, so nothing was sent; unplug it and plug it in again</source>
+        <translation>the keyboard has not been read completely, so nothing was sent; unplug it and plug it in again</translation>
+    </message>
+    <message>
+        <source>the keyboard did not confirm %1 in time; what was sent before it stays on the keyboard</source>
+        <translation>the keyboard did not confirm %1 in time; what was sent before it stays on the keyboard</translation>
+    </message>
+    <message>
+        <source>cannot send %1</source>
+        <translation>cannot send %1</translation>
+    </message>
+    <message>
+        <source>cannot send %1: %2</source>
+        <translation>cannot send %1: %2</translation>
+    </message>
+    <message>
+        <source>%1; nothing was sent</source>
+        <translation>%1; nothing was sent</translation>
+    </message>
+    <message>
+        <source>unexpected apply result</source>
+        <translation>unexpected apply result</translation>
+    </message>
+    <message>
+        <source>%1: the keyboard already had it; nothing was sent</source>
+        <translation>%1: the keyboard already had it; nothing was sent</translation>
+    </message>
+    <message>
+        <source>%1: sent to the keyboard; reading it back shows the keyboard holds it</source>
+        <translation>%1: sent to the keyboard; reading it back shows the keyboard holds it</translation>
+    </message>
+    <message>
+        <source>HXTR-720 keyboard (04d9:a1dd)</source>
+        <translation>HXTR-720 keyboard (04d9:a1dd)</translation>
+    </message>
+    <message>
+        <source>HXTR-720 keyboard (04d9:a1dd), %1</source>
+        <translation>HXTR-720 keyboard (04d9:a1dd), %1</translation>
+    </message>
+    <message>
+        <source>may open</source>
+        <translation>may open</translation>
+    </message>
+    <message>
+        <source>cannot open: %1</source>
+        <translation>cannot open: %1</translation>
+    </message>
+    <message>
+        <source>the keyboard has the settings, but %1</source>
+        <translation>the keyboard has the settings, but %1</translation>
+    </message>
+    <message>
+        <source>no profile &quot;%1&quot; in %2 (profiles: %3)</source>
+        <translation>no profile &quot;%1&quot; in %2 (profiles: %3)</translation>
+    </message>
+    <message>
+        <source>profile &quot;%1&quot;</source>
+        <translation>profile &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the keyboard has the profile, but %1</source>
+        <translation>the keyboard has the profile, but %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is already in the profile folder and is not one of its listed profiles; nothing was saved</source>
+        <translation>&quot;%1&quot; is already in the profile folder and is not one of its listed profiles; nothing was saved</translation>
+    </message>
+    <message>
+        <source>there are already %1 profiles (%2); save into one of them or delete one</source>
+        <translation>there are already %1 profiles (%2); save into one of them or delete one</translation>
+    </message>
+    <message>
+        <source>saved the keyboard&apos;s settings into profile &quot;%1&quot; (%2)</source>
+        <translation>saved the keyboard&apos;s settings into profile &quot;%1&quot; (%2)</translation>
+    </message>
+    <message>
+        <source>factory reset failed: %1</source>
+        <translation>factory reset failed: %1</translation>
+    </message>
+    <message>
+        <source>the keyboard was reset, but %1</source>
+        <translation>the keyboard was reset, but %1</translation>
+    </message>
+    <message>
+        <source>the keyboard is back to its factory settings</source>
+        <translation>the keyboard is back to its factory settings</translation>
+    </message>
+    <message>
+        <source>unknown command</source>
+        <translation>unknown command</translation>
+    </message>
+    <message>
+        <source>open sound %1</source>
+        <translation>open sound %1</translation>
+    </message>
+    <message>
+        <source>open sound (no path stored in keymap.bin)</source>
+        <translation>open sound (no path stored in keymap.bin)</translation>
+    </message>
+    <message>
+        <source>open program %1</source>
+        <translation>open program %1</translation>
+    </message>
+    <message>
+        <source>open program (no path stored in keymap.bin)</source>
+        <translation>open program (no path stored in keymap.bin)</translation>
+    </message>
+    <message>
+        <source>open file %1</source>
+        <translation>open file %1</translation>
+    </message>
+    <message>
+        <source>open file (no path stored in keymap.bin)</source>
+        <translation>open file (no path stored in keymap.bin)</translation>
+    </message>
+    <message>
+        <source>open folder %1</source>
+        <translation>open folder %1</translation>
+    </message>
+    <message>
+        <source>open folder (no path stored in keymap.bin)</source>
+        <translation>open folder (no path stored in keymap.bin)</translation>
+    </message>
+    <message>
+        <source>launch %1</source>
+        <translation>launch %1</translation>
+    </message>
+    <message>
+        <source>launch (no path stored in keymap.bin)</source>
+        <translation>launch (no path stored in keymap.bin)</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nothing</translation>
+    </message>
+    <message>
+        <source>consumer usage %1</source>
+        <translation>consumer usage %1</translation>
+    </message>
+    <message>
+        <source>macro slot %1 &quot;%2&quot;</source>
+        <translation>macro slot %1 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>the Fn function</source>
+        <translation>the Fn function</translation>
+    </message>
+    <message>
+        <source>entry %1</source>
+        <translation>entry %1</translation>
+    </message>
+    <message>
+        <source>Bad value: %1 (the keyboard&apos;s own report; nothing is sent for it and no firmware update is offered)</source>
+        <translation>Bad value: %1 (the keyboard&apos;s own report; nothing is sent for it and no firmware update is offered)</translation>
+    </message>
+    <message>
+        <source>Bad value: %1 (a Save or --set sends a valid one)</source>
+        <translation>Bad value: %1 (a Save or --set sends a valid one)</translation>
+    </message>
+    <message>
+        <source>Firmware %1.%2</source>
+        <translation>Firmware %1.%2</translation>
+    </message>
+    <message>
+        <source>Lighting</source>
+        <translation>Lighting</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>effect:</source>
+        <translation>effect:</translation>
+    </message>
+    <message>
+        <source>%1 (mode %2)</source>
+        <translation>%1 (mode %2)</translation>
+    </message>
+    <message>
+        <source>%1 (mode %2, &quot;%3&quot;)</source>
+        <translation>%1 (mode %2, &quot;%3&quot;)</translation>
+    </message>
+    <message>
+        <source>speed:</source>
+        <translation>speed:</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>brightness:</source>
+        <translation>brightness:</translation>
+    </message>
+    <message>
+        <source>colour:</source>
+        <translation>colour:</translation>
+    </message>
+    <message>
+        <source>choice %1</source>
+        <translation>choice %1</translation>
+    </message>
+    <message>
+        <source>direction:</source>
+        <translation>direction:</translation>
+    </message>
+    <message>
+        <source>none (%1)</source>
+        <translation>none (%1)</translation>
+    </message>
+    <message>
+        <source>effect colours:</source>
+        <translation>effect colours:</translation>
+    </message>
+    <message>
+        <source>DIY colour tables</source>
+        <translation>DIY colour tables</translation>
+    </message>
+    <message>
+        <source>%1 keys lit, %2 colour, most keys %3 (%4)</source>
+        <translation>%1 keys lit, %2 colour, most keys %3 (%4)</translation>
+    </message>
+    <message>
+        <source>%1 keys lit, %2 colours, most keys %3 (%4)</source>
+        <translation>%1 keys lit, %2 colours, most keys %3 (%4)</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Performance</translation>
+    </message>
+    <message>
+        <source>game mode:</source>
+        <translation>game mode:</translation>
+    </message>
+    <message>
+        <source>win lock:</source>
+        <translation>win lock:</translation>
+    </message>
+    <message>
+        <source>response time:</source>
+        <translation>response time:</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>report rate:</source>
+        <translation>report rate:</translation>
+    </message>
+    <message>
+        <source>Keys changed from factory: %1</source>
+        <translation>Keys changed from factory: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 (disabled)</source>
+        <translation>%1: %2 (disabled)</translation>
+    </message>
+    <message>
+        <source>Macros on the keyboard: %1</source>
+        <translation>Macros on the keyboard: %1</translation>
+    </message>
+    <message>
+        <source>release %1</source>
+        <translation>release %1</translation>
+    </message>
+    <message>
+        <source>press %1</source>
+        <translation>press %1</translation>
+    </message>
+    <message>
+        <source>%1 ms, %2</source>
+        <translation>%1 ms, %2</translation>
+    </message>
+    <message>
+        <source>slot %1:</source>
+        <translation>slot %1:</translation>
+    </message>
+    <message>
+        <source>(unnamed), repeat %1: %2</source>
+        <translation>(unnamed), repeat %1: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, repeat %2: %3</source>
+        <translation>&quot;%1&quot;, repeat %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>effect %1 has no colour choice (its colours are the per-key table&apos;s)</source>
+        <translation>effect %1 has no colour choice (its colours are the per-key table&apos;s)</translation>
+    </message>
+    <message>
+        <source>effect %1 only takes colour=multi</source>
+        <translation>effect %1 only takes colour=multi</translation>
+    </message>
+    <message>
+        <source>effect %1 has no multi-colour choice</source>
+        <translation>effect %1 has no multi-colour choice</translation>
+    </message>
+    <message>
+        <source>effect %1 takes direction %2</source>
+        <translation>effect %1 takes direction %2</translation>
+    </message>
+    <message>
+        <source>win-lock=on needs game mode on (add --set game-mode=on)</source>
+        <translation>win-lock=on needs game mode on (add --set game-mode=on)</translation>
+    </message>
+    <message>
+        <source>--set needs FIELD=VALUE, not &apos;%1&apos;</source>
+        <translation>--set needs FIELD=VALUE, not &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown setting &apos;%1&apos; (settings: %2)</source>
+        <translation>unknown setting &apos;%1&apos; (settings: %2)</translation>
+    </message>
+    <message>
+        <source>bad value &apos;%1&apos; for %2: expected %3</source>
+        <translation>bad value &apos;%1&apos; for %2: expected %3</translation>
+    </message>
+    <message>
+        <source>%1 is set twice</source>
+        <translation>%1 is set twice</translation>
+    </message>
+    <message>
+        <source>an effect name (below) or its mode number</source>
+        <translation>an effect name (below) or its mode number</translation>
+    </message>
+    <message>
+        <source>1..7, multi, or N:RRGGBB to set colour N (1..7) and choose it</source>
+        <translation>1..7, multi, or N:RRGGBB to set colour N (1..7) and choose it</translation>
+    </message>
+    <message>
+        <source>left, right, up or down</source>
+        <translation>left, right, up or down</translation>
+    </message>
+    <message>
+        <source>on or off</source>
+        <translation>on or off</translation>
+    </message>
+    <message>
+        <source>on or off (on needs game mode on)</source>
+        <translation>on or off (on needs game mode on)</translation>
+    </message>
+    <message>
+        <source>2, 4, .. 20 (milliseconds; &quot;ms&quot; may follow)</source>
+        <translation>2, 4, .. 20 (milliseconds; &quot;ms&quot; may follow)</translation>
+    </message>
+    <message>
+        <source>0..3 (the report-rate slider&apos;s position)</source>
+        <translation>0..3 (the report-rate slider&apos;s position)</translation>
+    </message>
+    <message>
+        <source>cannot open the keyboard: %1</source>
+        <translation>cannot open the keyboard: %1</translation>
+    </message>
+    <message>
+        <source>the program ended before it carried out the command</source>
+        <translation>the program ended before it carried out the command</translation>
+    </message>
+    <message>
+        <source>The keyboard confirmed the changes but does not hold all of them. Press Save to send these again:</source>
+        <translation>The keyboard confirmed the changes but does not hold all of them. Press Save to send these again:</translation>
+    </message>
+    <message>
+        <source>The changes were sent, but reading them back failed; press Save to send the parts that could not be checked again.</source>
+        <translation>The changes were sent, but reading them back failed; press Save to send the parts that could not be checked again.</translation>
+    </message>
+    <message>
+        <source>firmware %1.%2</source>
+        <translation>firmware %1.%2</translation>
+    </message>
+    <message>
+        <source>firmware unknown (the keyboard did not answer)</source>
+        <translation>firmware unknown (the keyboard did not answer)</translation>
+    </message>
+    <message>
+        <source>%1  %2  (used by the program)  %3</source>
+        <translation>%1  %2  (used by the program)  %3</translation>
+    </message>
 </context>
 </TS>

@@ -168,7 +168,9 @@ void CZadeDevuzoveApp::CarryOutBy(cli::Command command, CommandDone done,
                                   std::chrono::steady_clock::time_point deadline) {
     Parts& p = *parts_;
     if (!p.link || !p.window) {
-        done({cli::ExitCode::kFailed, {}, "the running program is still starting; try again"});
+        done({cli::ExitCode::kFailed,
+              {},
+              Say(TranslatedUtf8, HX_TR("the running program is still starting; try again"))});
         return;
     }
     if (!p.startupMerged && p.link->DeviceOpen() && std::chrono::steady_clock::now() < deadline) {
@@ -181,26 +183,29 @@ void CZadeDevuzoveApp::CarryOutBy(cli::Command command, CommandDone done,
         p.connection->NotPermitted()) {
         done({cli::ExitCode::kNotPermitted,
               {},
-              NotPermittedHelp(p.connection->lastOpen().error(), HX_UDEV_RULES_DIR)});
+              NotPermittedHelp(p.connection->lastOpen().error(), HX_UDEV_RULES_DIR,
+                               TranslatedUtf8)});
         return;
     }
     // A dialog over the window may be editing the same state.
     if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != p.window.get()) {
         done({cli::ExitCode::kFailed,
               {},
-              "the program's window has a dialog open; close it and try again"});
+              Say(TranslatedUtf8,
+                  HX_TR("the program's window has a dialog open; close it and try again"))});
         return;
     }
     // On the worker, so the window keeps painting and answering while the keyboard talks; a
     // command that comes meanwhile waits its turn.
-    cli::CommandHost host{*p.keyboard->backend,
-                          *p.link,
-                          *state_,
-                          [&p] { return p.startupMerged; },
-                          p.keyboard->note,
-                          cli::ReportJson,
-                          [](const Error& e) { return NotPermittedHelp(e, HX_UDEV_RULES_DIR); },
-                          TranslatedUtf8};
+    cli::CommandHost host{
+        *p.keyboard->backend,
+        *p.link,
+        *state_,
+        [&p] { return p.startupMerged; },
+        p.keyboard->Note(TranslatedUtf8),
+        cli::ReportJson,
+        [](const Error& e) { return NotPermittedHelp(e, HX_UDEV_RULES_DIR, TranslatedUtf8); },
+        TranslatedUtf8};
     const cli::Action action = command.action;
     p.work->Queue(cli::CommandJob(std::move(command), std::move(host),
                                   [window = QPointer<CZadeDevuzoveDlg>(p.window.get()), action,

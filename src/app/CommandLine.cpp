@@ -61,7 +61,9 @@ Result<QStringList> SpellOptionalValues(const QStringList& arguments) {
             if (row.takes != Takes::kOptionalValue)
                 continue;
             if (arg == bare + '=')
-                return Error{"option " + bare.toStdString() + " needs a non-empty value after '='",
+                return Error{SayWith(TranslatedUtf8,
+                                     HX_TR("option %1 needs a non-empty value after '='"),
+                                     {bare.toStdString()}),
                              ErrorKind::kBadInput};
             if (arg == bare)
                 out = bare + '=';
@@ -79,11 +81,14 @@ Result<Options> ParseCommandLine(const QStringList& arguments) {
         return spelled.error();
     QCommandLineParser parser;
     Describe(parser);
+    // Qt's own words for what it did not understand, in its translation.
     if (!parser.parse(*spelled))
-        return Error{parser.errorText().toStdString() + " (try --help)", ErrorKind::kBadInput};
+        return Error{
+            SayWith(TranslatedUtf8, HX_TR("%1 (try --help)"), {parser.errorText().toStdString()}),
+            ErrorKind::kBadInput};
     if (!parser.positionalArguments().isEmpty())
-        return Error{"unexpected argument '" + parser.positionalArguments().front().toStdString() +
-                         "' (try --help)",
+        return Error{SayWith(TranslatedUtf8, HX_TR("unexpected argument '%1' (try --help)"),
+                             {parser.positionalArguments().front().toStdString()}),
                      ErrorKind::kBadInput};
 
     Options options;
@@ -99,7 +104,8 @@ Result<Options> ParseCommandLine(const QStringList& arguments) {
         for (const QString& given : parser.values(name)) {
             std::string value = given.toStdString();
             if (row.takes == Takes::kValue && value.empty())
-                return Error{"option --" + std::string(row.name) + " needs a non-empty value",
+                return Error{SayWith(TranslatedUtf8, HX_TR("option --%1 needs a non-empty value"),
+                                     {row.name}),
                              ErrorKind::kBadInput};
             row.apply(options, std::move(value));
         }
@@ -113,7 +119,7 @@ std::string HelpText() {
     return parser.helpText()
                .replace(QStringLiteral("<executable_name>"), ToQString(kProgramName))
                .toStdString() +
-           CommandHelpText();
+           CommandHelpText(TranslatedUtf8);
 }
 
 std::string VersionText() {

@@ -30,7 +30,7 @@ void Warn(const std::string& message) {
 }
 
 std::string PermissionHelpFor(const Error& e) {
-    return NotPermittedHelp(e, HX_UDEV_RULES_DIR);
+    return NotPermittedHelp(e, HX_UDEV_RULES_DIR, TranslatedUtf8);
 }
 
 cli::CommandReply RunHere(const cli::Command& command, const Options& options,
@@ -43,9 +43,13 @@ cli::CommandReply RunHere(const cli::Command& command, const Options& options,
     if (!keyboard)
         return {cli::ExitCode::kFailed, {}, keyboard.error().message};
     SleepingPacer pacer;
-    cli::StandaloneSetup setup{
-        *(*keyboard)->backend, pacer,           (*keyboard)->trace.get(), *folders,
-        (*keyboard)->note,     cli::ReportJson, PermissionHelpFor};
+    cli::StandaloneSetup setup{*(*keyboard)->backend,
+                               pacer,
+                               (*keyboard)->trace.get(),
+                               *folders,
+                               (*keyboard)->Note(TranslatedUtf8),
+                               cli::ReportJson,
+                               PermissionHelpFor};
     setup.words = TranslatedUtf8;
     cli::CommandReply reply = cli::RunStandalone(command, setup);
     if (Status saved = (*keyboard)->SaveVirtualKeyboard(); !saved)

@@ -4,6 +4,7 @@
 #include "app/Options.h"
 #include "app/ProgramParts.h"
 #include "app/StartSteps.h"
+#include "platform/QtTranslate.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -18,18 +19,20 @@ int RunCommandAlone(int argc, char** argv, const std::filesystem::path& exeDir) 
     Translators translators;
     QCoreApplication app(argc, argv);
     NameApplication();
+    // Every word from here on, a mistake on the command line's too, in the user's language.
+    const QStringList desktop = QLocale::system().uiLanguages();
+    translators.Install(app, LanguageBeforeParsing(QCoreApplication::arguments(), desktop));
     auto options = ParseCommandLine(QCoreApplication::arguments());
     if (!options)
         return Fail(options.error().message, 2);
-    auto command = cli::CommandFrom(options->command);
-    if (!command)
-        return Fail(command.error().message + " (try --help)", 2);
-    if (!*command)
-        return Fail("no command given (try --help)", 2);
-    auto language = ChooseLanguage(options->language, QLocale::system().uiLanguages());
-    if (!language)
+    if (auto language = ChooseLanguage(options->language, desktop); !language)
         return Fail(language.error().message, 2);
-    translators.Install(app, *language);
+    auto command = cli::CommandFrom(options->command, TranslatedUtf8);
+    if (!command)
+        return Fail(SayWith(TranslatedUtf8, HX_TR("%1 (try --help)"), {command.error().message}),
+                    2);
+    if (!*command)
+        return Fail(Say(TranslatedUtf8, HX_TR("no command given (try --help)")), 2);
     const Options parsed = *options;
     return RunCommandLine(**command, parsed, [&] { return FoldersFor(exeDir, parsed); });
 }

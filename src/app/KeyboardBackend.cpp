@@ -59,6 +59,12 @@ Status KeyboardBackend::SaveVirtualKeyboard() const {
     return virtualKeyboard->SaveState(virtualKeyboardFile);
 }
 
+std::string KeyboardBackend::Note(const Words& words) const {
+    return virtualKeyboard ? SayWith(words, HX_TR("virtual keyboard, memory in %1"),
+                                     {virtualKeyboardFile.string()})
+                           : std::string();
+}
+
 Result<std::unique_ptr<KeyboardBackend>>
 OpenKeyboardBackend(const Options& options, const Folders& folders, const Clock& clock,
                     const std::function<void(const std::string&)>& warn) {
@@ -84,7 +90,7 @@ OpenKeyboardBackend(const Options& options, const Folders& folders, const Clock&
         k->virtualKeyboard->SetFaults(FaultsFrom(std::getenv(kFaultsVariable)));
         k->virtualKeyboard->PersistTo(k->virtualKeyboardFile);
         k->backend = k->virtualKeyboard->MakeBackend();
-        k->note = "virtual keyboard, memory in " + k->virtualKeyboardFile.string();
+        k->note = k->Note({});
     } else if (auto hid = hid::HidapiBackend::Create()) {
         k->backend = std::move(*hid);
     } else {

@@ -2,6 +2,7 @@
 
 #include "app/Options.h"
 #include "common/Clock.h"
+#include "common/Tr.h"
 #include "model/AppState.h"
 #include "device/HidBackend.h"
 #include "device/HidTrace.h"
@@ -22,8 +23,11 @@ struct KeyboardBackend {
     std::unique_ptr<sim::VirtualKeyboard> virtualKeyboard;
     std::filesystem::path virtualKeyboardFile;
     std::unique_ptr<HidBackend> backend;
-    // What --list says about it ("" for real hardware).
+    // What --list says about it ("" for real hardware), in the design's words.
     std::string note;
+
+    // The same in `words`.
+    std::string Note(const Words& words) const;
 
     // Keeps the virtual keyboard's memory in its file; returns the error, if any.
     Status SaveVirtualKeyboard() const;

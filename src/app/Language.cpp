@@ -1,5 +1,8 @@
 #include "app/Language.h"
 
+#include "common/Tr.h"
+#include "platform/QtTranslate.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -39,8 +42,9 @@ Result<QString> ChooseLanguage(const std::optional<std::string>& chosen,
     if (chosen) {
         const QString code = BareCode(QString::fromStdString(*chosen));
         if (code.isEmpty() || !SpeaksLanguage(code))
-            return Error{"--language: no texts in '" + *chosen + "' (there are " +
-                             Known().toStdString() + ")",
+            return Error{SayWith(TranslatedUtf8,
+                                 HX_TR("--language: no texts in '%1' (there are %2)"),
+                                 {*chosen, Known().toStdString()}),
                          ErrorKind::kBadInput};
         return code;
     }
@@ -48,6 +52,22 @@ Result<QString> ChooseLanguage(const std::optional<std::string>& chosen,
         if (const QString code = BareCode(tag); !code.isEmpty() && SpeaksLanguage(code))
             return code;
     return QString::fromLatin1(kFallbackLanguage);
+}
+
+QString LanguageBeforeParsing(const QStringList& arguments, const QStringList& desktopLanguages) {
+    const QString option = QStringLiteral("--language");
+    std::optional<std::string> chosen;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& arg = arguments[i];
+        if (arg == QStringLiteral("--"))
+            break;
+        if (arg.startsWith(option + QLatin1Char('=')))
+            chosen = arg.mid(option.size() + 1).toStdString();
+        else if (arg == option && i + 1 < arguments.size())
+            chosen = arguments[++i].toStdString();
+    }
+    auto language = ChooseLanguage(chosen, desktopLanguages);
+    return language ? *language : *ChooseLanguage(std::nullopt, desktopLanguages);
 }
 
 void Translators::Install(QCoreApplication& app, const QString& language) {

@@ -28,6 +28,11 @@ bool SpeaksLanguage(const QString& language);
 Result<QString> ChooseLanguage(const std::optional<std::string>& chosen,
                                const QStringList& desktopLanguages);
 
+// The language of this run as far as the raw arguments tell before they are parsed: the last
+// --language's when the program speaks it, else the desktop's. A mistake on the command line is
+// so said in the language the user asked for.
+QString LanguageBeforeParsing(const QStringList& arguments, const QStringList& desktopLanguages);
+
 // The program's translation and Qt's own (standard buttons and dialogs) for `language`, kept as
 // long as the program runs.
 class Translators {

@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include "common/Tr.h"
+#include "common/Utf16.h"
 
 #include <array>
 
@@ -106,36 +107,44 @@ bool NamesCommand(const std::vector<std::string>& args) {
     return false;
 }
 
-std::string CommandHelpText() {
+std::string CommandHelpText(const Words& words) {
     std::string text =
-        "\nCommands (one at a time; without one the window starts): when the program is\n"
-        "already running for this user, with or without a display, the running program\n"
-        "carries the command out and its window shows the result; otherwise the keyboard is\n"
-        "opened directly, without a window or display.\n"
-        "\nSettings for --set FIELD=VALUE, checked against what the window allows:\n";
+        Say(words,
+            HX_TR("\nCommands (one at a time; without one the window starts): when the program is\n"
+                  "already running for this user, with or without a display, the running program\n"
+                  "carries the command out and its window shows the result; otherwise the keyboard "
+                  "is\nopened directly, without a window or display.\n"));
+    text +=
+        Say(words,
+            HX_TR("\nSettings for --set FIELD=VALUE, checked against what the window allows:\n"));
     // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a literal added before a
     // temporary string.
     for (const cli::FieldInfo& f : cli::kFields) {
         text += "  ";
         text += f.name;
         text.append(16 - f.name.size(), ' ');
-        text += f.values;
+        text += cli::FieldValues(f, words);
         text += '\n';
     }
-    std::string line = "  effects:";
+    std::string line = "  ";
+    line += Say(words, HX_TR("effects:"));
+    const std::string indent(Utf8Width(line) + 1, ' ');
     for (const cli::EffectAlias& e : cli::kEffectAliases) {
-        if (line.size() + e.name.size() > 78) {
+        if (Utf8Width(line) + e.name.size() > 78) {
             text += line + "\n";
-            line = "           ";
+            line = indent;
         }
         line += ' ';
         line += e.name;
     }
     text += line;
-    text += "\n"
-            "\nExit status: 0 done, 1 failed (the reason is printed: timed out, not confirmed,\n"
-            "a file error), 2 bad command line or value, 3 no keyboard found, 4 keyboard found\n"
-            "but this user may not open it.\n";
+    text += "\n";
+    text +=
+        Say(words, HX_TR("\nExit status: 0 done, 1 failed (the reason is printed: timed out, not "
+                         "confirmed,\na file error), 2 bad command line or value, 3 no keyboard "
+                         "found, 4 keyboard found\nbut this user may not open it, 5 sent and "
+                         "confirmed but the keyboard does not hold\nall of it, or reading it back "
+                         "failed (the parts are named).\n"));
     return text;
 }
 

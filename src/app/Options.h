@@ -62,8 +62,8 @@ bool OnlyPrints(const std::vector<std::string>& args);
 bool NamesCommand(const std::vector<std::string>& args);
 
 // What --help says about the commands beyond their rows: the settings, the effect names and the
-// exit codes.
-std::string CommandHelpText();
+// exit codes, in `words`.
+std::string CommandHelpText(const Words& words = {});
 
 inline constexpr std::string_view kProgramName = "hxtr720";
 inline constexpr std::string_view kProgramVersion = "1.0";

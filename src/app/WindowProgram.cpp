@@ -9,6 +9,7 @@
 #include "app/StartSteps.h"
 #include "app/WindowSystem.h"
 #include "common/Log.h"
+#include "platform/QtTranslate.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -92,11 +93,12 @@ std::optional<int> AnswerWithoutWindow(const Options& options) {
         std::cout << VersionText();
         return 0;
     }
-    if (auto command = cli::CommandFrom(options.command); !command || *command)
-        return Fail((command ? std::string("a command goes without window options")
-                             : command.error().message) +
-                        " (try --help)",
-                    2);
+    if (auto command = cli::CommandFrom(options.command, TranslatedUtf8); !command || *command)
+        return Fail(
+            SayWith(TranslatedUtf8, HX_TR("%1 (try --help)"),
+                    {command ? Say(TranslatedUtf8, HX_TR("a command goes without window options"))
+                             : command.error().message}),
+            2);
     return std::nullopt;
 }
 
@@ -109,9 +111,12 @@ std::optional<int> HandOverOrClaim(SingleInstance& instance, const Options& opti
     if (noDisplay && !options.screenshot) {
         if (auto reply = instance.Ask(QCoreApplication::arguments(), 5s))
             return PrintReply(*reply);
-        return Fail(windowSystem ? NoWindowSystemMessage(platform.inputs)
-                                 : "no window system to show the window on (neither DISPLAY nor "
-                                   "WAYLAND_DISPLAY is set; -platform offscreen runs without one)",
+        return Fail(windowSystem
+                        ? NoWindowSystemMessage(platform.inputs)
+                        : Say(TranslatedUtf8,
+                              HX_TR("no window system to show the window on (neither DISPLAY nor "
+                                    "WAYLAND_DISPLAY is set; -platform offscreen runs without "
+                                    "one)")),
                     1);
     }
     auto claim = instance.Acquire(QCoreApplication::arguments(),
@@ -140,7 +145,8 @@ void AnswerLaterStarts(SingleInstance& instance, CZadeDevuzoveApp& program,
     instance.OnRequest(
         [&program, dataFolder](const QStringList& arguments, SingleInstance::Answer answer) {
             auto options = ParseCommandLine(arguments);
-            auto command = options ? cli::CommandFrom(options->command)
+            // Answered in this window's language, whatever the later start's.
+            auto command = options ? cli::CommandFrom(options->command, TranslatedUtf8)
                                    : Result<std::optional<cli::Command>>(options.error());
             if (!command) {
                 answer({2, QString::fromStdString(command.error().message), {}});
@@ -159,9 +165,13 @@ void AnswerLaterStarts(SingleInstance& instance, CZadeDevuzoveApp& program,
             if (!background)
                 program.RaiseWindow();
             answer({0,
-                    QString::fromStdString(
-                        "already running for this user (data folder " + dataFolder + "); " +
-                        (background ? "left as it is" : "its window was shown instead")),
+                    QString::fromStdString(SayWith(
+                        TranslatedUtf8,
+                        background ? HX_TR("already running for this user (data folder %1); left "
+                                           "as it is")
+                                   : HX_TR("already running for this user (data folder %1); its "
+                                           "window was shown instead"),
+                        {dataFolder})),
                     {}});
         });
 }
@@ -184,13 +194,14 @@ int WindowProgramMain(int argc, char** argv) {
     NameApplication();
     app.setQuitOnLastWindowClosed(false); // the program lives on in the tray
 
+    // Every word from here on, a mistake on the command line's too, in the user's language.
+    const QStringList desktop = QLocale::system().uiLanguages();
+    translators.Install(app, LanguageBeforeParsing(QCoreApplication::arguments(), desktop));
     auto options = ParseCommandLine(QCoreApplication::arguments());
     if (!options)
         return Fail(options.error().message, 2);
-    auto language = ChooseLanguage(options->language, QLocale::system().uiLanguages());
-    if (!language)
+    if (auto language = ChooseLanguage(options->language, desktop); !language)
         return Fail(language.error().message, 2);
-    translators.Install(app, *language);
     if (auto code = AnswerWithoutWindow(*options))
         return *code;
     auto paths = SingleInstance::DefaultPaths();

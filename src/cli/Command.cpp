@@ -14,24 +14,26 @@ bool HasNul(std::string_view text) {
 
 } // namespace
 
-Result<std::optional<Command>> CommandFrom(const CommandFlags& f) {
+Result<std::optional<Command>> CommandFrom(const CommandFlags& f, const Words& words) {
+    const auto usage = [&words](std::string_view sentence) {
+        return Error{Say(words, sentence), ErrorKind::kBadInput};
+    };
     const int actions = int(f.list) + int(f.show) + int(f.loadProfile.has_value()) +
                         int(f.saveProfile.has_value()) + int(!f.set.empty()) + int(f.factoryReset);
     if (actions == 0) {
         if (f.json)
-            return Error{"--json goes with --show", ErrorKind::kBadInput};
+            return usage(HX_TR("--json goes with --show"));
         if (f.yes)
-            return Error{"--yes goes with --factory-reset", ErrorKind::kBadInput};
+            return usage(HX_TR("--yes goes with --factory-reset"));
         return std::optional<Command>();
     }
     if (actions > 1)
-        return Error{"give one command at a time (--list, --show, --load-profile, "
-                     "--save-profile, --set or --factory-reset)",
-                     ErrorKind::kBadInput};
+        return usage(HX_TR("give one command at a time (--list, --show, --load-profile, "
+                           "--save-profile, --set or --factory-reset)"));
     if (f.json && !f.show)
-        return Error{"--json goes with --show", ErrorKind::kBadInput};
+        return usage(HX_TR("--json goes with --show"));
     if (f.yes && !f.factoryReset)
-        return Error{"--yes goes with --factory-reset", ErrorKind::kBadInput};
+        return usage(HX_TR("--yes goes with --factory-reset"));
     Command c;
     c.json = f.json;
     if (f.list) {
@@ -46,21 +48,20 @@ Result<std::optional<Command>> CommandFrom(const CommandFlags& f) {
         c.argument = *f.saveProfile;
     } else if (!f.set.empty()) {
         c.action = Action::kSet;
-        auto settings = ParseSettings(f.set);
+        auto settings = ParseSettings(f.set, words);
         if (!settings)
             return settings.error();
         c.settings = std::move(*settings);
     } else {
         if (!f.yes)
-            return Error{"--factory-reset erases every setting, key assignment and macro on the "
-                         "keyboard; add --yes to confirm",
-                         ErrorKind::kBadInput};
+            return usage(HX_TR("--factory-reset erases every setting, key assignment and macro "
+                               "on the keyboard; add --yes to confirm"));
         c.action = Action::kFactoryReset;
     }
     if ((c.action == Action::kLoadProfile || c.action == Action::kSaveProfile) &&
         (c.argument.empty() || HasNul(c.argument)))
-        return Error{std::string("--") + std::string(kActionNames[std::size_t(c.action)]) +
-                         " needs a profile name",
+        return Error{SayWith(words, HX_TR("--%1 needs a profile name"),
+                             {kActionNames[std::size_t(c.action)]}),
                      ErrorKind::kBadInput};
     return std::optional<Command>(std::move(c));
 }

@@ -2,6 +2,7 @@
 
 #include "cli/SettingFields.h"
 #include "common/Result.h"
+#include "common/Tr.h"
 
 #include <optional>
 #include <string>
@@ -47,8 +48,8 @@ struct CommandFlags {
 
 // No command (nullopt: the window starts), one checked command, or a usage error: two commands
 // at once, --json without --show, --yes without --factory-reset, --factory-reset without --yes,
-// or a bad setting.
-Result<std::optional<Command>> CommandFrom(const CommandFlags& flags);
+// or a bad setting. The error is said in `words`.
+Result<std::optional<Command>> CommandFrom(const CommandFlags& flags, const Words& words = {});
 
 // The command as canonical command-line arguments (without the program's name), which the
 // option parser reads back as the same command: what a later start hands a running program.

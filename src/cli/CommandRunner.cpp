@@ -26,17 +26,8 @@ CommandReply Done(std::string out) {
 CommandReply Failed(std::string why, ExitCode code = ExitCode::kFailed) {
     return {code, {}, std::move(why)};
 }
-CommandReply NoKeyboard() {
-    return Failed("no keyboard found", ExitCode::kNoKeyboard);
-}
-
-// Built by appending: GCC 12 warns falsely (-Wrestrict) on a literal added before a
-// temporary string.
-std::string Quoted(const std::string& text) {
-    std::string quoted(1, '"');
-    quoted += text;
-    quoted += '"';
-    return quoted;
+CommandReply NoKeyboard(const Words& words) {
+    return Failed(Say(words, HX_TR("no keyboard found")), ExitCode::kNoKeyboard);
 }
 
 // AppState is about 600 KB: copies live on the heap.
@@ -45,14 +36,16 @@ std::unique_ptr<AppState> CopyOf(const AppState& state) {
 }
 
 // A full read of the keyboard, as the window's start-up read does it.
-Result<StartupRead> ReadKeyboard(DeviceLink& link) {
+Result<StartupRead> ReadKeyboard(DeviceLink& link, const Words& words) {
     StartupRead read;
     {
         DeviceLink::Session session = link.Begin();
         read.status = ReadEverything(session, read.image, read.firmware);
     }
     if (!read.status)
-        return WithContext(read.status.error(), "cannot read the keyboard");
+        return Error{
+            SayWith(words, HX_TR("cannot read the keyboard: %1"), {read.status.error().message}),
+            read.status.error().kind};
     return read;
 }
 
@@ -69,7 +62,7 @@ Status Adopt(const StartupRead& read, AppState& state, bool intoLive) {
 Status Synchronise(RunContext& c) {
     if (c.synchronised)
         return Status::Ok();
-    auto read = ReadKeyboard(c.link);
+    auto read = ReadKeyboard(c.link, c.words);
     if (!read)
         return read.error();
     if (Status adopted = Adopt(*read, c.state, true); !adopted)
@@ -78,34 +71,46 @@ Status Synchronise(RunContext& c) {
     return Status::Ok();
 }
 
-CommandReply ApplyFailure(const ApplyResult& r) {
+CommandReply ApplyFailure(const ApplyResult& r, const Words& words) {
+    const auto failed = [&words](std::string_view sentence,
+                                 std::initializer_list<std::string_view> parts = {},
+                                 ExitCode code = ExitCode::kFailed) {
+        return Failed(SayWith(words, sentence, parts), code);
+    };
     switch (r.status) {
     case ApplyStatus::kNotConnected:
-        return NoKeyboard();
+        return NoKeyboard(words);
     case ApplyStatus::kNotRead:
-        return Failed("the keyboard has not been read completely, so nothing was sent; unplug it "
-                      "and plug it in again");
+        return failed(HX_TR("the keyboard has not been read completely, so nothing was sent; "
+                            "unplug it and plug it in again"));
     case ApplyStatus::kNotAcknowledged:
-        return Failed("the keyboard did not confirm " + r.step +
-                      " in time; what was sent before it stays on the keyboard");
+        return failed(HX_TR("the keyboard did not confirm %1 in time; what was sent before it "
+                            "stays on the keyboard"),
+                      {r.step});
     case ApplyStatus::kTransferFailed:
-        return Failed("cannot send " + r.step + (r.detail.empty() ? "" : ": " + r.detail));
+        return r.detail.empty() ? failed(HX_TR("cannot send %1"), {r.step})
+                                : failed(HX_TR("cannot send %1: %2"), {r.step, r.detail});
     case ApplyStatus::kOutOfRange:
-        return Failed(r.detail + "; nothing was sent");
+        return failed(HX_TR("%1; nothing was sent"), {r.detail});
     case ApplyStatus::kNotKept:
-        return Failed(std::string(kNotKeptText) + " " + r.detail, ExitCode::kNotKept);
+        // The window's message: marked where it is written, so both say it alike.
+        return Failed(Say(words, kNotKeptText) + " " + r.detail, ExitCode::kNotKept);
     case ApplyStatus::kNotVerified:
-        return Failed(std::string(kNotVerifiedText) + " (" + r.step + ": " + r.detail + ")",
+        return Failed(Say(words, kNotVerifiedText) + " (" + r.step + ": " + r.detail + ")",
                       ExitCode::kNotKept);
     default:
-        return Failed("unexpected apply result");
+        return failed(HX_TR("unexpected apply result"));
     }
 }
 
-std::string SentText(const ApplyResult& r, const std::string& what) {
-    return r.status == ApplyStatus::kNothingToSend
-               ? what + ": the keyboard already had it; nothing was sent\n"
-               : what + ": sent to the keyboard; reading it back shows the keyboard holds it\n";
+std::string SentText(const ApplyResult& r, const std::string& what, const Words& words) {
+    return SayWith(words,
+                   r.status == ApplyStatus::kNothingToSend
+                       ? HX_TR("%1: the keyboard already had it; nothing was sent")
+                       : HX_TR("%1: sent to the keyboard; reading it back shows the keyboard "
+                               "holds it"),
+                   {what}) +
+           "\n";
 }
 
 CommandReply List(RunContext& c) {
@@ -115,28 +120,38 @@ CommandReply List(RunContext& c) {
             found.push_back(std::move(info));
     if (found.empty())
         return {ExitCode::kNoKeyboard, c.backendNote.empty() ? "" : c.backendNote + "\n",
-                "no keyboard found"};
-    std::string out = "HXTR-720 keyboard (04d9:a1dd)";
-    if (!c.backendNote.empty())
-        out += ", " + c.backendNote;
+                Say(c.words, HX_TR("no keyboard found"))};
+    std::string out =
+        c.backendNote.empty()
+            ? Say(c.words, HX_TR("HXTR-720 keyboard (04d9:a1dd)"))
+            : SayWith(c.words, HX_TR("HXTR-720 keyboard (04d9:a1dd), %1"), {c.backendNote});
     out += "\n";
     if (c.link.DeviceOpen()) {
         FirmwareVersion firmware;
         DeviceImage scratch;
         DeviceLink::Session session = c.link.Begin();
-        if (session.Read(GET_FIRMWARE_VERSION, scratch, firmware))
-            out += "  firmware " + std::to_string(firmware.major()) + "." +
-                   std::to_string(firmware.minor()) + "\n";
-        else
-            out += "  firmware unknown (the keyboard did not answer)\n";
+        out += "  ";
+        out += session.Read(GET_FIRMWARE_VERSION, scratch, firmware)
+                   ? SayWith(c.words, HX_TR("firmware %1.%2"),
+                             {std::to_string(firmware.major()), std::to_string(firmware.minor())})
+                   : Say(c.words, HX_TR("firmware unknown (the keyboard did not answer)"));
+        out += "\n";
     }
     std::optional<Error> refused;
+    // One line an interface: its path and match key (as they are), then whether it is used and
+    // may be opened (in words).
     for (const HidInterfaceInfo& info : found) {
         const bool used = info.matchKey.find(kDeviceInterfaceFilter) != std::string::npos ||
                           info.matchKey.find(kNotifyInterfaceFilter) != std::string::npos;
         auto handle = c.backend.Open(info.path, false);
-        out += "  " + info.path + "  " + info.matchKey + (used ? "  (used by the program)" : "") +
-               "  " + (handle ? "may open" : "cannot open: " + handle.error().message) + "\n";
+        const std::string opens =
+            handle ? Say(c.words, HX_TR("may open"))
+                   : SayWith(c.words, HX_TR("cannot open: %1"), {handle.error().message});
+        out += "  ";
+        out += used ? SayWith(c.words, HX_TR("%1  %2  (used by the program)  %3"),
+                              {info.path, info.matchKey, opens})
+                    : info.path + "  " + info.matchKey + "  " + opens;
+        out += "\n";
         if (used && !handle && handle.error().kind == ErrorKind::kNotPermitted && !refused)
             refused = handle.error();
     }
@@ -148,9 +163,9 @@ CommandReply List(RunContext& c) {
 
 CommandReply Show(const Command& command, RunContext& c) {
     if (!c.link.DeviceOpen())
-        return NoKeyboard();
+        return NoKeyboard(c.words);
     // Always a fresh read: the report is what the keyboard holds now.
-    auto read = ReadKeyboard(c.link);
+    auto read = ReadKeyboard(c.link, c.words);
     if (!read)
         return Failed(read.error().message);
     auto shown = CopyOf(c.state);
@@ -161,18 +176,11 @@ CommandReply Show(const Command& command, RunContext& c) {
         if (Status adopted = Adopt(*read, c.state, false); !adopted)
             return Failed(adopted.error().message);
     }
-    KeyboardReport report = MakeReport(*shown);
+    const KeyboardReport report = MakeReport(*shown);
+    // JSON is for machines: the design's names, never the user's words.
     if (command.json && c.json)
         return Done(c.json(report));
-    // The window's names in it (an effect, a function) as the window shows them to this user.
-    if (c.words) {
-        if (!report.lighting.effectName.empty())
-            report.lighting.effectName = c.words(report.lighting.effectName);
-        for (KeyChangeReport& key : report.changedKeys)
-            if (key.kind == "function" || key.kind == "media")
-                key.target = c.words(key.target);
-    }
-    return Done(FormatReport(report));
+    return Done(FormatReport(report, c.words));
 }
 
 constexpr ByteField LightingByte(std::size_t index) {
@@ -206,13 +214,13 @@ std::vector<ByteField> FieldsOf(Field f) {
 
 CommandReply Set(const Command& command, RunContext& c) {
     if (!c.link.DeviceOpen())
-        return NoKeyboard();
+        return NoKeyboard(c.words);
     if (Status s = Synchronise(c); !s)
         return Failed(s.error().message);
     // The settings go on what the keyboard holds, not on the window's unsaved edits.
     auto work = CopyOf(c.state);
     work->image = work->imageSnapshot;
-    if (Status applied = ApplySettings(command.settings, work->image); !applied)
+    if (Status applied = ApplySettings(command.settings, work->image, c.words); !applied)
         return Failed(applied.error().message, ExitCode::kUsage);
     // The keys are the window's: keymap.bin is written once, with them and what the keyboard
     // now holds.
@@ -225,13 +233,14 @@ CommandReply Set(const Command& command, RunContext& c) {
                 CopyField(work->image, c.state.image, f);
     }
     if (!result.ok())
-        return ApplyFailure(result);
+        return ApplyFailure(result, c.words);
     std::string what;
     for (const FieldSetting& s : command.settings)
         what += (what.empty() ? "" : ", ") + SettingText(s);
     if (!outcome.keymapFile)
-        return Failed("the keyboard has the settings, but " + outcome.keymapFile.error().message);
-    return Done(SentText(result, what));
+        return Failed(SayWith(c.words, HX_TR("the keyboard has the settings, but %1"),
+                              {outcome.keymapFile.error().message}));
+    return Done(SentText(result, what, c.words));
 }
 
 // NAME is a profile of the folder; anything with a slash is a file.
@@ -239,11 +248,11 @@ bool IsFileArgument(const std::string& argument) {
     return argument.find('/') != std::string::npos;
 }
 
-std::string ProfileNames(const std::vector<ProfileEntry>& list) {
+std::string ProfileNames(const std::vector<ProfileEntry>& list, const Words& words) {
     std::string names;
     for (const ProfileEntry& e : list)
         names += (names.empty() ? "" : ", ") + e.name;
-    return names.empty() ? "none" : names;
+    return names.empty() ? Say(words, HX_TR("none")) : names;
 }
 
 CommandReply LoadProfile(const Command& command, RunContext& c) {
@@ -265,16 +274,16 @@ CommandReply LoadProfile(const Command& command, RunContext& c) {
         const ProfileEntry entry{name, ProfilePath(folder, name)};
         if (!ValidateProfileName(name) ||
             std::find(list->begin(), list->end(), entry) == list->end())
-            return Failed("no profile \"" + name + "\" in " + folder.string() +
-                          " (profiles: " + ProfileNames(*list) + ")");
+            return Failed(SayWith(c.words, HX_TR("no profile \"%1\" in %2 (profiles: %3)"),
+                                  {name, folder.string(), ProfileNames(*list, c.words)}));
         // As the profile manager opens it: loaded into the live blocks and stored back.
         work->keys = work->keysSnapshot;
         if (Status opened = OpenProfile(entry.path, folder, entry, *work); !opened)
             return Failed(opened.error().message);
-        label = "profile \"" + name + "\"";
+        label = SayWith(c.words, HX_TR("profile \"%1\""), {name});
     }
     if (!c.link.DeviceOpen())
-        return NoKeyboard();
+        return NoKeyboard(c.words);
     if (Status s = Synchronise(c); !s)
         return Failed(s.error().message);
     // The copy was taken before the keyboard was read; it stands on that read now.
@@ -292,10 +301,11 @@ CommandReply LoadProfile(const Command& command, RunContext& c) {
         c.state.keysSnapshot = work->keysSnapshot;
     }
     if (!result.ok())
-        return ApplyFailure(result);
+        return ApplyFailure(result, c.words);
     if (!outcome.keymapFile)
-        return Failed("the keyboard has the profile, but " + outcome.keymapFile.error().message);
-    return Done(SentText(result, label));
+        return Failed(SayWith(c.words, HX_TR("the keyboard has the profile, but %1"),
+                              {outcome.keymapFile.error().message}));
+    return Done(SentText(result, label, c.words));
 }
 
 CommandReply SaveProfile(const Command& command, RunContext& c) {
@@ -309,14 +319,17 @@ CommandReply SaveProfile(const Command& command, RunContext& c) {
     const ProfileEntry entry{name, ProfilePath(folder, name)};
     const bool listed = std::find(list->begin(), list->end(), entry) != list->end();
     if (!listed && ProfileNameTaken(folder, *list, name))
-        return Failed(Quoted(entry.path.string()) +
-                      " is already in the profile folder and is not one of its listed "
-                      "profiles; nothing was saved");
+        return Failed(SayWith(c.words,
+                              HX_TR("\"%1\" is already in the profile folder and is not one of "
+                                    "its listed profiles; nothing was saved"),
+                              {entry.path.string()}));
     if (!listed && list->size() >= kMaxProfiles)
-        return Failed("there are already " + std::to_string(kMaxProfiles) + " profiles (" +
-                      ProfileNames(*list) + "); save into one of them or delete one");
+        return Failed(SayWith(c.words,
+                              HX_TR("there are already %1 profiles (%2); save into one of them "
+                                    "or delete one"),
+                              {std::to_string(kMaxProfiles), ProfileNames(*list, c.words)}));
     if (!c.link.DeviceOpen())
-        return NoKeyboard();
+        return NoKeyboard(c.words);
     if (Status s = Synchronise(c); !s)
         return Failed(s.error().message);
     std::error_code ec;
@@ -327,22 +340,25 @@ CommandReply SaveProfile(const Command& command, RunContext& c) {
     work->keys = work->keysSnapshot;
     if (Status saved = SaveIntoProfile(folder, entry, *work); !saved)
         return Failed(saved.error().message);
-    return Done("saved the keyboard's settings into profile \"" + name + "\" (" +
-                entry.path.string() + ")\n");
+    return Done(SayWith(c.words, HX_TR("saved the keyboard's settings into profile \"%1\" (%2)"),
+                        {name, entry.path.string()}) +
+                "\n");
 }
 
 CommandReply Reset(RunContext& c) {
     if (!c.link.DeviceOpen())
-        return NoKeyboard();
+        return NoKeyboard(c.words);
     const ResetOutcome outcome = ResetKeyboardAndState(c.link, c.state);
     if (!outcome.device && outcome.device.error().kind == ErrorKind::kNotConnected)
-        return NoKeyboard();
+        return NoKeyboard(c.words);
     if (!outcome.device)
-        return Failed("factory reset failed: " + outcome.device.error().message);
+        return Failed(
+            SayWith(c.words, HX_TR("factory reset failed: %1"), {outcome.device.error().message}));
     if (!outcome.keymapFile)
-        return Failed("the keyboard was reset, but " + outcome.keymapFile.error().message);
+        return Failed(SayWith(c.words, HX_TR("the keyboard was reset, but %1"),
+                              {outcome.keymapFile.error().message}));
     c.synchronised = true;
-    return Done("the keyboard is back to its factory settings\n");
+    return Done(Say(c.words, HX_TR("the keyboard is back to its factory settings")) + "\n");
 }
 
 } // namespace
@@ -362,7 +378,7 @@ CommandReply RunCommand(const Command& command, RunContext& context) {
     case Action::kFactoryReset:
         return Reset(context);
     }
-    return Failed("unknown command", ExitCode::kUsage);
+    return Failed(Say(context.words, HX_TR("unknown command")), ExitCode::kUsage);
 }
 
 } // namespace hx::cli

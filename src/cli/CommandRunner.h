@@ -2,6 +2,7 @@
 
 #include "cli/Command.h"
 #include "cli/KeyboardReport.h"
+#include "common/Tr.h"
 #include "model/AppState.h"
 #include "device/DeviceLink.h"
 #include "device/HidBackend.h"
@@ -29,9 +30,9 @@ struct RunContext {
     JsonWriter json;
     // What to tell a user whose keyboard was found but may not be opened, for the failed open.
     std::function<std::string(const Error&)> permissionHelp;
-    // The window's texts a report for people names (an effect's name) in the user's language;
-    // empty leaves them as the window's tables write them. JSON is never translated.
-    std::function<std::string(std::string_view)> words{};
+    // Every text for people (messages, the report) in the user's language; empty leaves the
+    // design's words. JSON is never translated.
+    Words words{};
 };
 
 // Carries out one command on the open link. Changes reach the keyboard through ApplyChanges, so

@@ -65,19 +65,30 @@ ColourTableReport TableReport(const DeviceImage& image, std::size_t table) {
     return t;
 }
 
-std::string_view LaunchKindOf(std::uint8_t assignType) {
-    switch (assignType) {
-    case ASSIGN_PLAY_SOUND:
-        return "sound";
-    case ASSIGN_RUN_PROGRAM:
-        return "program";
-    case ASSIGN_OPEN_FILE:
-        return "file";
-    case ASSIGN_OPEN_FOLDER:
-        return "folder";
-    default:
-        return "";
-    }
+// What a launch key opens: the JSON's name of the kind and the sentences that say it.
+struct LaunchKind {
+    std::uint8_t assignType;
+    std::string_view name;
+    std::string_view withPath;
+    std::string_view withoutPath;
+};
+constexpr std::array<LaunchKind, 5> kLaunchKinds{{
+    {ASSIGN_PLAY_SOUND, "sound", HX_TR("open sound %1"),
+     HX_TR("open sound (no path stored in keymap.bin)")},
+    {ASSIGN_RUN_PROGRAM, "program", HX_TR("open program %1"),
+     HX_TR("open program (no path stored in keymap.bin)")},
+    {ASSIGN_OPEN_FILE, "file", HX_TR("open file %1"),
+     HX_TR("open file (no path stored in keymap.bin)")},
+    {ASSIGN_OPEN_FOLDER, "folder", HX_TR("open folder %1"),
+     HX_TR("open folder (no path stored in keymap.bin)")},
+    {0, "", HX_TR("launch %1"), HX_TR("launch (no path stored in keymap.bin)")},
+}};
+
+const LaunchKind& LaunchKindOf(std::uint8_t assignType) {
+    for (const LaunchKind& kind : kLaunchKinds)
+        if (kind.assignType == assignType && !kind.name.empty())
+            return kind;
+    return kLaunchKinds.back();
 }
 
 std::string MacroName(const MacroLibrary& library, std::size_t slot) {
@@ -86,54 +97,55 @@ std::string MacroName(const MacroLibrary& library, std::size_t slot) {
                : std::string();
 }
 
-// What the entry makes the key do, in words.
-void Describe(const RemapBytes& e, const AppState& state, KeyChangeReport& r) {
+Phrase Plain(std::string values) {
+    return {"%1", {std::move(values)}, false};
+}
+
+// What the entry makes the key do, as a phrase; its kind and details go into `r`.
+Phrase Describe(const RemapBytes& e, const AppState& state, KeyChangeReport& r) {
     if (const FunctionEntry* f = FindFunctionByBytes(e)) {
         r.kind = e[0] == REMAP_CONSUMER ? "media" : "function";
-        r.target = Utf16ToUtf8(f->name);
-        return;
+        return {Utf16ToUtf8(f->name), {}}; // the window's own name, marked in its table
     }
     switch (e[0]) {
-    case REMAP_KEYS:
+    case REMAP_KEYS: {
         if (e[1] == 0 && e[3] == 0) {
             r.kind = ClassOfDeviceCode(e[2]) == DeviceCodeClass::kMouse ? "mouse" : "key";
-            r.target = e[2] == 0 ? "nothing" : DeviceCodeName(e[2]);
-        } else {
-            r.kind = "combination";
-            for (const std::uint8_t code : {e[1], e[2], e[3]})
-                if (code != 0)
-                    r.target += (r.target.empty() ? "" : " + ") + DeviceCodeName(code);
+            return e[2] == 0 ? Phrase{HX_TR("nothing"), {}} : Plain(DeviceCodeName(e[2]));
         }
-        return;
+        r.kind = "combination";
+        std::string keys;
+        for (const std::uint8_t code : {e[1], e[2], e[3]})
+            if (code != 0)
+                keys += (keys.empty() ? "" : " + ") + DeviceCodeName(code);
+        return Plain(std::move(keys));
+    }
     case REMAP_CONSUMER:
         r.kind = "media";
-        r.target = "consumer usage " + Hex(unsigned(e[2]) | unsigned(e[3]) << 8, 4);
-        return;
+        return {HX_TR("consumer usage %1"), {Hex(unsigned(e[2]) | unsigned(e[3]) << 8, 4)}};
     case REMAP_MACRO: {
         r.kind = "macro";
         r.macroSlot = e[2];
         const std::string name = MacroName(state.macroLibrary, e[2]);
-        r.target = "macro slot " + std::to_string(e[2]) + (name.empty() ? "" : " \"" + name + "\"");
-        return;
+        return name.empty() ? Phrase{HX_TR("macro slot %1"), {std::to_string(e[2])}}
+                            : Phrase{HX_TR("macro slot %1 \"%2\""), {std::to_string(e[2]), name}};
     }
     case REMAP_NOTIFY: {
         r.kind = "launch";
         const KeyRecord& record = state.keys[r.keyIndex];
-        r.launchKind = std::string(LaunchKindOf(record.at(keyrecord::kAssignType)));
+        const LaunchKind& kind = LaunchKindOf(record.at(keyrecord::kAssignType));
+        r.launchKind = std::string(kind.name);
         r.path = Utf16ToUtf8(StoredShortcutPath(record));
-        r.target = (r.launchKind.empty() ? std::string("launch") : "open " + r.launchKind) +
-                   (r.path.empty() ? " (no path stored in keymap.bin)" : " " + r.path);
-        return;
+        return r.path.empty() ? Phrase{std::string(kind.withoutPath), {}}
+                              : Phrase{std::string(kind.withPath), {r.path}};
     }
     case REMAP_FN:
         r.kind = "factory";
-        r.target = "the Fn function";
-        return;
+        return {HX_TR("the Fn function"), {}};
     default:
         r.kind = "raw";
-        r.target = "entry " + HexByte(e[0]) + " " + HexByte(e[1]) + " " + HexByte(e[2]) + " " +
-                   HexByte(e[3]);
-        return;
+        return {HX_TR("entry %1"),
+                {HexByte(e[0]) + " " + HexByte(e[1]) + " " + HexByte(e[2]) + " " + HexByte(e[3])}};
     }
 }
 
@@ -149,7 +161,8 @@ std::vector<KeyChangeReport> ChangedKeys(const AppState& state) {
         r.key = KeyNameOf(k);
         r.enabled = enabled;
         r.entry = entry;
-        Describe(entry, state, r);
+        r.said = Describe(entry, state, r);
+        r.target = Said({}, r.said);
         changed.push_back(std::move(r));
     }
     return changed;
@@ -179,6 +192,10 @@ std::string OnOff(bool on) {
 }
 
 } // namespace
+
+std::string Said(const Words& words, const Phrase& phrase) {
+    return SayWithParts(phrase.inWords ? words : Words{}, phrase.pattern, phrase.parts);
+}
 
 std::string RgbText(std::uint32_t rgb) {
     char buffer[8];
@@ -219,67 +236,89 @@ KeyboardReport MakeReport(const AppState& state) {
     return r;
 }
 
-std::string FormatReport(const KeyboardReport& r) {
+// What is said for people and what is kept: a line that is a sentence (a heading, "Bad value:
+// ...", "Firmware 1.2", "Keys changed from factory: 3") is said whole in the user's words; a
+// setting's line has a label in the user's words and a value that stays as the keyboard holds
+// it and the command line writes it (an effect's or direction's --set name, on/off, multi,
+// numbers, colours, key names, macro names, paths, hex), with only the words around those values
+// (a unit, "of", "keys lit") said as one phrase in which the values are filled in once.
+std::string FormatReport(const KeyboardReport& r, const Words& words) {
     std::string out;
-    const auto line = [&out](std::string_view label, const std::string& value) {
+    const auto say = [&words](std::string_view pattern,
+                              std::initializer_list<std::string_view> parts = {}) {
+        return SayWith(words, pattern, parts);
+    };
+    const auto line = [&out](const std::string& label, const std::string& value) {
+        const std::size_t width = Utf8Width(label);
         out += "  ";
         out += label;
-        out += std::string(label.size() < 16 ? 16 - label.size() : 1, ' ');
+        out += std::string(width < 16 ? 16 - width : 1, ' ');
         out += value;
         out += '\n';
     };
+    const auto number = [](auto n) { return std::to_string(n); };
     if (!r.firmwareProblem.empty())
-        out += "Bad value: " + r.firmwareProblem +
-               " (the keyboard's own report; nothing is sent for it and no firmware update is "
-               "offered)\n";
+        out += say(HX_TR("Bad value: %1 (the keyboard's own report; nothing is sent for it and no "
+                         "firmware update is offered)"),
+                   {r.firmwareProblem}) +
+               "\n";
     for (const std::string& bad : r.badFields)
-        out += "Bad value: " + bad + " (a Save or --set sends a valid one)\n";
-    out += "Firmware " + std::to_string(r.firmwareMajor) + "." + std::to_string(r.firmwareMinor) +
-           "\nLighting\n";
+        out += say(HX_TR("Bad value: %1 (a Save or --set sends a valid one)"), {bad}) + "\n";
+    out += say(HX_TR("Firmware %1.%2"), {number(r.firmwareMajor), number(r.firmwareMinor)}) + "\n";
+    out += say(HX_TR("Lighting")) + "\n";
     const LightingReport& l = r.lighting;
-    line("effect:", (l.effect.empty() ? "unknown" : l.effect) + " (mode " + std::to_string(l.mode) +
-                        (l.effectName.empty() ? "" : ", \"" + l.effectName + "\"") + ")");
-    line("speed:", std::to_string(l.speed) + " of 0..9");
-    line("brightness:", std::to_string(l.brightness) + " of 0.." +
-                            std::to_string(range::kLightingBrightness.high));
-    line("colour:", l.colourChoice == 8 ? std::string("multi")
-                    : l.colourChoice >= 1 && l.colourChoice <= 7
-                        ? std::to_string(l.colourChoice) + " (" +
-                              RgbText(r.effectColours[l.colourChoice - 1u]) + ")"
-                        : "choice " + std::to_string(l.colourChoice));
-    line("direction:",
-         l.directionName.empty() ? "none (" + std::to_string(l.direction) + ")" : l.directionName);
+    const std::string effect = l.effect.empty() ? say(HX_TR("unknown")) : l.effect;
+    line(say(HX_TR("effect:")),
+         l.effectName.empty()
+             ? say(HX_TR("%1 (mode %2)"), {effect, number(l.mode)})
+             : say(HX_TR("%1 (mode %2, \"%3\")"), {effect, number(l.mode), say(l.effectName)}));
+    line(say(HX_TR("speed:")), say(HX_TR("%1 of %2"), {number(l.speed), "0..9"}));
+    line(say(HX_TR("brightness:")),
+         say(HX_TR("%1 of %2"),
+             {number(l.brightness), "0.." + number(range::kLightingBrightness.high)}));
+    line(say(HX_TR("colour:")),
+         l.colourChoice == 8 ? std::string("multi")
+         : l.colourChoice >= 1 && l.colourChoice <= 7
+             ? number(l.colourChoice) + " (" + RgbText(r.effectColours[l.colourChoice - 1u]) + ")"
+             : say(HX_TR("choice %1"), {number(l.colourChoice)}));
+    line(say(HX_TR("direction:")), l.directionName.empty()
+                                       ? say(HX_TR("none (%1)"), {number(l.direction)})
+                                       : l.directionName);
     std::string colours;
     for (std::size_t i = 0; i < r.effectColours.size(); ++i)
-        colours += (i ? "  " : "") + std::to_string(i + 1) + " " + RgbText(r.effectColours[i]);
-    line("effect colours:", colours);
-    out += "DIY colour tables\n";
+        colours += (i ? "  " : "") + number(i + 1) + " " + RgbText(r.effectColours[i]);
+    line(say(HX_TR("effect colours:")), colours);
+    out += say(HX_TR("DIY colour tables")) + "\n";
     for (const ColourTableReport& t : r.colourTables)
-        line("diy" + std::to_string(t.table + 1) + ":",
-             std::to_string(t.keysLit) + " keys lit, " + std::to_string(t.distinctColours) +
-                 (t.distinctColours == 1 ? " colour" : " colours") + ", most keys " +
-                 RgbText(t.commonColour) + " (" + std::to_string(t.commonCount) + ")");
-    out += "Performance\n";
-    line("game mode:", OnOff(r.gameMode));
-    line("win lock:", OnOff(r.winLock));
-    line("response time:", std::to_string(2 * r.responseTime) + " ms");
-    line("report rate:", std::to_string(r.reportRate) + " of 0..3");
-    out += "Keys changed from factory: " + std::to_string(r.changedKeys.size()) + "\n";
+        line("diy" + number(t.table + 1) + ":",
+             say(t.distinctColours == 1 ? HX_TR("%1 keys lit, %2 colour, most keys %3 (%4)")
+                                        : HX_TR("%1 keys lit, %2 colours, most keys %3 (%4)"),
+                 {number(t.keysLit), number(t.distinctColours), RgbText(t.commonColour),
+                  number(t.commonCount)}));
+    out += say(HX_TR("Performance")) + "\n";
+    line(say(HX_TR("game mode:")), OnOff(r.gameMode));
+    line(say(HX_TR("win lock:")), OnOff(r.winLock));
+    line(say(HX_TR("response time:")), say(HX_TR("%1 ms"), {number(2 * r.responseTime)}));
+    line(say(HX_TR("report rate:")), say(HX_TR("%1 of %2"), {number(r.reportRate), "0..3"}));
+    out += say(HX_TR("Keys changed from factory: %1"), {number(r.changedKeys.size())}) + "\n";
     for (const KeyChangeReport& k : r.changedKeys)
-        line(k.key + ":", k.kind + ": " + k.target + (k.enabled ? "" : " (disabled)"));
-    out += "Macros on the keyboard: " + std::to_string(r.macros.size()) + "\n";
+        line(k.key + ":", k.enabled
+                              ? k.kind + ": " + Said(words, k.said)
+                              : say(HX_TR("%1: %2 (disabled)"), {k.kind, Said(words, k.said)}));
+    out += say(HX_TR("Macros on the keyboard: %1"), {number(r.macros.size())}) + "\n";
     for (const MacroReport& m : r.macros) {
         std::string events;
         for (const MacroEventReport& e : m.events) {
-            if (!events.empty())
-                events += ", ";
-            if (e.delayMs > 1)
-                events += std::to_string(e.delayMs) + " ms, ";
-            events += (e.release ? "release " : "press ") + e.key;
+            const std::string action =
+                say(e.release ? HX_TR("release %1") : HX_TR("press %1"), {e.key});
+            const std::string event =
+                e.delayMs > 1 ? say(HX_TR("%1 ms, %2"), {number(e.delayMs), action}) : action;
+            events += (events.empty() ? "" : ", ") + event;
         }
-        line("slot " + std::to_string(m.slot) + ":",
-             (m.name.empty() ? std::string("(unnamed)") : "\"" + m.name + "\"") + ", repeat " +
-                 std::to_string(m.repeat) + ": " + events);
+        line(say(HX_TR("slot %1:"), {number(m.slot)}),
+             m.name.empty()
+                 ? say(HX_TR("(unnamed), repeat %1: %2"), {number(m.repeat), events})
+                 : say(HX_TR("\"%1\", repeat %2: %3"), {m.name, number(m.repeat), events}));
     }
     return out;
 }

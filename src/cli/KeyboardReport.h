@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Tr.h"
 #include "model/AppState.h"
 
 #include <array>
@@ -40,12 +41,26 @@ struct ColourTableReport {
     std::vector<KeyColour> keys; // every key, in keyIndex order
 };
 
+// A text for people as the design writes it: a marked sentence and the values that fill its
+// %1, %2, ... (never translated). `inWords` is false for a text of values alone (key names).
+struct Phrase {
+    std::string pattern;
+    std::vector<std::string> parts;
+    bool inWords = true;
+
+    friend bool operator==(const Phrase&, const Phrase&) = default;
+};
+
+// The phrase in `words`; with empty words, in the design's words.
+std::string Said(const Words& words, const Phrase& phrase);
+
 // A key whose remap entry differs from the factory one, or that is disabled.
 struct KeyChangeReport {
     std::size_t keyIndex = 0;
     std::string key;
     std::string kind;   // key, mouse, combination, function, media, macro, launch, factory, raw
-    std::string target; // what it does now, in words
+    std::string target; // what it does now, in the design's words (`said` without words)
+    Phrase said;        // the same, to be said in the user's words
     bool enabled = true;
     std::array<std::uint8_t, 4> entry{};
     std::string launchKind; // sound, program, file, folder (kind "launch" only)
@@ -89,8 +104,8 @@ struct KeyboardReport {
 
 KeyboardReport MakeReport(const AppState& state);
 
-// The report for people, one setting a line.
-std::string FormatReport(const KeyboardReport& report);
+// The report for people, one setting a line, in `words` (see the rule where it is made).
+std::string FormatReport(const KeyboardReport& report, const Words& words = {});
 
 // "#RRGGBB".
 std::string RgbText(std::uint32_t rgb);

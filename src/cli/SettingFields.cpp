@@ -139,16 +139,31 @@ std::string RgbHex(std::uint32_t rgb) {
     return text;
 }
 
-std::string EffectLabel(std::uint8_t mode) {
+// The command line's name of the mode, or its number for one the effect list does not offer.
+std::string EffectLabel(std::uint8_t mode, const Words& words) {
     const std::string_view alias = EffectAliasOf(mode);
-    return alias.empty() ? "mode " + std::to_string(mode) : std::string(alias);
+    return alias.empty() ? SayWith(words, HX_TR("mode %1"), {std::to_string(mode)})
+                         : std::string(alias);
+}
+
+// The directions the mode takes, as "left or right" in the user's words.
+std::string OfferedDirections(std::uint8_t mode, const Words& words) {
+    std::string names;
+    for (std::size_t d = 1; d < kDirectionNames.size(); ++d) {
+        if (!DirectionOffered(mode, static_cast<std::uint8_t>(d)))
+            continue;
+        names = names.empty() ? std::string(kDirectionNames[d])
+                              : SayWith(words, HX_TR("%1 or %2"), {names, kDirectionNames[d]});
+    }
+    return names;
 }
 
 // One setting on the image; an error leaves the image for the caller to discard.
-Status ApplyOne(const FieldSetting& s, DeviceImage& image) {
+Status ApplyOne(const FieldSetting& s, DeviceImage& image, const Words& words) {
     const std::uint8_t mode = LightingByte(image, image::kLightingMode);
-    const auto refused = [mode](const std::string& why) {
-        return Error{"effect " + EffectLabel(mode) + " " + why, ErrorKind::kBadInput};
+    const auto refused = [mode, &words](std::string_view sentence, std::string_view detail = {}) {
+        return Error{SayWith(words, sentence, {EffectLabel(mode, words), detail}),
+                     ErrorKind::kBadInput};
     };
     switch (s.field) {
     case Field::kEffect:
@@ -163,11 +178,12 @@ Status ApplyOne(const FieldSetting& s, DeviceImage& image) {
     case Field::kColour:
         switch (ColourChoiceOffered(mode, s.value)) {
         case ColourChoiceRule::kNoCells:
-            return refused("has no colour choice (its colours are the per-key table's)");
+            return refused(
+                HX_TR("effect %1 has no colour choice (its colours are the per-key table's)"));
         case ColourChoiceRule::kOnlyMulti:
-            return refused("only takes colour=multi");
+            return refused(HX_TR("effect %1 only takes colour=multi"));
         case ColourChoiceRule::kNoMulti:
-            return refused("has no multi-colour choice");
+            return refused(HX_TR("effect %1 has no multi-colour choice"));
         case ColourChoiceRule::kOffered:
             break;
         }
@@ -175,24 +191,19 @@ Status ApplyOne(const FieldSetting& s, DeviceImage& image) {
             SetEffectColour(image, s.value - 1u, s.rgb);
         LightingByte(image, image::kLightingColourChoice) = s.value;
         return Status::Ok();
-    case Field::kDirection: {
-        if (!DirectionOffered(mode, s.value)) {
-            std::string names;
-            for (std::size_t d = 1; d < kDirectionNames.size(); ++d)
-                if (DirectionOffered(mode, static_cast<std::uint8_t>(d)))
-                    names += (names.empty() ? "" : " or ") + std::string(kDirectionNames[d]);
-            return refused("takes direction " + names);
-        }
+    case Field::kDirection:
+        if (!DirectionOffered(mode, s.value))
+            return refused(HX_TR("effect %1 takes direction %2"), OfferedDirections(mode, words));
         LightingByte(image, image::kLightingDirection) = s.value;
         return Status::Ok();
-    }
     case Field::kGameMode:
         SetGameMode(image, s.value != 0);
         return Status::Ok();
     case Field::kWinLock:
         if (!SetWinLock(image, s.value != 0))
-            return Error{"win-lock=on needs game mode on (add --set game-mode=on)",
-                         ErrorKind::kBadInput};
+            return Error{
+                Say(words, HX_TR("win-lock=on needs game mode on (add --set game-mode=on)")),
+                ErrorKind::kBadInput};
         return Status::Ok();
     case Field::kResponseTime:
         image.at(image::kResponseTime) = s.value;
@@ -221,10 +232,10 @@ std::string_view FieldName(Field field) {
     return kFields[static_cast<std::size_t>(field)].name;
 }
 
-Result<FieldSetting> ParseSetting(std::string_view text) {
+Result<FieldSetting> ParseSetting(std::string_view text, const Words& words) {
     const std::size_t eq = text.find('=');
     if (eq == std::string_view::npos)
-        return Error{"--set needs FIELD=VALUE, not '" + std::string(text) + "'",
+        return Error{SayWith(words, HX_TR("--set needs FIELD=VALUE, not '%1'"), {text}),
                      ErrorKind::kBadInput};
     const std::string_view name = text.substr(0, eq);
     const FieldInfo* info = FindField(name);
@@ -232,14 +243,14 @@ Result<FieldSetting> ParseSetting(std::string_view text) {
         std::string names;
         for (const FieldInfo& f : kFields)
             names += (names.empty() ? "" : ", ") + std::string(f.name);
-        return Error{"unknown setting '" + std::string(name) + "' (settings: " + names + ")",
+        return Error{SayWith(words, HX_TR("unknown setting '%1' (settings: %2)"), {name, names}),
                      ErrorKind::kBadInput};
     }
     const std::string_view value = text.substr(eq + 1);
     if (auto parsed = ParseValue(info->field, value))
         return *parsed;
-    return Error{"bad value '" + std::string(value) + "' for " + std::string(info->name) +
-                     ": expected " + std::string(info->values),
+    return Error{SayWith(words, HX_TR("bad value '%1' for %2: expected %3"),
+                         {value, info->name, FieldValues(*info, words)}),
                  ErrorKind::kBadInput};
 }
 
@@ -271,26 +282,29 @@ std::string SettingText(const FieldSetting& s) {
     return std::string(FieldName(s.field)) + "=" + value;
 }
 
-Result<std::vector<FieldSetting>> ParseSettings(std::span<const std::string> texts) {
+Result<std::vector<FieldSetting>> ParseSettings(std::span<const std::string> texts,
+                                                const Words& words) {
     std::vector<FieldSetting> settings;
     for (const std::string& text : texts) {
-        auto s = ParseSetting(text);
+        auto s = ParseSetting(text, words);
         if (!s)
             return s.error();
         if (std::any_of(settings.begin(), settings.end(),
                         [&](const FieldSetting& t) { return t.field == s->field; }))
-            return Error{std::string(FieldName(s->field)) + " is set twice", ErrorKind::kBadInput};
+            return Error{SayWith(words, HX_TR("%1 is set twice"), {FieldName(s->field)}),
+                         ErrorKind::kBadInput};
         settings.push_back(*s);
     }
     return settings;
 }
 
-Status ApplySettings(std::span<const FieldSetting> settings, DeviceImage& image) {
+Status ApplySettings(std::span<const FieldSetting> settings, DeviceImage& image,
+                     const Words& words) {
     DeviceImage edited = image;
     for (const FieldInfo& info : kFields)
         for (const FieldSetting& s : settings)
             if (s.field == info.field)
-                if (Status applied = ApplyOne(s, edited); !applied)
+                if (Status applied = ApplyOne(s, edited, words); !applied)
                     return applied;
     image = edited;
     return Status::Ok();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Result.h"
+#include "common/Tr.h"
 #include "model/DeviceImage.h"
 
 #include <array>
@@ -40,21 +41,23 @@ struct FieldSetting {
 struct FieldInfo {
     Field field;
     std::string_view name;
-    std::string_view values; // for --help and error messages
+    std::string_view values; // for --help and error messages, in the user's words
+    bool numbers = false;    // `values` is a range of numbers, the same in every language
 };
 
 // In the order settings are applied, whatever order they were given in: the effect first, since
 // the colour and direction a mode accepts depend on it, and game mode before the Win lock.
 inline constexpr std::array<FieldInfo, 9> kFields{{
-    {Field::kEffect, "effect", "an effect name (below) or its mode number"},
-    {Field::kSpeed, "speed", "0..9"},
-    {Field::kBrightness, "brightness", "0..50"},
-    {Field::kColour, "colour", "1..7, multi, or N:RRGGBB to set colour N (1..7) and choose it"},
-    {Field::kDirection, "direction", "left, right, up or down"},
-    {Field::kGameMode, "game-mode", "on or off"},
-    {Field::kWinLock, "win-lock", "on or off (on needs game mode on)"},
-    {Field::kResponseTime, "response-time", "2, 4, .. 20 (milliseconds; \"ms\" may follow)"},
-    {Field::kReportRate, "report-rate", "0..3 (the report-rate slider's position)"},
+    {Field::kEffect, "effect", HX_TR("an effect name (below) or its mode number")},
+    {Field::kSpeed, "speed", "0..9", true},
+    {Field::kBrightness, "brightness", "0..50", true},
+    {Field::kColour, "colour",
+     HX_TR("1..7, multi, or N:RRGGBB to set colour N (1..7) and choose it")},
+    {Field::kDirection, "direction", HX_TR("left, right, up or down")},
+    {Field::kGameMode, "game-mode", HX_TR("on or off")},
+    {Field::kWinLock, "win-lock", HX_TR("on or off (on needs game mode on)")},
+    {Field::kResponseTime, "response-time", HX_TR("2, 4, .. 20 (milliseconds; \"ms\" may follow)")},
+    {Field::kReportRate, "report-rate", HX_TR("0..3 (the report-rate slider's position)")},
 }};
 
 // The command line's names of the effect modes the window's effect list offers.
@@ -85,20 +88,28 @@ inline constexpr std::array<EffectAlias, 16> kEffectAliases{{
 std::string_view EffectAliasOf(std::uint8_t mode);
 std::string_view DirectionNameOf(std::uint8_t direction);
 std::string_view FieldName(Field field);
+// What the field accepts, in the user's words. Inline: the executable's option table uses it
+// without the core.
+inline std::string FieldValues(const FieldInfo& info, const Words& words) {
+    return info.numbers ? std::string(info.values) : Say(words, info.values);
+}
 
-// "FIELD=VALUE" into a checked setting; the error names the field and what it accepts.
-Result<FieldSetting> ParseSetting(std::string_view text);
+// "FIELD=VALUE" into a checked setting; the error names the field and what it accepts, in
+// `words`.
+Result<FieldSetting> ParseSetting(std::string_view text, const Words& words = {});
 
 // The setting as FIELD=VALUE text that ParseSetting reads back as the same setting.
 std::string SettingText(const FieldSetting& setting);
 
 // Parses every --set; a field given twice is an error.
-Result<std::vector<FieldSetting>> ParseSettings(std::span<const std::string> texts);
+Result<std::vector<FieldSetting>> ParseSettings(std::span<const std::string> texts,
+                                                const Words& words = {});
 
 // Applies the settings to the image as the window's clicks would (kFields order), including the
 // rules that tie the colour choice and the direction to the effect and the Win lock to game
 // mode. A setting the current effect or game mode does not allow is an error and leaves the
 // image unchanged.
-Status ApplySettings(std::span<const FieldSetting> settings, DeviceImage& image);
+Status ApplySettings(std::span<const FieldSetting> settings, DeviceImage& image,
+                     const Words& words = {});
 
 } // namespace hx::cli

@@ -21,13 +21,15 @@ public:
 // Why the keyboard could not be opened, as an exit code a script can act on.
 CommandReply OpenFailure(const StandaloneSetup& setup, const Status& opened) {
     if (opened.error().kind == ErrorKind::kNotConnected)
-        return {ExitCode::kNoKeyboard, {}, "no keyboard found"};
+        return {ExitCode::kNoKeyboard, {}, Say(setup.words, HX_TR("no keyboard found"))};
     if (opened.error().kind == ErrorKind::kNotPermitted)
         return {ExitCode::kNotPermitted,
                 {},
                 setup.permissionHelp ? setup.permissionHelp(opened.error())
                                      : opened.error().message};
-    return {ExitCode::kFailed, {}, "cannot open the keyboard: " + opened.error().message};
+    return {ExitCode::kFailed,
+            {},
+            SayWith(setup.words, HX_TR("cannot open the keyboard: %1"), {opened.error().message})};
 }
 
 std::string Notices(const Result<LoadOutcome>& outcome, const char* what) {

@@ -21,8 +21,8 @@ struct StandaloneSetup {
     JsonWriter json;
     std::function<std::string(const Error&)> permissionHelp;
     LinkTimeouts timeouts{};
-    // As RunContext's: the window's texts in the user's language.
-    std::function<std::string(std::string_view)> words{};
+    // As RunContext's: every text for people in the user's language.
+    Words words{};
 };
 
 // Opens the keyboard itself (both handles and the listener that records confirmations), loads

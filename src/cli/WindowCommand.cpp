@@ -62,7 +62,10 @@ KeyboardWork::Job CommandJob(Command command, CommandHost host,
         run->done(std::move(run->reply));
     };
     job.dropped = [run] {
-        run->done({ExitCode::kFailed, {}, "the program ended before it carried out the command"});
+        run->done(
+            {ExitCode::kFailed,
+             {},
+             Say(run->host.words, HX_TR("the program ended before it carried out the command"))});
     };
     return job;
 }

@@ -21,7 +21,8 @@ struct CommandHost {
     std::string backendNote;
     JsonWriter json;
     std::function<std::string(const Error&)> permissionHelp;
-    std::function<std::string(std::string_view)> words;
+    // The window's language: a command is answered in it.
+    Words words;
 };
 
 // What the window says the keyboard is busy with while the command runs.

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -28,23 +29,29 @@ inline std::string Say(const Words& words, std::string_view source) {
 }
 
 // A marked sentence in the user's words with its %1, %2, ... replaced by `parts` (each already
-// in the user's words). The sentence is translated whole, so a language orders it as it needs.
-inline std::string SayWith(const Words& words, std::string_view pattern,
-                           std::initializer_list<std::string_view> parts) {
+// in the user's words). The sentence is translated whole, so a language orders it as it needs;
+// the parts are put in once and never read for marks themselves.
+template <class Parts>
+std::string SayWithParts(const Words& words, std::string_view pattern, const Parts& parts) {
     const std::string said = Say(words, pattern);
     std::string out;
     for (std::size_t i = 0; i < said.size(); ++i) {
         const bool mark =
             said[i] == '%' && i + 1 < said.size() && said[i + 1] >= '1' && said[i + 1] <= '9';
         const std::size_t n = mark ? static_cast<std::size_t>(said[i + 1] - '1') : 0;
-        if (mark && n < parts.size()) {
-            out += parts.begin()[n];
+        if (mark && n < std::size(parts)) {
+            out += std::string_view(std::data(parts)[n]);
             ++i;
         } else {
             out += said[i];
         }
     }
     return out;
+}
+
+inline std::string SayWith(const Words& words, std::string_view pattern,
+                           std::initializer_list<std::string_view> parts) {
+    return SayWithParts(words, pattern, parts);
 }
 
 } // namespace hx

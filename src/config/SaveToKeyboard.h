@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Tr.h"
 #include "config/ApplyChanges.h"
 #include "device/DeviceLink.h"
 #include "model/AppState.h"
@@ -9,11 +10,11 @@ namespace hx {
 // The words of a Save the keyboard did not fully keep, the same in the window and on the
 // command line; the parts follow.
 inline constexpr const char* kNotKeptText =
-    "The keyboard confirmed the changes but does not hold all of them. Press Save to send these "
-    "again:";
+    HX_TR("The keyboard confirmed the changes but does not hold all of them. Press Save to send "
+          "these again:");
 inline constexpr const char* kNotVerifiedText =
-    "The changes were sent, but reading them back failed; press Save to send the parts that could "
-    "not be checked again.";
+    HX_TR("The changes were sent, but reading them back failed; press Save to send the parts that "
+          "could not be checked again.");
 
 // What one Save did to the keyboard and to keymap.bin.
 struct SaveOutcome {

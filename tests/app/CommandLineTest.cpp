@@ -285,6 +285,26 @@ TEST_P(KeyboardCommands, FactoryResetAndList) {
     EXPECT_NE(list.out.find("mi_03"), std::string::npos) << list.out;
 }
 
+TEST_P(KeyboardCommands, TheReportSpeaksTheLanguageItIsAnsweredInButItsJsonNever) {
+    ASSERT_EQ(program.Run({"--set", "effect=steady"}).code, 0);
+    const Ran en = program.Run({"--language=en", "--show"});
+    const Ran uk = program.Run({"--language=uk", "--show"});
+    ASSERT_EQ(en.code, 0) << en.err;
+    ASSERT_EQ(uk.code, 0) << uk.err;
+    if (window) {
+        EXPECT_EQ(en.out, uk.out) << "a running window answers in its own language";
+    } else {
+        EXPECT_NE(en.out.find("steady (mode 1, \"Steady\")"), std::string::npos) << en.out;
+        EXPECT_NE(uk.out.find("steady (mode 1, \"Постійний режим\")"), std::string::npos) << uk.out;
+    }
+    const Ran enJson = program.Run({"--language=en", "--show", "--json"});
+    const Ran ukJson = program.Run({"--language=uk", "--show", "--json"});
+    ASSERT_EQ(enJson.code, 0) << enJson.err;
+    EXPECT_EQ(enJson.out, ukJson.out);
+    EXPECT_EQ(ParseJson(enJson.out)["lighting"].toObject()["effectName"].toString(),
+              QStringLiteral("Постійний режим"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Ways, KeyboardCommands, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "ByTheWindow" : "Alone"; });
 

@@ -383,6 +383,31 @@ TEST_F(RunnerTest, ShowNamesTheWindowsEffectsAndFunctionsInTheUsersWordsButNotIn
     EXPECT_EQ(json.out, "Режим дихання|Пошук");
 }
 
+TEST_F(RunnerTest, AnswersAndFailuresAreSaidInTheUsersWords) {
+    StandaloneSetup setup{*k.backend,
+                          k.conversation,
+                          &k.conversation.trace(),
+                          folders,
+                          {},
+                          {},
+                          {},
+                          k.link.timeouts(),
+                          [](std::string_view text) { return "[" + std::string(text) + "]"; }};
+    const CommandReply set = RunStandalone(Set({"speed=3"}), setup);
+    EXPECT_EQ(set.out,
+              "[speed=3: sent to the keyboard; reading it back shows the keyboard holds it]\n");
+
+    std::filesystem::create_directories(dir / "Configure");
+    const CommandReply missing = RunStandalone({Action::kLoadProfile, false, "Nope", {}}, setup);
+    EXPECT_EQ(missing.err,
+              "[no profile \"Nope\" in " + (dir / "Configure").string() + " (profiles: [none])]");
+
+    k.keyboard.Unplug();
+    const CommandReply unplugged = RunStandalone({Action::kShow, false, {}, {}}, setup);
+    EXPECT_EQ(unplugged.code, ExitCode::kNoKeyboard);
+    EXPECT_EQ(unplugged.err, "[no keyboard found]");
+}
+
 // The running window's state: read once, snapshot taken, listener running, an unsaved edit.
 TEST_F(RunnerTest, InTheWindowACommandNeitherSendsNorLosesUnsavedEdits) {
     ASSERT_TRUE(k.link.OpenDeviceHandle());

@@ -44,6 +44,29 @@ TEST(Language, AnUnknownLanguageIsRefusedNamingTheKnownOnes) {
     }
 }
 
+// Before the command line is parsed, so that a mistake in it is said in the user's language.
+TEST(Language, TheCommandLinesChoiceIsKnownBeforeItIsParsed) {
+    struct Case {
+        const char* name;
+        QStringList arguments; // the program's name first
+        QStringList desktop;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"joined", {"hxtr720", "--show", "--language=en"}, {"uk-UA"}, "en"},
+        {"apart", {"hxtr720", "--language", "uk", "--bogus"}, {"en-US"}, "uk"},
+        {"the last one, as the parser takes it",
+         {"hxtr720", "--language=uk", "--language=en"},
+         {"uk-UA"},
+         "en"},
+        {"an unknown one leaves the desktop's", {"hxtr720", "--language=xx"}, {"uk-UA"}, "uk"},
+        {"none after --", {"hxtr720", "--", "--language=en"}, {"uk-UA"}, "uk"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LanguageBeforeParsing(c.arguments, c.desktop).toStdString(), c.expected)
+            << c.name;
+}
+
 TEST(Language, EachLanguageInstallsItsWordsAndQtsOwn) {
     // Qt's standard button, as a message box asks for it.
     const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
