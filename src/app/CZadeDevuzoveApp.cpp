@@ -344,7 +344,7 @@ bool CZadeDevuzoveApp::ShowTray() {
     p.window->SetNoKeyboardNotice([&p] {
         if (p.connection->NotPermitted())
             p.tray->ShowNotice(Translated(kNotPermittedTitle),
-                               QString::fromStdString(NotPermittedNotice()));
+                               QString::fromStdString(NotPermittedNotice(TranslatedUtf8)));
         else
             p.tray->ShowNoKeyboardNotice();
     });
@@ -363,10 +363,11 @@ bool CZadeDevuzoveApp::ShowTray() {
 void CZadeDevuzoveApp::SayNotPermitted() {
     Parts& p = *parts_;
     p.tray->ShowNotice(Translated(kNotPermittedTitle),
-                       QString::fromStdString(NotPermittedNotice()));
+                       QString::fromStdString(NotPermittedNotice(TranslatedUtf8)));
     QTimer::singleShot(0, p.window.get(), [&p] {
-        p.ui.ShowMessage(NotPermittedHelp(p.connection->lastOpen().error(), HX_UDEV_RULES_DIR),
-                         kNotPermittedTitle, MessageButtons::kOk);
+        p.ui.ShowMessage(
+            NotPermittedHelp(p.connection->lastOpen().error(), HX_UDEV_RULES_DIR, TranslatedUtf8),
+            kNotPermittedTitle, MessageButtons::kOk);
     });
 }
 
