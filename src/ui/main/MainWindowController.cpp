@@ -76,7 +76,7 @@ std::string WithReason(const char* text, const std::string& reason) {
 
 MainWindowController::MainWindowController(AppState& state, DeviceLink& link, UiServices& ui,
                                            Shell& shell)
-    : state_(state), link_(link), ui_(ui), shell_(shell), sync_(state, link, ui) {}
+    : state_(state), link_(link), ui_(ui), shell_(shell), sync_(state, ui) {}
 
 std::uint8_t MainWindowController::EffectMode() const {
     return state_.image.at(image::kLightingSettings, image::kLightingMode);

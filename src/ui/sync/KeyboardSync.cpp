@@ -20,8 +20,7 @@ std::string WithLines(const std::string& text, const std::vector<std::string>& l
 
 } // namespace
 
-KeyboardSync::KeyboardSync(AppState& state, DeviceLink& link, UiServices& ui)
-    : state_(state), link_(link), ui_(ui) {
+KeyboardSync::KeyboardSync(AppState& state, UiServices& ui) : state_(state), ui_(ui) {
     history_.Reset(state_);
 }
 
@@ -30,12 +29,6 @@ std::vector<std::string> KeyboardSync::PendingLines() const {
     if (!state_.keyboardRead)
         return {};
     return DescribePendingChanges(state_, ui_.TextWords());
-}
-
-SaveOutcome KeyboardSync::Save() {
-    const SaveOutcome outcome = SaveToKeyboard(link_, state_);
-    Saved(outcome);
-    return outcome;
 }
 
 void KeyboardSync::Saved(const SaveOutcome& outcome) {

@@ -6,7 +6,6 @@
 #include "config/Drift.h"
 #include "config/EditHistory.h"
 #include "config/SaveToKeyboard.h"
-#include "device/DeviceLink.h"
 #include "platform/UiServices.h"
 
 #include <cstddef>
@@ -37,7 +36,7 @@ enum class DriftDecision { kNoDrift, kKeptKeyboard, kSendOurs };
 // program's back. Qt-free; the window forwards to it and refreshes itself from the state.
 class KeyboardSync {
 public:
-    KeyboardSync(AppState& state, DeviceLink& link, UiServices& ui);
+    KeyboardSync(AppState& state, UiServices& ui);
 
     // What Save will send, one line per change; the count is its size.
     std::vector<std::string> PendingLines() const;
@@ -45,11 +44,9 @@ public:
     // The user's words, for the texts the window puts together around the pending lines.
     Words TextWords() const { return ui_.TextWords(); }
 
-    // The one road to the keyboard. A part the keyboard did not keep is named in a box and
-    // stays pending. The history starts again from here, as after every Save.
-    SaveOutcome Save();
     // The window's half of Save once SaveToKeyboard ran (on a copy of the state, on a worker,
-    // which the state has taken since): names what was not kept and starts the history again.
+    // which the state has taken since): a part the keyboard did not keep is named in a box and
+    // stays pending, and the history starts again from here.
     void Saved(const SaveOutcome& outcome);
     // The state is synchronised (start-up, Cancel, a factory reset): nothing to undo.
     void Synchronised();
@@ -80,7 +77,6 @@ private:
     Status SaveFiles(const Restored& moved) const;
 
     AppState& state_;
-    DeviceLink& link_;
     UiServices& ui_;
     EditHistory history_;
     std::optional<DeviceImage> fromFile_;

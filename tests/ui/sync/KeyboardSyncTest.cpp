@@ -2,6 +2,7 @@
 
 #include "model/ChangeFlags.h"
 #include "config/LocalFiles.h"
+#include "config/SaveToKeyboard.h"
 #include "device/Listener.h"
 #include "support/FakeServices.h"
 #include "support/LinkedKeyboard.h"
@@ -33,6 +34,15 @@ protected:
         return image.at(image::kLightingSettings, image::kLightingBrightness);
     }
     DeviceImage Held() const { return k.keyboard.Memory().image; }
+    // Save as the window runs it: the conversation on a copy of the state, which then becomes
+    // the state, and KeyboardSync's half after it.
+    SaveOutcome Save() {
+        AppState copy = *k.state;
+        const SaveOutcome outcome = SaveToKeyboard(k.link, copy);
+        *k.state = std::move(copy);
+        sync.Saved(outcome);
+        return outcome;
+    }
     // The image part of keymap.bin.
     DeviceImage FileImage() const {
         const auto bytes = test::ReadAll(dir / kKeymapFileName);
@@ -47,7 +57,7 @@ protected:
     test::LinkedKeyboard k;
     Listener listener{k.link, k.events};
     test::ScriptedUi ui;
-    KeyboardSync sync{*k.state, k.link, ui};
+    KeyboardSync sync{*k.state, ui};
 };
 
 TEST_F(KeyboardSyncTest, AWriteNotKeptIsShownAndSentAgain) {
@@ -56,13 +66,13 @@ TEST_F(KeyboardSyncTest, AWriteNotKeptIsShownAndSentAgain) {
     EXPECT_EQ(sync.PendingCount(), 1u);
 
     k.keyboard.SetFaults({.dropWrites = true});
-    EXPECT_EQ(sync.Save().result.status, ApplyStatus::kNotKept);
+    EXPECT_EQ(Save().result.status, ApplyStatus::kNotKept);
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_NE(ui.shown[0].text.find(line), std::string::npos) << ui.shown[0].text;
     EXPECT_EQ(sync.PendingLines(), std::vector<std::string>{line}) << "still pending";
 
     k.keyboard.SetFaults({});
-    EXPECT_EQ(sync.Save().result.status, ApplyStatus::kApplied);
+    EXPECT_EQ(Save().result.status, ApplyStatus::kApplied);
     EXPECT_EQ(Held().at(image::kLightingSettings, image::kLightingBrightness), 12);
     EXPECT_EQ(sync.PendingCount(), 0u);
     EXPECT_EQ(ui.shown.size(), 1u) << "a kept Save says nothing";
@@ -96,7 +106,7 @@ TEST_F(KeyboardSyncTest, UndoAndRedoFollowTheFileAndThePendingList) {
     EXPECT_EQ(sync.PendingCount(), 2u);
     EXPECT_TRUE(k.state->macroLibrary[0].HasName());
 
-    EXPECT_EQ(sync.Save().result.status, ApplyStatus::kApplied);
+    EXPECT_EQ(Save().result.status, ApplyStatus::kApplied);
     EXPECT_FALSE(sync.CanUndo()) << "Save starts the history again";
 }
 
@@ -117,7 +127,7 @@ TEST_F(KeyboardSyncTest, DriftAtStartOffersBothWays) {
 
     EXPECT_EQ(sync.AfterStartupRead(fromFile), DriftDecision::kSendOurs);
     EXPECT_EQ(sync.PendingCount(), 2u);
-    EXPECT_EQ(sync.Save().result.status, ApplyStatus::kApplied);
+    EXPECT_EQ(Save().result.status, ApplyStatus::kApplied);
     EXPECT_EQ(Held().at(image::kLightingSettings, image::kLightingBrightness), 3);
     EXPECT_FALSE(KeyboardDiffers(Held(), fromFile));
 }
