@@ -1538,5 +1538,9 @@ The keyboard&apos;s firmware is updated with the maker&apos;s firmware updater, 
         <source>The firmware updater HXTR-720_Update was not found in %1.</source>
         <translation>The firmware updater HXTR-720_Update was not found in %1.</translation>
     </message>
+    <message>
+        <source>The keyboard has not been read: %1</source>
+        <translation>The keyboard has not been read: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1539,5 +1539,9 @@ The keyboard&apos;s firmware is updated with the maker&apos;s firmware updater, 
         <source>The firmware updater HXTR-720_Update was not found in %1.</source>
         <translation>Програму оновлення прошивки HXTR-720_Update не знайдено в %1.</translation>
     </message>
+    <message>
+        <source>The keyboard has not been read: %1</source>
+        <translation>Клавіатуру не зчитано: %1</translation>
+    </message>
 </context>
 </TS>

@@ -94,7 +94,7 @@ void MainWindowController::Paint(Canvas& canvas, PanelSliders& sliders) const {
         PaintColourOverlay(canvas, window_.selectedKey, state_);
     PaintBottomButtons(canvas);
     PaintPendingPill(canvas, sync_.PendingCount(), sync_.TextWords());
-    PaintNotReadNotice(canvas, state_);
+    PaintNotReadNotice(canvas, state_, sync_.TextWords());
     PaintBusyNotice(canvas, busy_);
     PaintLightingSection(canvas, window_, state_.image, sliders);
     PaintMacroRow(canvas, ComputePanelLayout(window_).macroRowTop);

@@ -316,6 +316,8 @@ TEST_F(MainWindowControllerTest, CloseAndWarningsSpeakTheUsersWordsWhole) {
             return std::string("Змін: %1. Зберегти?");
         if (source == kNotReadText)
             return std::string("Не зчитано.");
+        if (source == kNotReadTitleWithReason)
+            return std::string("Клавіатуру не зчитано: %1");
         return std::string(source);
     };
     Speed() = Speed() == 2 ? 3 : 2;
@@ -329,6 +331,12 @@ TEST_F(MainWindowControllerTest, CloseAndWarningsSpeakTheUsersWordsWhole) {
     host.Apply(controller.OnSettingsRead(SettingsRead::kFullRead));
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].text, "Не зчитано. (no report from the keyboard)");
+    test::RecordingCanvas canvas;
+    controller.Paint(canvas, sliders);
+    EXPECT_FALSE(
+        test::Starting(canvas, "label \"Клавіатуру не зчитано: no report from the keyboard\"")
+            .empty())
+        << ::testing::PrintToString(canvas.calls);
 }
 
 TEST_F(MainWindowControllerTest, ResetAsksFirstAndOnOkLeavesFactoryState) {
