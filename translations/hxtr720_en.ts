@@ -1524,5 +1524,23 @@ and unplug and replug the keyboard.</translation>
         <source>%1  %2  (used by the program)  %3</source>
         <translation>%1  %2  (used by the program)  %3</translation>
     </message>
+    <message>
+        <source>This program is updated with its package (for example: sudo apt upgrade).
+The keyboard&apos;s firmware is updated with the maker&apos;s firmware updater, from %1. Placed as HXTR-720_Update in %2, it is started from here when the keyboard&apos;s firmware is older than the one it carries.</source>
+        <translation>This program is updated with its package (for example: sudo apt upgrade).
+The keyboard&apos;s firmware is updated with the maker&apos;s firmware updater, from %1. Placed as HXTR-720_Update in %2, it is started from here when the keyboard&apos;s firmware is older than the one it carries.</translation>
+    </message>
+    <message>
+        <source>%1 changes have not been sent to the keyboard. Save them before closing?</source>
+        <translation>%1 changes have not been sent to the keyboard. Save them before closing?</translation>
+    </message>
+    <message>
+        <source>The firmware updater HXTR-720_Update was not found in %1.</source>
+        <translation>The firmware updater HXTR-720_Update was not found in %1.</translation>
+    </message>
+    <message>
+        <source>The keyboard has not been read: %1</source>
+        <translation>The keyboard has not been read: %1</translation>
+    </message>
 </context>
 </TS>

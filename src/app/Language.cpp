@@ -26,6 +26,7 @@ QString Known() {
     QStringList codes{QString::fromLatin1(kSourceLanguage)};
     for (const QString& file : QDir(QStringLiteral(":/i18n")).entryList({"hxtr720_*.qm"}))
         codes << file.mid(8).chopped(3);
+    codes.removeDuplicates();
     codes.sort();
     return codes.join(QStringLiteral(", "));
 }
@@ -71,8 +72,10 @@ QString LanguageBeforeParsing(const QStringList& arguments, const QStringList& d
 }
 
 void Translators::Install(QCoreApplication& app, const QString& language) {
-    // The source language's texts are in the code; every other one has its file.
-    if (language != QLatin1String(kSourceLanguage) && program_.load(TranslationResource(language)))
+    // Every language has its file; the source language's holds only what the code says in
+    // another language (texts its engineers wrote in English), the design's words staying as
+    // they are.
+    if (program_.load(TranslationResource(language)))
         app.installTranslator(&program_);
     // Qt's own texts are English in the code; other languages come from Qt's files.
     if (qt_.load(QStringLiteral("qtbase_") + language,

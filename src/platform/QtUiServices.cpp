@@ -49,6 +49,12 @@ std::optional<std::size_t> QtUiServices::AskChoice(const std::string& text,
         buttons.push_back(box.addButton(Translated(choice), QMessageBox::AcceptRole));
     if (!buttons.empty())
         box.setDefaultButton(buttons.front());
+    // Escape, or closing the box, answers with no choice, which every caller takes as its safe
+    // answer. A message box ignores both unless one of its buttons is its escape button, so a
+    // hidden one stands in for them.
+    QPushButton* dismiss = box.addButton(QMessageBox::Cancel);
+    dismiss->hide();
+    box.setEscapeButton(dismiss);
     box.exec();
     for (std::size_t i = 0; i < buttons.size(); ++i)
         if (box.clickedButton() == buttons[i])

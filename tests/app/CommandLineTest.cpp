@@ -295,7 +295,9 @@ TEST_P(KeyboardCommands, TheReportSpeaksTheLanguageItIsAnsweredInButItsJsonNever
         EXPECT_EQ(en.out, uk.out) << "a running window answers in its own language";
     } else {
         EXPECT_NE(en.out.find("steady (mode 1, \"Steady\")"), std::string::npos) << en.out;
-        EXPECT_NE(uk.out.find("steady (mode 1, \"Постійний режим\")"), std::string::npos) << uk.out;
+        EXPECT_NE(uk.out.find("ефект:          steady (режим 1, \"Постійний режим\")"),
+                  std::string::npos)
+            << uk.out;
     }
     const Ran enJson = program.Run({"--language=en", "--show", "--json"});
     const Ran ukJson = program.Run({"--language=uk", "--show", "--json"});

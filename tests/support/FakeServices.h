@@ -44,6 +44,9 @@ public:
     };
     std::deque<std::optional<std::size_t>> choiceAnswers; // nullopt = closed without a choice
     std::vector<Question> questions;
+    // The user's words, as the Qt host gives them; none leaves the design's.
+    Words words{};
+    Words TextWords() const override { return words; }
     std::optional<std::uint32_t> ChooseColour(std::uint32_t initial) override {
         colourDialogInitial.push_back(initial);
         if (colours.empty())

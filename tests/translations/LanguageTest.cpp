@@ -82,6 +82,9 @@ TEST(Language, EachLanguageInstallsItsWordsAndQtsOwn) {
         ukrainian.Install(*QCoreApplication::instance(), "uk");
         EXPECT_EQ(gameMode().toStdString(), "Режим гри");
         EXPECT_EQ(cancel().toStdString(), "Скасувати");
+        // What the code says in English has its Ukrainian words.
+        EXPECT_EQ(QCoreApplication::translate("hx", "Unsaved changes").toStdString(),
+                  "Незбережені зміни");
     }
     // Gone with the translators: the texts as the code writes them.
     EXPECT_EQ(gameMode().toStdString(), "Режим гри");

@@ -22,6 +22,7 @@
 #include "ui/panel/PanelFakes.h"
 #include "ui/profile/ProfileDialogLayout.h"
 #include "ui/sync/ChangeLines.h"
+#include "ui/sync/PendingPaint.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -166,6 +167,19 @@ protected:
             pictures.push_back({"effect list", canvas.labels, mainWidth, [](int x, int y) {
                                     const std::uint8_t row = EffectListRowAt(x, y);
                                     return row == kNone ? -1 : row;
+                                }});
+        }
+        {
+            // What Save will send: the pill's count and the list, its overflow line included.
+            LabelRecorder canvas;
+            PaintPendingPill(canvas, 12, TranslatedUtf8);
+            PaintPendingList(canvas, {}, TranslatedUtf8);
+            PaintPendingList(canvas, std::vector<std::string>(kPendingListRows + 3, "-"),
+                             TranslatedUtf8);
+            pictures.push_back({"pending changes", canvas.labels, mainWidth, [](int x, int y) {
+                                    if (kPendingPill.Contains(x, y))
+                                        return 0;
+                                    return kPendingListArea.Contains(x, y) ? 1 : -1;
                                 }});
         }
         {
@@ -325,9 +339,26 @@ TEST_F(WindowTextsTest, PendingChangesNameEffectsAndFunctionsInTheUsersLanguage)
         EXPECT_EQ(KeyAssignmentText(to, key, k.state->macroLibrary, TranslatedUtf8), "now Search");
     }
     Speaking ukrainian("uk");
-    EXPECT_EQ(lines(), DescribeImageChanges(from, to, k.state->macroLibrary));
-    EXPECT_EQ(lines()[0], "Lighting effect Постійний режим → Режим дихання");
+    const std::vector<std::string> shown = lines();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], "Ефект підсвічування Постійний режим → Режим дихання");
+    EXPECT_TRUE(shown[1].starts_with("Клавіша ") && shown[1].ends_with(": тепер Пошук"))
+        << shown[1];
 }
+
+// The design's own texts in English: the Ukrainian window shows them as they stand.
+const std::vector<std::string> kDesignEnglish{
+    "modification path", "Please select a folder\n", "Profile", "Only Create Six Profile mostly\n",
+    "Please select a profile to Save\n", "Please select a profile to Open\n",
+    "Please keep a profile\n", "Please select a profile to delete\n", "Delete current profile ?",
+    "Please select a profile to copy\n", "Fail", "Please select Sub item", "Macro Manager",
+    "Please select a Macro file to record \n", "Please select a Macro file to delete\n",
+    "Confirm to delete?", "Please edit current delay\n", "About ZadeDevuzove(&A)...",
+    "?? ZadeDevuzove", "ZadeDevuzove 1.0 ?", "??", "ORVEX HXTR-720 Gaming Keyboard",
+    "No Gaming Keyboard Detected!", "Warning", "Confirm to return Factory Setting?",
+    "Factory Setting", "Exit", "Update new firmware？", "Firmware Update",
+    // No words to put into another language.
+    "%1 ms", "%1 ms, %2"};
 
 // The texts lupdate collected from the code (the check script keeps the file complete).
 std::vector<std::string> MarkedTexts() {
@@ -355,6 +386,26 @@ TEST(WindowTexts, EveryMarkedTextHasEnglishWords) {
         EXPECT_FALSE(shown.empty()) << text;
         EXPECT_FALSE(HasCyrillic(shown)) << text << " -> " << shown;
     }
+}
+
+// In Ukrainian the design's words stand exactly as the code has them, and every text written
+// here in English is said in Ukrainian.
+TEST(WindowTexts, InUkrainianTheDesignsWordsStandAndOursAreUkrainian) {
+    Speaking ukrainian("uk");
+    const std::vector<std::string> texts = MarkedTexts();
+    std::size_t ours = 0;
+    for (const std::string& text : texts) {
+        const std::string shown = TranslatedUtf8(text);
+        const bool design =
+            HasCyrillic(text) || std::ranges::find(kDesignEnglish, text) != kDesignEnglish.end();
+        if (design) {
+            EXPECT_EQ(shown, text);
+        } else {
+            EXPECT_TRUE(HasCyrillic(shown)) << text << " -> " << shown;
+            ++ours;
+        }
+    }
+    EXPECT_GT(ours, 200u);
 }
 
 // The string literals of a C++ line that hold Cyrillic, each with whether a mark

@@ -14,13 +14,13 @@ constexpr int kLabelHeight = 15;
 
 } // namespace
 
-std::string UpdatesText(const std::filesystem::path& resourceDir) {
-    return std::string("This program is updated with its package (for example: sudo apt upgrade).\n"
-                       "The keyboard's firmware is updated with the maker's firmware updater, "
-                       "from ") +
-           kHomePageUrl + ". Placed as HXTR-720_Update in " + resourceDir.string() +
-           ", it is started from here when the keyboard's firmware is older than the one it "
-           "carries.";
+std::string UpdatesText(const std::filesystem::path& resourceDir, const Words& words) {
+    return SayWith(words,
+                   HX_TR("This program is updated with its package (for example: sudo apt "
+                         "upgrade).\nThe keyboard's firmware is updated with the maker's firmware "
+                         "updater, from %1. Placed as HXTR-720_Update in %2, it is started from "
+                         "here when the keyboard's firmware is older than the one it carries."),
+                   {kHomePageUrl, resourceDir.string()});
 }
 
 void PaintHelpWindow(Canvas& canvas) {
@@ -63,7 +63,7 @@ void HelpWindowClick(int x, int y, MainWindowState& window, const AppState& stat
         if (UpdaterOffered(state))
             LaunchUpdater(state.folders.resources, ui, shell);
         else
-            ui.ShowMessage(UpdatesText(state.folders.resources), kUpdatesCaption,
+            ui.ShowMessage(UpdatesText(state.folders.resources, ui.TextWords()), kUpdatesCaption,
                            MessageButtons::kOk);
         break;
     default:

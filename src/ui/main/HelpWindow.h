@@ -19,7 +19,7 @@ inline constexpr const char* kUpdatesCaption = HX_TR("Оновлення дра�
 
 // What the updater line says when it starts nothing: where this program's updates and the
 // keyboard's firmware come from, and when the line itself starts the firmware updater.
-std::string UpdatesText(const std::filesystem::path& resourceDir);
+std::string UpdatesText(const std::filesystem::path& resourceDir, const Words& words = {});
 
 // Drawn over the main window's top-right corner while it is visible.
 void PaintHelpWindow(Canvas& canvas);

@@ -60,16 +60,18 @@ void PaintMacroRow(Canvas& c, int top) {
     c.DrawLabel(HX_TR("Диспетчер макросів"), 21, top + 12, kMacroLabelHeight, kLabelColour);
 }
 
-std::string UnsavedChangesQuestion(std::size_t pending) {
-    return pending == 1 ? std::string(kUnsavedChangeText)
-                        : std::to_string(pending) + kUnsavedChangesText;
+std::string UnsavedChangesQuestion(std::size_t pending, const Words& words) {
+    return pending == 1 ? Say(words, kUnsavedChangeText)
+                        : SayWith(words, kUnsavedChangesText, {std::to_string(pending)});
 }
 
 constexpr const char* kSavingText = HX_TR("Saving the changes to the keyboard");
 constexpr const char* kResettingText = HX_TR("Resetting the keyboard to its factory settings");
 
-std::string WithReason(const char* text, const std::string& reason) {
-    return reason.empty() ? std::string(text) : std::string(text) + " (" + reason + ")";
+// The sentence in the user's words; the reason (from below, in the words it came in) follows.
+std::string WithReason(const Words& words, const char* text, const std::string& reason) {
+    const std::string said = Say(words, text);
+    return reason.empty() ? said : said + " (" + reason + ")";
 }
 
 } // namespace
@@ -92,7 +94,7 @@ void MainWindowController::Paint(Canvas& canvas, PanelSliders& sliders) const {
         PaintColourOverlay(canvas, window_.selectedKey, state_);
     PaintBottomButtons(canvas);
     PaintPendingPill(canvas, sync_.PendingCount(), sync_.TextWords());
-    PaintNotReadNotice(canvas, state_);
+    PaintNotReadNotice(canvas, state_, sync_.TextWords());
     PaintBusyNotice(canvas, busy_);
     PaintLightingSection(canvas, window_, state_.image, sliders);
     PaintMacroRow(canvas, ComputePanelLayout(window_).macroRowTop);
@@ -403,13 +405,14 @@ MainWindowEffects MainWindowController::SaveEnded(const SaveOutcome& outcome) {
     if (result.status == ApplyStatus::kNotConnected)
         effects.warning = kNoKeyboardText;
     else if (result.status == ApplyStatus::kNotRead)
-        effects.warning = WithReason(kNotSavedUnreadText, result.detail);
+        effects.warning = WithReason(ui_.TextWords(), kNotSavedUnreadText, result.detail);
     else if (result.status == ApplyStatus::kOutOfRange)
-        effects.warning = WithReason(kNotSavedOutOfRangeText, result.detail);
+        effects.warning = WithReason(ui_.TextWords(), kNotSavedOutOfRangeText, result.detail);
     else if (!outcome.sent())
         effects.warning = kNotConfirmedText;
     else if (!outcome.keymapFile)
-        effects.warning = WithReason(kKeymapNotWrittenText, outcome.keymapFile.error().message);
+        effects.warning =
+            WithReason(ui_.TextWords(), kKeymapNotWrittenText, outcome.keymapFile.error().message);
     if (std::exchange(endAfterSave_, false) && result.ok())
         End(effects);
     return effects;
@@ -455,7 +458,8 @@ MainWindowEffects MainWindowController::ResetEnded(const ResetOutcome& outcome) 
     pendingListOpen_ = false;
     effects.trackbars = true;
     if (!outcome.device && outcome.resetSent)
-        effects.warning = WithReason(kResetNotReadText, outcome.device.error().message);
+        effects.warning =
+            WithReason(ui_.TextWords(), kResetNotReadText, outcome.device.error().message);
     else if (!outcome.device)
         effects.warning = kNotConfirmedText;
     ReportFileError(outcome.keymapFile, "saving keymap.bin");
@@ -465,8 +469,9 @@ MainWindowEffects MainWindowController::ResetEnded(const ResetOutcome& outcome) 
 void MainWindowController::Close(MainWindowEffects& effects) {
     const std::size_t pending = sync_.PendingCount();
     if (pending > 0) {
-        const auto answer = ui_.AskChoice(UnsavedChangesQuestion(pending), kUnsavedChangesCaption,
-                                          {kSaveChoice, kDiscardChoice, kCancelChoice});
+        const auto answer =
+            ui_.AskChoice(UnsavedChangesQuestion(pending, ui_.TextWords()), kUnsavedChangesCaption,
+                          {kSaveChoice, kDiscardChoice, kCancelChoice});
         if (answer == std::size_t{0}) {
             // Ends once Save went through; a Save that failed keeps the window and says why.
             endAfterSave_ = true;
@@ -525,12 +530,13 @@ void MainWindowController::WarnAfterFullRead(MainWindowEffects& effects) {
     const Status version = CheckFirmwareVersion(state_.firmwareVersion);
     const std::string versionText = version ? std::string() : version.error().message;
     if (!state_.keyboardRead)
-        effects.warning = WithReason(kNotReadText, state_.keyboardRead.error().message);
+        effects.warning =
+            WithReason(ui_.TextWords(), kNotReadText, state_.keyboardRead.error().message);
     else if (const auto bad = FindBadFields(state_.imageSnapshot); !bad.empty())
-        effects.warning = WithReason(kKeyboardHoldsBadValueText,
+        effects.warning = WithReason(ui_.TextWords(), kKeyboardHoldsBadValueText,
                                      DescribeBadFields(bad) + (version ? "" : "; " + versionText));
     else if (!version)
-        effects.warning = WithReason(kKeyboardReportsBadFirmwareText, versionText);
+        effects.warning = WithReason(ui_.TextWords(), kKeyboardReportsBadFirmwareText, versionText);
     else
         OfferFirmwareUpdate(state_, ui_, shell_);
 }

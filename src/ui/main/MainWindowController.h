@@ -51,9 +51,8 @@ inline constexpr const char* kResetNotReadText = HX_TR(
 inline constexpr const char* kUnsavedChangesCaption = HX_TR("Unsaved changes");
 inline constexpr const char* kUnsavedChangeText =
     HX_TR("1 change has not been sent to the keyboard. Save it before closing?");
-// After the count.
 inline constexpr const char* kUnsavedChangesText =
-    " changes have not been sent to the keyboard. Save them before closing?";
+    HX_TR("%1 changes have not been sent to the keyboard. Save them before closing?");
 inline constexpr const char* kSaveChoice = HX_TR("Save");
 inline constexpr const char* kDiscardChoice = HX_TR("Discard");
 inline constexpr const char* kCancelChoice = HX_TR("Cancel");

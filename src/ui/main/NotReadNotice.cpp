@@ -43,10 +43,10 @@ bool WorksWithoutARead(int hit) {
            std::end(kHitsWithoutARead);
 }
 
-std::vector<std::string> NotReadLines(const AppState& state) {
+std::vector<std::string> NotReadLines(const AppState& state, const Words& words) {
     const std::string reason = Reason(state);
-    return {reason.empty() ? std::string(kNotReadTitle)
-                           : std::string(kNotReadTitle) + ": " + reason,
+    return {reason.empty() ? Say(words, kNotReadTitle)
+                           : SayWith(words, kNotReadTitleWithReason, {reason}),
             NeverSynchronised(state.imageSnapshot) ? kShowingNothingKnown : kShowingLastSaved,
             kClickToRetry};
 }
@@ -62,9 +62,9 @@ void PaintNoticeStrip(Canvas& canvas, Colour fill, const std::vector<std::string
     }
 }
 
-void PaintNotReadNotice(Canvas& canvas, const AppState& state) {
+void PaintNotReadNotice(Canvas& canvas, const AppState& state, const Words& words) {
     if (!state.keyboardRead)
-        PaintNoticeStrip(canvas, kNoticeFill, NotReadLines(state));
+        PaintNoticeStrip(canvas, kNoticeFill, NotReadLines(state, words));
 }
 
 } // namespace hx

@@ -17,14 +17,16 @@ std::optional<std::filesystem::path> FindUpdater(const std::filesystem::path& re
     return std::nullopt;
 }
 
-std::string MissingUpdaterText(const std::filesystem::path& resourceDir) {
-    return "The firmware updater HXTR-720_Update was not found in " + resourceDir.string() + ".";
+std::string MissingUpdaterText(const std::filesystem::path& resourceDir, const Words& words) {
+    return SayWith(words, HX_TR("The firmware updater HXTR-720_Update was not found in %1."),
+                   {resourceDir.string()});
 }
 
 void LaunchUpdater(const std::filesystem::path& resourceDir, UiServices& ui, Shell& shell) {
     const auto updater = FindUpdater(resourceDir);
     if (!updater) {
-        ui.ShowMessage(MissingUpdaterText(resourceDir), kUpdateOfferCaption, MessageButtons::kOk);
+        ui.ShowMessage(MissingUpdaterText(resourceDir, ui.TextWords()), kUpdateOfferCaption,
+                       MessageButtons::kOk);
         return;
     }
     if (Status started = shell.StartProgram(*updater, resourceDir); !started)

@@ -18,7 +18,7 @@ inline constexpr const char* kUpdateOfferCaption = HX_TR("Firmware Update");
 std::optional<std::filesystem::path> FindUpdater(const std::filesystem::path& resourceDir);
 
 // The missing-updater message, naming where it was looked for.
-std::string MissingUpdaterText(const std::filesystem::path& resourceDir);
+std::string MissingUpdaterText(const std::filesystem::path& resourceDir, const Words& words = {});
 
 // Asks the user and, on OK, starts the updater; a missing updater is said, not ignored.
 void OfferFirmwareUpdate(const AppState& state, UiServices& ui, Shell& shell);

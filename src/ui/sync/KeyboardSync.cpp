@@ -9,12 +9,15 @@ namespace {
 // A box shows this many lines of a list; the rest are counted.
 constexpr std::size_t kLinesInABox = 12;
 
-std::string WithLines(const std::string& text, const std::vector<std::string>& lines) {
-    std::string out = text;
+// The box's text in the user's words: the message, then the lines (already in them).
+std::string WithLines(const Words& words, std::string_view text,
+                      const std::vector<std::string>& lines) {
+    std::string out = Say(words, text);
     for (std::size_t i = 0; i < lines.size() && i < kLinesInABox; ++i)
         out += "\n  " + lines[i];
     if (lines.size() > kLinesInABox)
-        out += "\n  ... and " + std::to_string(lines.size() - kLinesInABox) + " more";
+        out += "\n  " + SayWith(words, HX_TR("... and %1 more"),
+                                {std::to_string(lines.size() - kLinesInABox)});
     return out;
 }
 
@@ -34,7 +37,7 @@ std::vector<std::string> KeyboardSync::PendingLines() const {
 void KeyboardSync::Saved(const SaveOutcome& outcome) {
     const ApplyResult& result = outcome.result;
     if (result.status == ApplyStatus::kNotKept)
-        ui_.ShowMessage(WithLines(kNotKeptText, PendingLines()), kNotKeptCaption,
+        ui_.ShowMessage(WithLines(ui_.TextWords(), kNotKeptText, PendingLines()), kNotKeptCaption,
                         MessageButtons::kOk);
     else if (result.status == ApplyStatus::kNotVerified)
         ui_.ShowMessage(kNotVerifiedText, kNotKeptCaption, MessageButtons::kOk);
@@ -75,10 +78,12 @@ DriftDecision KeyboardSync::Ask(const DeviceImage& keyboard, const DeviceImage& 
                                 bool oursFromFile) {
     const auto lines = DescribeImageChanges(keyboard, ours, state_.macroLibrary, ui_.TextWords());
     // A file that could not be written is said, so it does not pass for what was last sent.
+    const Words words = ui_.TextWords();
+    const std::string drift = Say(words, kDriftText);
     const std::string text = oursFromFile && KeymapMayBeStale(state_.folders.data)
-                                 ? std::string(kStaleKeymapText) + " " + kDriftText
-                                 : std::string(kDriftText);
-    const auto answer = ui_.AskChoice(WithLines(text, lines), kDriftCaption,
+                                 ? Say(words, kStaleKeymapText) + " " + drift
+                                 : drift;
+    const auto answer = ui_.AskChoice(WithLines({}, text, lines), kDriftCaption,
                                       {kKeepKeyboardChoice, kSendOursChoice});
     // Closing the box keeps the keyboard's settings: nothing is sent without a yes.
     if (answer == std::size_t{1}) {

@@ -308,6 +308,37 @@ TEST_F(MainWindowControllerTest, CloseAsksAboutEditsNotSent) {
     EXPECT_EQ(ui.shown.back().text, kNotConfirmedText);
 }
 
+// The question and a warning's sentence are said whole in the user's words, the count and the
+// reason put in afterwards, so a language orders them as it needs.
+TEST_F(MainWindowControllerTest, CloseAndWarningsSpeakTheUsersWordsWhole) {
+    ui.words = [](std::string_view source) {
+        if (source == kUnsavedChangesText)
+            return std::string("Змін: %1. Зберегти?");
+        if (source == kNotReadText)
+            return std::string("Не зчитано.");
+        if (source == kNotReadTitleWithReason)
+            return std::string("Клавіатуру не зчитано: %1");
+        return std::string(source);
+    };
+    Speed() = Speed() == 2 ? 3 : 2;
+    k.state->image.at(image::kResponseTime) = 9;
+    ui.choiceAnswers = {2};
+    ClickAt(Region(kHitClose));
+    ASSERT_EQ(ui.questions.size(), 1u);
+    EXPECT_EQ(ui.questions[0].text, "Змін: 2. Зберегти?");
+
+    k.state->keyboardRead = Error{"no report from the keyboard"};
+    host.Apply(controller.OnSettingsRead(SettingsRead::kFullRead));
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "Не зчитано. (no report from the keyboard)");
+    test::RecordingCanvas canvas;
+    controller.Paint(canvas, sliders);
+    EXPECT_FALSE(
+        test::Starting(canvas, "label \"Клавіатуру не зчитано: no report from the keyboard\"")
+            .empty())
+        << ::testing::PrintToString(canvas.calls);
+}
+
 TEST_F(MainWindowControllerTest, ResetAsksFirstAndOnOkLeavesFactoryState) {
     k.state->keys[9].at(keyrecord::kAssignType) = 5;
     ui.answers = {MessageAnswer::kCancel};
