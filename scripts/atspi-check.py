@@ -20,8 +20,8 @@ EXPECTED = [
     ("Режим WIN LOCK вимк", "radio button", None),
     ("Час відповіді кнопки", "combo box", None),
     ("Частота опитування USB", "slider", None),
-    ("Key F1", "push button", None),
-    ("Key Esc", "push button", None),
+    ("Клавіша F1", "push button", None),
+    ("Клавіша Esc", "push button", None),
     ("Зберегти", "push button", None),
     ("Скинути", "push button", None),
 ]
@@ -91,7 +91,7 @@ def main():
             fail("%r is a %s, not a %s" % (name, by_name[name][0], role))
         if value is not None and by_name[name][1] != value:
             fail("%r says %r, not %r" % (name, by_name[name][1], value))
-    pending = [n for n in by_name if n.endswith("to send")]
+    pending = [n for n in by_name if n.startswith("змін:")]
     print("pending pill:", pending or "none")
 
     before = focused(window)
@@ -112,7 +112,7 @@ def main():
     print("brightness set to", slider.currentValue, "of", slider.maximumValue)
     if int(slider.currentValue) != target:
         fail("the brightness did not take the value")
-    pending = [c.name for _, _, _, _, c in listing(window) if c.name.endswith("to send")]
+    pending = [c.name for _, _, _, _, c in listing(window) if c.name.startswith("змін:")]
     if pending:
         pill = [c for _, _, _, _, c in listing(window) if c.name == pending[0]][0]
         print("pending lines:", [pill.getChildAtIndex(i).name for i in range(pill.childCount)])

@@ -81,11 +81,11 @@ def main():
     if abs(value(brightness) - before) != 3:
         fail("the arrows did not move the brightness by three")
 
-    tab_to(window, "Key Esc")
+    tab_to(window, "Клавіша Esc")
     key("Down", "Down", "Down", "Right")
     a_key = focus_of(window)
     print("on %r, which %r" % (a_key.name, value(a_key)))
-    if a_key.name != "Key A":
+    if a_key.name != "Клавіша A":
         fail("the arrows did not reach the A key")
     key("space")
     time.sleep(1.0)
@@ -101,7 +101,7 @@ def main():
     print("A key now: %r" % value(focus_of(window)))
     pending = [window.getChildAtIndex(i) for i in range(window.childCount)]
     for p in pending:
-        if p.name.endswith("to send"):
+        if p.name.startswith("змін:"):
             print("pending:", [p.getChildAtIndex(i).name for i in range(p.childCount)])
     key("ctrl+s")
     time.sleep(4)

@@ -1542,5 +1542,13 @@ The keyboard&apos;s firmware is updated with the maker&apos;s firmware updater, 
         <source>The keyboard has not been read: %1</source>
         <translation>The keyboard has not been read: %1</translation>
     </message>
+    <message>
+        <source>Key %1</source>
+        <translation>Key %1</translation>
+    </message>
+    <message>
+        <source>unlit</source>
+        <translation>unlit</translation>
+    </message>
 </context>
 </TS>

@@ -1543,5 +1543,13 @@ The keyboard&apos;s firmware is updated with the maker&apos;s firmware updater, 
         <source>The keyboard has not been read: %1</source>
         <translation>Клавіатуру не зчитано: %1</translation>
     </message>
+    <message>
+        <source>Key %1</source>
+        <translation>Клавіша %1</translation>
+    </message>
+    <message>
+        <source>unlit</source>
+        <translation>не світиться</translation>
+    </message>
 </context>
 </TS>

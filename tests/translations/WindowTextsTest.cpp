@@ -320,6 +320,22 @@ TEST_F(WindowTextsTest, InEnglishNoWindowShowsCyrillic) {
     }
 }
 
+// What assistive technology reads of the main window in Ukrainian: every name is Ukrainian but
+// the design's own Latin captions.
+TEST_F(WindowTextsTest, InUkrainianAssistiveTechnologyHearsUkrainian) {
+    Speaking ukrainian("uk");
+    const std::vector<std::string> latin{"Keymap", "DIY"};
+    std::vector<std::string> names;
+    for (const FocusStop& stop : controller.FocusStops()) {
+        const RegionDescription d = DescribeStop(stop, controller.windowState(), *k.state,
+                                                 controller.PendingCount(), TranslatedUtf8);
+        const std::string name = Translated(d.name).toStdString();
+        names.push_back(name);
+        EXPECT_TRUE(HasCyrillic(name) || std::ranges::find(latin, name) != latin.end()) << name;
+    }
+    EXPECT_NE(std::ranges::find(names, "Клавіша Esc"), names.end());
+}
+
 TEST_F(WindowTextsTest, PendingChangesNameEffectsAndFunctionsInTheUsersLanguage) {
     DeviceImage from = k.state->image;
     from.at(image::kLightingSettings, image::kLightingMode) = 1;

@@ -81,11 +81,11 @@ void Slider(RegionDescription& d, std::string_view name, int id, const DeviceIma
 void DescribeKey(RegionDescription& d, std::size_t key, const MainWindowState& window,
                  const AppState& state, const Words& words) {
     d.role = AccessibleRole::kKey;
-    d.name = "Key " + std::string(kKeyRects[key].caption);
+    d.name = SayWith(words, HX_TR("Key %1"), {kKeyRects[key].caption});
     const std::uint8_t mode = LightingByte(state.image, image::kLightingMode);
     if (window.perKeyColourMode && IsPerKeyMode(mode)) {
         const Colour c = PerKeyColour(state.image, mode, key);
-        d.value = c == 0 ? "unlit" : Rgb(c);
+        d.value = c == 0 ? Say(words, HX_TR("unlit")) : Rgb(c);
     } else {
         d.value = KeyAssignmentText(state.image, key, state.macroLibrary, words);
     }
