@@ -220,6 +220,8 @@ void CZadeDevuzoveApp::CarryOutBy(cli::Command command, CommandDone done,
 
 int CZadeDevuzoveApp::Run() {
     parts_->state = state_.get();
+    // A screenshot is taken with nobody at the window: a box would wait for ever.
+    parts_->ui.SetUnattended(options_.screenshot.has_value());
     if (!OpenKeyboard())
         return 1;
     // The keyboard's pauses set the start-up's length: its read runs while the window is built.

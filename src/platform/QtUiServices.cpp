@@ -1,5 +1,6 @@
 #include "platform/QtUiServices.h"
 
+#include "common/Log.h"
 #include "platform/QtConvert.h"
 #include "platform/QtNativePath.h"
 #include "platform/QtTranslate.h"
@@ -23,6 +24,14 @@ void AddEntries(QMenu& menu, const std::vector<MenuEntry>& entries) {
     }
 }
 
+// A box's words for the log of an unattended run.
+void LogBox(const std::string& caption, const std::string& text) {
+    const QString said = caption.empty()
+                             ? Translated(text)
+                             : Translated(caption) + QStringLiteral(": ") + Translated(text);
+    Log(LogLevel::kWarning, said.toStdString());
+}
+
 } // namespace
 
 Words QtUiServices::TextWords() const {
@@ -31,6 +40,10 @@ Words QtUiServices::TextWords() const {
 
 MessageAnswer QtUiServices::ShowMessage(const std::string& text, const std::string& caption,
                                         MessageButtons buttons) {
+    if (unattended_) {
+        LogBox(caption, text);
+        return buttons == MessageButtons::kOk ? MessageAnswer::kOk : MessageAnswer::kCancel;
+    }
     QMessageBox box(QMessageBox::NoIcon, Translated(caption), Translated(text),
                     buttons == MessageButtons::kOkCancel ? QMessageBox::Ok | QMessageBox::Cancel
                                                          : QMessageBox::Ok,
@@ -42,6 +55,10 @@ MessageAnswer QtUiServices::ShowMessage(const std::string& text, const std::stri
 std::optional<std::size_t> QtUiServices::AskChoice(const std::string& text,
                                                    const std::string& caption,
                                                    const std::vector<std::string>& choices) {
+    if (unattended_) {
+        LogBox(caption, text);
+        return std::nullopt;
+    }
     QMessageBox box(QMessageBox::Question, Translated(caption), Translated(text),
                     QMessageBox::NoButton, parent_);
     std::vector<QPushButton*> buttons;

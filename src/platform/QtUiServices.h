@@ -11,6 +11,10 @@ namespace hx {
 class QtUiServices final : public UiServices {
 public:
     void SetParentWindow(QWidget* parent) { parent_ = parent; }
+    // A run nobody watches (a screenshot) must never wait on a box: each message and question
+    // is written to the log instead and answered with its safe answer (OK alone, Cancel, no
+    // choice).
+    void SetUnattended(bool unattended) { unattended_ = unattended; }
 
     Words TextWords() const override;
     MessageAnswer ShowMessage(const std::string& text, const std::string& caption,
@@ -26,6 +30,7 @@ public:
 
 private:
     QPointer<QWidget> parent_;
+    bool unattended_ = false;
 };
 
 } // namespace hx

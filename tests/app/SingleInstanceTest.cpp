@@ -493,5 +493,22 @@ TEST(Screenshot, WritesTheWindowAndExits) {
     EXPECT_TRUE(std::filesystem::exists(dir / "kb.bin")) << "the keyboard's memory was not kept";
 }
 
+// A keyboard that never answers: the warning goes to the log instead of a box nobody can
+// close, and the picture shows the window as it stands.
+TEST(Screenshot, OfAKeyboardThatDoesNotAnswerNeverWaitsOnABox) {
+    test::TempDir dir;
+    const pid_t pid =
+        Start(dir.path(), {"--language=en", "--screenshot=" + (dir / "shot.png").string()},
+              {{"HXTR720_VIRTUAL_FAULTS", "stall-reads"}});
+    const int code = WaitFor(pid, 60s);
+    if (code == -1)
+        Stop(pid);
+    EXPECT_EQ(code, 0) << Text(dir / "log.txt");
+    EXPECT_NE(Text(dir / "log.txt").find("Warning: The keyboard could not be read"),
+              std::string::npos)
+        << Text(dir / "log.txt");
+    EXPECT_GT(test::ReadAll(dir / "shot.png").size(), 8u);
+}
+
 } // namespace
 } // namespace hx

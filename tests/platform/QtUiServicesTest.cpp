@@ -1,5 +1,7 @@
 #include "platform/QtUiServices.h"
 
+#include "common/Log.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -44,6 +46,33 @@ std::optional<std::size_t> AnswerWithKey(Qt::Key key) {
 TEST(QtUiServices, AQuestionAnswersEnterAndEscape) {
     EXPECT_EQ(AnswerWithKey(Qt::Key_Return), std::optional<std::size_t>(0));
     EXPECT_EQ(AnswerWithKey(Qt::Key_Escape), std::nullopt);
+}
+
+// Nobody watches a screenshot run: no box opens, each is logged and takes its safe answer.
+TEST(QtUiServices, UnattendedBoxesAreLoggedAndTakeTheirSafeAnswer) {
+    std::vector<std::string> logged;
+    ScopedLogSink sink([&](LogLevel, std::string_view line) { logged.emplace_back(line); });
+    QtUiServices ui;
+    ui.SetUnattended(true);
+    bool opened = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* box = QApplication::activeModalWidget()) {
+            opened = true;
+            box->close();
+        }
+    });
+    watch.start(10);
+    EXPECT_EQ(ui.ShowMessage("Update new firmware?", "Firmware Update", MessageButtons::kOkCancel),
+              MessageAnswer::kCancel);
+    EXPECT_EQ(ui.ShowMessage("No keyboard.", "Warning", MessageButtons::kOk), MessageAnswer::kOk);
+    EXPECT_EQ(ui.AskChoice("Send ours again?", "Keyboard settings changed", {"Keep", "Send"}),
+              std::nullopt);
+    EXPECT_FALSE(opened);
+    const std::vector<std::string> expected{"Firmware Update: Update new firmware?",
+                                            "Warning: No keyboard.",
+                                            "Keyboard settings changed: Send ours again?"};
+    EXPECT_EQ(logged, expected);
 }
 
 } // namespace
