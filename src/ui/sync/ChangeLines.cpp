@@ -264,4 +264,8 @@ std::vector<std::string> DescribePendingChanges(const AppState& state, const Wor
     return out;
 }
 
+std::string MoreChangesLine(std::size_t more, const Words& words) {
+    return SayWith(words, HX_TR("... and %1 more"), {std::to_string(more)});
+}
+
 } // namespace hx

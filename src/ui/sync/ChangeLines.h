@@ -29,4 +29,7 @@ std::string KeyAssignmentText(const DeviceImage& image, std::size_t key, const M
 // nothing is pending.
 std::vector<std::string> DescribePendingChanges(const AppState& state, const Words& words = {});
 
+// The last line of a list of changes cut short, counting the `more` lines not shown.
+std::string MoreChangesLine(std::size_t more, const Words& words = {});
+
 } // namespace hx

@@ -9,16 +9,14 @@ namespace {
 // A box shows this many lines of a list; the rest are counted.
 constexpr std::size_t kLinesInABox = 12;
 
-// The box's text in the user's words: the message, then the lines (already in them).
-std::string WithLines(const Words& words, std::string_view text,
-                      const std::vector<std::string>& lines) {
-    std::string out = Say(words, text);
+// The box's text: the message and the lines, each already in the user's words, the lines cut
+// short with a count of the rest.
+std::string WithLines(std::string said, const std::vector<std::string>& lines, const Words& words) {
     for (std::size_t i = 0; i < lines.size() && i < kLinesInABox; ++i)
-        out += "\n  " + lines[i];
+        said += "\n  " + lines[i];
     if (lines.size() > kLinesInABox)
-        out += "\n  " + SayWith(words, HX_TR("... and %1 more"),
-                                {std::to_string(lines.size() - kLinesInABox)});
-    return out;
+        said += "\n  " + MoreChangesLine(lines.size() - kLinesInABox, words);
+    return said;
 }
 
 } // namespace
@@ -37,8 +35,9 @@ std::vector<std::string> KeyboardSync::PendingLines() const {
 void KeyboardSync::Saved(const SaveOutcome& outcome) {
     const ApplyResult& result = outcome.result;
     if (result.status == ApplyStatus::kNotKept)
-        ui_.ShowMessage(WithLines(ui_.TextWords(), kNotKeptText, PendingLines()), kNotKeptCaption,
-                        MessageButtons::kOk);
+        ui_.ShowMessage(
+            WithLines(Say(ui_.TextWords(), kNotKeptText), PendingLines(), ui_.TextWords()),
+            kNotKeptCaption, MessageButtons::kOk);
     else if (result.status == ApplyStatus::kNotVerified)
         ui_.ShowMessage(kNotVerifiedText, kNotKeptCaption, MessageButtons::kOk);
     history_.Reset(state_);
@@ -76,14 +75,14 @@ Restored KeyboardSync::Redo(Status& saved) {
 
 DriftDecision KeyboardSync::Ask(const DeviceImage& keyboard, const DeviceImage& ours,
                                 bool oursFromFile) {
-    const auto lines = DescribeImageChanges(keyboard, ours, state_.macroLibrary, ui_.TextWords());
-    // A file that could not be written is said, so it does not pass for what was last sent.
     const Words words = ui_.TextWords();
+    const auto lines = DescribeImageChanges(keyboard, ours, state_.macroLibrary, words);
+    // A file that could not be written is said, so it does not pass for what was last sent.
     const std::string drift = Say(words, kDriftText);
     const std::string text = oursFromFile && KeymapMayBeStale(state_.folders.data)
                                  ? Say(words, kStaleKeymapText) + " " + drift
                                  : drift;
-    const auto answer = ui_.AskChoice(WithLines({}, text, lines), kDriftCaption,
+    const auto answer = ui_.AskChoice(WithLines(text, lines, words), kDriftCaption,
                                       {kKeepKeyboardChoice, kSendOursChoice});
     // Closing the box keeps the keyboard's settings: nothing is sent without a yes.
     if (answer == std::size_t{1}) {

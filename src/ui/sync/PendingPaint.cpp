@@ -1,6 +1,7 @@
 #include "ui/sync/PendingPaint.h"
 
 #include "common/Tr.h"
+#include "ui/sync/ChangeLines.h"
 
 namespace hx {
 namespace {
@@ -39,10 +40,9 @@ void PaintPendingList(Canvas& canvas, const std::vector<std::string>& lines, con
         canvas.DrawLabel(lines[i], x + kTextX, y + kFirstRowY + static_cast<int>(i) * kRowStep,
                          kRowLabelHeight, kLabelColour);
     if (cut)
-        canvas.DrawLabel(
-            SayWith(words, HX_TR("... and %1 more"), {std::to_string(lines.size() - shown)}),
-            x + kTextX, y + kFirstRowY + static_cast<int>(shown) * kRowStep, kRowLabelHeight,
-            kLabelColour);
+        canvas.DrawLabel(MoreChangesLine(lines.size() - shown, words), x + kTextX,
+                         y + kFirstRowY + static_cast<int>(shown) * kRowStep, kRowLabelHeight,
+                         kLabelColour);
 }
 
 } // namespace hx
