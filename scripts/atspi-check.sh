@@ -4,6 +4,7 @@
 # Ctrl+S; the HID trace shows the bytes Save sent. Usage: scripts/atspi-check.sh [BUILD_DIR]
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
+"$here/deps.sh" at-spi2-core python3-pyatspi xdotool
 build=${1:-"$here/../build-test"}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs, only when one is missing.
+# Installs the Debian packages the project needs, only when one is missing; packages named as
+# arguments are installed with them (the by-hand checks name the tools they use).
 set -euo pipefail
 
 PACKAGES=(
@@ -14,6 +15,7 @@ PACKAGES=(
   qt6-wayland
   # The tests: Debian's package checks, and the tray icon on a private session bus and X server.
   lintian dbus-daemon xvfb xauth
+  "$@"
 )
 
 missing=()

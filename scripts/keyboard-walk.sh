@@ -3,6 +3,7 @@
 # the reports Save sent, from the HID trace. Usage: scripts/keyboard-walk.sh [BUILD_DIR]
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
+"$here/deps.sh" at-spi2-core python3-pyatspi xdotool
 build=${1:-"$here/../build-test"}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
