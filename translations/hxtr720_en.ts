@@ -1550,5 +1550,13 @@ The keyboard&apos;s firmware is updated with the maker&apos;s firmware updater, 
         <source>unlit</source>
         <translation>unlit</translation>
     </message>
+    <message>
+        <source>Changes made meanwhile are kept; Save and Reset wait until it is done.</source>
+        <translation>Changes made meanwhile are kept; Save and Reset wait until it is done.</translation>
+    </message>
+    <message>
+        <source>Your changes not yet saved stay on top of either choice; Save sends them.</source>
+        <translation>Your changes not yet saved stay on top of either choice; Save sends them.</translation>
+    </message>
 </context>
 </TS>

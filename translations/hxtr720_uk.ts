@@ -1551,5 +1551,13 @@ The keyboard&apos;s firmware is updated with the maker&apos;s firmware updater, 
         <source>unlit</source>
         <translation>не світиться</translation>
     </message>
+    <message>
+        <source>Changes made meanwhile are kept; Save and Reset wait until it is done.</source>
+        <translation>Зміни, зроблені тим часом, збережуться; «Зберегти» і «Скинути» чекають, доки вона не завершиться.</translation>
+    </message>
+    <message>
+        <source>Your changes not yet saved stay on top of either choice; Save sends them.</source>
+        <translation>Ваші ще не надіслані зміни залишаться поверх будь-якого вибору; «Зберегти» надішле їх.</translation>
+    </message>
 </context>
 </TS>

@@ -19,7 +19,7 @@
 #include "device/ReadAll.h"
 #include "device/hidapi/HidapiBackend.h"
 #include "device/hidapi/UdevWatcher.h"
-#include "platform/QtEndOnSignal.h"
+#include "platform/QtSignalCalls.h"
 #include "platform/QtKeyboardWork.h"
 #include "platform/QtShell.h"
 #include "platform/QtTranslate.h"
@@ -39,6 +39,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <csignal>
 #include <memory>
 #include <optional>
 
@@ -76,7 +77,7 @@ struct CZadeDevuzoveApp::Parts final : HotplugHandler {
     // The window has merged the start-up read, so the snapshots hold what the keyboard has.
     bool startupMerged = false;
     std::unique_ptr<QtSleepWatcher> sleepWatcher;
-    std::unique_ptr<QtEndOnSignal> endOnSignal;
+    std::unique_ptr<QtSignalCalls> signalCalls;
     // The keyboard's comings and goings, read and probed on the worker in their turn.
     std::unique_ptr<KeyboardRereads> rereads;
     // Every conversation with the keyboard after the start-up read, one at a time; declared
@@ -210,10 +211,12 @@ void CZadeDevuzoveApp::CarryOutBy(cli::Command command, CommandDone done,
     p.work->Queue(cli::CommandJob(std::move(command), std::move(host),
                                   [window = QPointer<CZadeDevuzoveDlg>(p.window.get()), action,
                                    done](cli::CommandReply reply) {
-                                      if (window && ChangesTheWindow(action))
-                                          QCoreApplication::postEvent(
-                                              window,
-                                              new SettingsReadEvent(SettingsRead::kAfterCommand));
+                                      // Sent, not posted: the window shows the merged
+                                      // outcome before it handles anything else.
+                                      if (window && ChangesTheWindow(action)) {
+                                          SettingsReadEvent read(SettingsRead::kAfterCommand);
+                                          QCoreApplication::sendEvent(window, &read);
+                                      }
                                       done(std::move(reply));
                                   }));
 }
@@ -250,7 +253,8 @@ int CZadeDevuzoveApp::Run() {
         parts_->window->Present();
     // The session's SIGTERM ends the program as its Exit does, but without asking. exit(), not
     // quit(): Qt 6's quit() first asks every window to close, and this one only hides then.
-    parts_->endOnSignal = std::make_unique<QtEndOnSignal>([] { QCoreApplication::exit(0); });
+    parts_->signalCalls =
+        std::make_unique<QtSignalCalls>([] { QCoreApplication::exit(0); }, VirtualPlugSignals());
     const int code = QApplication::exec();
     // A conversation under way ends at its own pace (the keyboard left consistent) and its
     // outcome is taken before keymap.bin is written below; commands still waiting are refused.
@@ -285,13 +289,16 @@ void CZadeDevuzoveApp::BuildWindow() {
     p.ui.SetParentWindow(p.window.get());
     p.startupWatch = std::make_unique<StartupWatch>(p.startupMerged);
     p.window->installEventFilter(p.startupWatch.get());
-    p.work = std::make_unique<QtKeyboardWork>(
-        [&p](const std::string& what) { p.window->SetBusy(what); });
+    p.work = std::make_unique<QtKeyboardWork>([&p](const std::string& what, bool holdsSettings) {
+        p.window->SetBusy(what, holdsSettings);
+    });
     p.window->SetKeyboardWork(*p.work);
     p.rereads = std::make_unique<KeyboardRereads>(
         *p.connection, *p.link, *state_,
         RereadHooks{
-            [&p](const Reread& before) { p.window->OnKeyboardReread(before); },
+            [&p](const Reread& before, const DeviceImage& keyboard) {
+                p.window->OnKeyboardReread(before, keyboard);
+            },
             [&p](SettingsRead kind) { p.events->PostSettingsRead(kind); },
             [&p] { p.ui.ShowMessage(kNoKeyboardText, kWarningCaption, MessageButtons::kOk); },
             [&p] { return p.ending; }});
@@ -382,6 +389,24 @@ void CZadeDevuzoveApp::LoadLastSynchronised() {
     state.TakeSnapshot();
     state.TakeKeySnapshot();
     parts_->window->controller().sync().Synchronised();
+}
+
+std::vector<QtSignalCalls::Call> CZadeDevuzoveApp::VirtualPlugSignals() {
+    Parts& p = *parts_;
+    sim::VirtualKeyboard* keyboard = p.keyboard ? p.keyboard->virtualKeyboard.get() : nullptr;
+    if (!keyboard || options_.screenshot)
+        return {};
+    // The virtual keyboard pulled out and plugged in again by hand, as a USB replug reaches the
+    // program: its removal, then its arrival.
+    return {{SIGUSR1,
+             [&p, keyboard] {
+                 keyboard->Unplug();
+                 p.OnRemoval();
+             }},
+            {SIGUSR2, [&p, keyboard] {
+                 keyboard->Replug();
+                 p.OnArrival();
+             }}};
 }
 
 void CZadeDevuzoveApp::WatchSleep() {

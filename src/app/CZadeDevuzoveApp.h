@@ -3,10 +3,12 @@
 #include "app/Options.h"
 #include "cli/Command.h"
 #include "model/AppState.h"
+#include "platform/QtSignalCalls.h"
 
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QString;
 
@@ -39,6 +41,8 @@ private:
     void SayNotPermitted();
     void LoadLastSynchronised();
     void WatchSleep();
+    // With the virtual keyboard: SIGUSR1 unplugs it and SIGUSR2 plugs it in again.
+    std::vector<QtSignalCalls::Call> VirtualPlugSignals();
     void TakeScreenshotAfterRead(const QString& file);
 
     void CarryOutBy(cli::Command command, CommandDone done,

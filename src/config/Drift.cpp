@@ -1,5 +1,6 @@
 #include "config/Drift.h"
 
+#include "config/StateMerge.h"
 #include "device/ReplyChecks.h"
 
 #include <algorithm>
@@ -43,11 +44,10 @@ Reread BeforeReread(const AppState& state) {
     return {state.imageSnapshot, state.image};
 }
 
-bool AfterReread(const Reread& before, AppState& state) {
-    if (KeyboardDiffers(state.image, before.synced))
-        return true;
-    CopyKeyboardFields(before.live, state.image);
-    return false;
+void KeepUnsavedEdits(AppState& state, const DeviceImage& edited, const DeviceImage& synced) {
+    DeviceImage merged = edited;
+    MergeImage(merged, synced, state.image);
+    state.image = merged;
 }
 
 } // namespace hx

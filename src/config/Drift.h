@@ -23,16 +23,17 @@ void KeepKeyboardSettings(AppState& state, const DeviceImage& keyboard);
 // next apply sends every difference.
 void PrepareToSendOurs(AppState& state, const DeviceImage& keyboard, const DeviceImage& ours);
 
-// Around a re-read of the keyboard into the live image (arrival, resume): what was synchronised
-// and what was being edited before it.
+// Around a re-read of the keyboard (arrival, resume): what was synchronised and what was being
+// edited before it. The read goes into a job's copy; the live image stays the window's.
 struct Reread {
     DeviceImage synced;
     DeviceImage live;
 };
 Reread BeforeReread(const AppState& state);
-// After a successful re-read. Without drift the unsaved edits come back (the keyboard brought
-// nothing new) and false is returned; with drift the live image keeps what the keyboard holds
-// until the user decides, and true is returned.
-bool AfterReread(const Reread& before, AppState& state);
+
+// After a drift was settled either way (the live image and the snapshot hold the choice): the
+// unsaved edits, where `edited` (the window's image when it was asked) differs from `synced`,
+// go back on top of the live image, so they stay pending and Save sends them.
+void KeepUnsavedEdits(AppState& state, const DeviceImage& edited, const DeviceImage& synced);
 
 } // namespace hx

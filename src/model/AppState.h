@@ -35,6 +35,9 @@ struct AppState {
     // Ok once the keyboard's fields of `image` hold a complete read and no read or reset has
     // failed since; otherwise why not. Nothing is sent to the keyboard while it is an error.
     Status keyboardRead = Error{kNotReadYet};
+    // Counts the edits the window admitted; a keyboard job that began at another count ends
+    // with the window's edits made meanwhile to keep on top of its own.
+    std::uint64_t editVersion = 0;
 
     void TakeSnapshot() { imageSnapshot = image; }
     void TakeKeySnapshot() { keysSnapshot = keys; }

@@ -6,8 +6,7 @@
 
 namespace hx {
 
-QtKeyboardWork::QtKeyboardWork(std::function<void(const std::string&)> busy)
-    : busy_(std::move(busy)) {}
+QtKeyboardWork::QtKeyboardWork(BusyHook busy) : busy_(std::move(busy)) {}
 
 QtKeyboardWork::~QtKeyboardWork() {
     Finish();
@@ -30,7 +29,7 @@ void QtKeyboardWork::StartNext() {
     running_ = std::move(waiting_.front());
     waiting_.pop_front();
     if (busy_)
-        busy_(running_->what);
+        busy_(running_->what, running_->holdsSettings);
     if (running_->begin)
         running_->begin();
     if (!running_->work) {
@@ -58,11 +57,14 @@ void QtKeyboardWork::Ended() {
     // No conversation runs while the job ends: the window may take edits again, and what its
     // end asks for (a Save after a re-read) is not refused as busy.
     if (busy_)
-        busy_({});
+        busy_({}, false);
     if (job.end)
         job.end();
     if (!running_)
         StartNext();
+    // Idle again: told once more, so the window shows what the end left (whether it may edit).
+    if (!running_ && busy_)
+        busy_({}, false);
 }
 
 void QtKeyboardWork::Finish() {

@@ -16,8 +16,10 @@ namespace hx {
 // made this object (the window's), where the next job then begins.
 class QtKeyboardWork final : public KeyboardWork {
 public:
-    // `busy` hears what the keyboard is busy with when a job begins, and "" when it ends.
-    explicit QtKeyboardWork(std::function<void(const std::string& what)> busy = {});
+    // `busy` hears what the keyboard is busy with when a job begins (and whether the job holds
+    // the settings meanwhile), and "" when it ends.
+    using BusyHook = std::function<void(const std::string& what, bool holdsSettings)>;
+    explicit QtKeyboardWork(BusyHook busy = {});
     ~QtKeyboardWork() override;
     QtKeyboardWork(const QtKeyboardWork&) = delete;
     QtKeyboardWork& operator=(const QtKeyboardWork&) = delete;
@@ -34,7 +36,7 @@ private:
     void StartNext();
     void Ended();
 
-    std::function<void(const std::string&)> busy_;
+    BusyHook busy_;
     std::deque<Job> waiting_;
     std::optional<Job> running_;
     std::thread worker_;

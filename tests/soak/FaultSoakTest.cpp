@@ -1,7 +1,9 @@
 // Runs the program's keyboard sequences against the virtual keyboard with a fault switched on at
 // a seeded transfer, and checks after every run that the program told the truth and kept its
-// files sound. HX_SOAK_RUNS sets the number of runs (default 216, four for each pairing of
-// sequence and fault), HX_SOAK_SEED the seed.
+// files sound. Save, the factory reset and the re-reads run as the window runs them: jobs of the
+// keyboard worker, through the window's controller, with an edit of the window made while each
+// one talks. HX_SOAK_RUNS sets the number of runs (default 216, four for each pairing of sequence
+// and fault), HX_SOAK_SEED the seed.
 #include "config/ApplyChanges.h"
 #include "config/FactoryReset.h"
 #include "config/Drift.h"
@@ -10,10 +12,18 @@
 #include "device/DeviceConnection.h"
 #include "device/ReadAll.h"
 #include "device/ReplyChecks.h"
+#include "model/ChangeFlags.h"
+#include "platform/QtKeyboardWork.h"
 #include "sim/VirtualKeyboard.h"
+#include "support/FakeServices.h"
 #include "support/LinkedKeyboard.h"
 #include "support/RecordingPacer.h"
 #include "support/TempDir.h"
+#include "ui/main/MainWindowController.h"
+#include "ui/panel/MainSliders.h"
+#include "ui/sync/KeyboardRereads.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -124,8 +134,21 @@ struct Rig {
                             .notifyRetry = 5ms}),
           state(std::make_unique<AppState>()), connection(link, *state, events) {
         state->folders = {dir.path(), dir.path()};
+        controller.SetKeyboardWork(work, [this](const MainWindowEffects& e) { ended = e; });
     }
-    ~Rig() { connection.Shutdown(); }
+    ~Rig() {
+        work.Finish();
+        connection.Shutdown();
+    }
+
+    // Runs what was queued on the worker, handling its ends as the window's event loop does.
+    bool Drain() {
+        const bool done = QTest::qWaitFor([this] { return !work.Busy(); }, 30000);
+        // The window handles the notices the jobs posted to it.
+        for (const SettingsRead kind : std::exchange(notices, {}))
+            controller.OnSettingsRead(kind);
+        return done;
+    }
 
     std::vector<std::uint8_t> KeymapImage() const {
         auto bytes = test::ReadAll(dir / kKeymapFileName);
@@ -145,7 +168,49 @@ struct Rig {
     test::RecordingEvents events;
     std::unique_ptr<AppState> state;
     DeviceConnection connection;
+    test::ScriptedUi ui;
+    test::RecordingShell shell;
+    MainWindowController controller{*state, link, ui, shell};
+    std::vector<SettingsRead> notices;
+    KeyboardRereads rereads{connection, link, *state,
+                            RereadHooks{[this](const Reread& before, const DeviceImage& read) {
+                                            controller.OnKeyboardReread(before, read);
+                                        },
+                                        [this](SettingsRead kind) { notices.push_back(kind); },
+                                        [] {}, [] { return false; }}};
+    // What the window's last conversation ended with.
+    MainWindowEffects ended;
+    QtKeyboardWork work{
+        [this](const std::string& what, bool holds) { controller.SetBusy(what, holds); }};
 };
+
+// The window's edit while a conversation runs: the speed trackbar moved. An edit refused (the
+// conversation holds the settings) is said; one taken must outlive the conversation's end.
+struct Meanwhile {
+    bool admitted = false;
+    bool refusedAndSaid = false;
+    std::uint8_t value = 0;
+};
+constexpr ByteField kSpeedByte{image::kLightingSettings.offset + image::kLightingSpeed, 1};
+
+Meanwhile EditMeanwhile(Rig& r) {
+    Meanwhile m;
+    EXPECT_TRUE(r.work.Busy()) << "the conversation is under way";
+    const std::uint8_t before = r.state->image.at(kSpeedByte);
+    const int from = SliderSetting(r.state->image, kSpeedSliderId);
+    const MainWindowEffects e = r.controller.SetSliderPosition(kSpeedSliderId, from == 0 ? 1 : 0);
+    m.value = r.state->image.at(kSpeedByte);
+    m.admitted = m.value != before;
+    m.refusedAndSaid = e.refusedBusy;
+    return m;
+}
+
+// `image` with the meanwhile edit's byte taken from `reference`, to compare the rest.
+DeviceImage Without(const Meanwhile& m, DeviceImage image, const DeviceImage& reference) {
+    if (m.admitted)
+        image.at(kSpeedByte) = reference.at(kSpeedByte);
+    return image;
+}
 
 // The start of every sequence but the start-up read: connected, read, keymap.bin written.
 void ConnectAndRead(Rig& r) {
@@ -153,6 +218,7 @@ void ConnectAndRead(Rig& r) {
     ASSERT_TRUE(ReadPosted(r.events));
     ASSERT_TRUE(MergeStartupRead(r.events.Reads()[0], *r.state));
     ASSERT_TRUE(SaveKeymapFromLive(*r.state));
+    r.controller.sync().Synchronised();
 }
 
 void Edit(AppState& s) {
@@ -171,7 +237,24 @@ struct RunResult {
     // A read went through but found values out of range, and said which (a damaged answer
     // cannot be told from a keyboard that holds them).
     bool named = false;
+    Meanwhile meanwhile;
 };
+
+// How the window's Save ended, from what it said: a box naming what was not kept or not read
+// back, or a warning.
+void SaveOutcomeSaid(const Rig& r, RunResult& out) {
+    out.verify = ApplyStatus::kApplied;
+    for (const test::ScriptedUi::Shown& box : r.ui.shown) {
+        if (box.text.starts_with(kNotKeptText))
+            out.verify = ApplyStatus::kNotKept;
+        else if (box.text.starts_with(kNotVerifiedText))
+            out.verify = ApplyStatus::kNotVerified;
+    }
+    if (out.verify == ApplyStatus::kApplied && !r.ended.warning.empty())
+        out.verify = ApplyStatus::kNotAcknowledged; // any failure that sent nothing kept
+    out.ok = out.verify == ApplyStatus::kApplied;
+    out.error = r.ended.warning;
+}
 
 // A merged read that found values out of range is told to the user, not taken silently.
 void NoteBadValues(const AppState& s, RunResult& out) {
@@ -250,61 +333,79 @@ protected:
             EXPECT_TRUE(SaveKeymapFromLive(*r.state)); // the full-read notice writes keymap.bin
             break;
         }
-        case Sequence::kSave: {
-            // The window's and the commands' Save: apply, read back, keymap.bin once.
-            const SaveOutcome o = SaveToKeyboard(r.link, *r.state);
-            out.ok = o.result.ok();
-            out.verify = o.result.status;
-            out.error = o.result.step + " " + o.result.detail;
-            if (!o.sent()) {
-                EXPECT_TRUE(SaveKeymapKeepingKnownImage(*r.state));
-            }
+        case Sequence::kSave:
+            // The window's Save, as Ctrl+S starts it: a job of the worker.
+            r.controller.RunWork(MainWindowWork::kSave);
+            out.meanwhile = EditMeanwhile(r);
+            ASSERT_TRUE(r.Drain()) << "the Save never ended";
+            SaveOutcomeSaid(r, out);
             break;
-        }
-        case Sequence::kResumeReread: {
-            const Status read = r.connection.RereadAfterResume();
-            out.ok = read.ok();
-            out.error = read.ok() ? "" : read.error().message;
-            // The window keeps what the keyboard holds when nothing was edited meanwhile.
-            if (read.ok())
-                KeepKeyboardSettings(*r.state, r.state->image);
+        case Sequence::kResumeReread:
+            r.work.Queue(r.rereads.Resume());
+            out.meanwhile = EditMeanwhile(r);
+            ASSERT_TRUE(r.Drain()) << "the re-read never ended";
+            out.ok = r.state->keyboardRead.ok();
+            out.error = out.ok ? "" : r.state->keyboardRead.error().message;
             NoteBadValues(*r.state, out);
-            EXPECT_TRUE(SaveKeymapKeepingKnownImage(*r.state)); // as the window's refresh does
             break;
-        }
         case Sequence::kIdleReplug:
-            r.connection.OnRemoval();
-            r.connection.OnArrival();
+            r.work.Queue(r.rereads.Removal());
+            r.work.Queue(r.rereads.Arrival());
+            out.meanwhile = EditMeanwhile(r);
+            ASSERT_TRUE(r.Drain()) << "the replug's jobs never ended";
             out.ok = r.state->keyboardRead.ok() && r.link.DeviceOpen();
             out.error = out.ok                       ? ""
                         : r.state->keyboardRead.ok() ? "not reopened"
                                                      : r.state->keyboardRead.error().message;
             NoteBadValues(*r.state, out);
-            EXPECT_TRUE(SaveKeymapFromLive(*r.state));
             break;
-        case Sequence::kFactoryReset: {
-            const ResetOutcome o = ResetKeyboardAndState(r.link, *r.state);
-            out.ok = o.device.ok();
-            out.error = o.device.ok() ? "" : o.device.error().message;
+        case Sequence::kFactoryReset:
+            r.controller.RunWork(MainWindowWork::kFactoryReset);
+            out.meanwhile = EditMeanwhile(r);
+            ASSERT_TRUE(r.Drain()) << "the reset never ended";
+            out.ok = r.ended.warning.empty();
+            out.error = r.ended.warning;
             NoteBadValues(*r.state, out);
             break;
-        }
         case Sequence::kArrivalReread:
-            r.connection.OnArrival();
+            r.work.Queue(r.rereads.Arrival());
+            out.meanwhile = EditMeanwhile(r);
+            ASSERT_TRUE(r.Drain()) << "the re-read never ended";
             out.ok = r.connection.lastArrivalRead().ok();
             out.error = out.ok ? "" : r.connection.lastArrivalRead().error().message;
             NoteBadValues(*r.state, out);
-            EXPECT_TRUE(SaveKeymapFromLive(*r.state)); // the full-read notice writes keymap.bin
             break;
         }
+    }
+
+    // The window's edit made during the conversation: refused and said while the settings were
+    // held, else kept, and then counted among what Save sends; memory and the pending list agree.
+    void CheckMeanwhile(Rig& r, Sequence seq, const RunResult& res, const std::string& label) {
+        const Meanwhile& m = res.meanwhile;
+        const AppState& s = *r.state;
+        if (seq == Sequence::kStartupRead)
+            return;
+        if (seq == Sequence::kFactoryReset) {
+            EXPECT_FALSE(m.admitted) << label << ": an edit was taken while the settings were held";
+            EXPECT_TRUE(m.refusedAndSaid) << label << ": the refusal was not said";
+            return;
+        }
+        ASSERT_TRUE(m.admitted) << label << ": the edit was refused";
+        EXPECT_EQ(s.image.at(kSpeedByte), m.value) << label << ": the edit made meanwhile is lost";
+        const bool differs = ComputeChangeFlags(s.image, s.imageSnapshot).Any();
+        if (s.keyboardRead)
+            EXPECT_EQ(differs, r.controller.PendingCount() > 0)
+                << label << ": memory and the pending list disagree";
     }
 
     // The checks after a faulted run.
     void CheckTruth(Rig& r, Sequence seq, const RunResult& res, const AppState& before,
                     const std::string& label) {
         const sim::KeyboardMemory kb = r.keyboard.Memory();
-        const AppState& s = *r.state;
-        const bool keymapSound = r.KeymapIs(s.image) || r.KeymapIs(s.imageSnapshot);
+        // What the conversation left, the window's edit made meanwhile taken out.
+        AppState s = *r.state;
+        s.image = Without(res.meanwhile, s.image, before.image);
+        const bool keymapSound = r.KeymapIs(r.state->image) || r.KeymapIs(s.imageSnapshot);
         EXPECT_TRUE(keymapSound) << label << ": keymap.bin is neither live nor synchronised";
         switch (seq) {
         case Sequence::kStartupRead:
@@ -316,7 +417,8 @@ protected:
                 EXPECT_TRUE(FindBadFields(s.image).empty())
                     << label << ": a value out of range stands in the live image";
             } else if (res.ok) {
-                EXPECT_TRUE(SameCarried(s.image, kb.image)) << label << ": a read shown wrong";
+                EXPECT_TRUE(SameCarried(Without(res.meanwhile, s.image, kb.image), kb.image))
+                    << label << ": a read shown wrong";
                 EXPECT_TRUE(s.keyboardRead) << label;
             } else {
                 EXPECT_EQ(s.image, before.image) << label << ": a failed read was merged";
@@ -331,7 +433,9 @@ protected:
             break;
         case Sequence::kSave:
             if (res.ok) {
-                EXPECT_TRUE(SameCarried(kb.image, s.image)) << label << ": Save said done";
+                EXPECT_TRUE(SameCarried(kb.image, s.imageSnapshot)) << label << ": Save said done";
+                EXPECT_TRUE(SameCarried(kb.image, Without(res.meanwhile, s.image, kb.image)))
+                    << label << ": Save said done";
             } else if (res.verify == ApplyStatus::kNotKept) {
                 // Every part was read back: the snapshot is what the keyboard holds.
                 EXPECT_TRUE(SameCarried(kb.image, s.imageSnapshot)) << label << ": not kept";
@@ -371,22 +475,28 @@ protected:
         if (res.named && r.keyboard.Plugged()) {
             r.keyboard.Unplug();
             r.keyboard.Replug();
-            r.connection.OnRemoval();
+            r.work.Queue(r.rereads.Removal());
         }
         if (!r.keyboard.Plugged()) {
-            r.connection.OnRemoval();
+            r.work.Queue(r.rereads.Removal());
+            ASSERT_TRUE(r.Drain());
             r.keyboard.Replug();
         }
-        r.connection.OnArrival();
+        r.work.Queue(r.rereads.Arrival());
+        ASSERT_TRUE(r.Drain());
         ASSERT_TRUE(r.state->keyboardRead)
             << label << ": still not read after the keyboard came back: "
             << r.state->keyboardRead.error().message;
         r.state->image.at(image::kLightingSettings, image::kLightingSpeed) = 2; // one more edit
-        const ApplyResult a = SaveToKeyboard(r.link, *r.state).result;
-        ASSERT_TRUE(a.ok()) << label << ": the Save after recovery failed at " << a.step << ": "
-                            << a.detail;
+        r.ui.shown.clear();
+        r.controller.RunWork(MainWindowWork::kSave);
+        ASSERT_TRUE(r.Drain());
+        RunResult saved;
+        SaveOutcomeSaid(r, saved);
+        ASSERT_TRUE(saved.ok) << label << ": the Save after recovery failed: " << saved.error;
         EXPECT_TRUE(SameCarried(r.keyboard.Memory().image, r.state->image))
             << label << ": keyboard and program disagree after the Save";
+        EXPECT_EQ(r.controller.PendingCount(), 0u) << label;
     }
 };
 
@@ -434,6 +544,7 @@ TEST_F(FaultSoak, EveryFaultIsReportedOrHarmless) {
         t.verifiedSuccesses += res.ok;
         EXPECT_TRUE(res.ok || res.fired) << label << ": failed without a fault: " << res.error;
         CheckTruth(r, seq, res, before, label);
+        CheckMeanwhile(r, seq, res, label);
         CheckRecovery(r, res, label);
         if (::testing::Test::HasFailure())
             return;

@@ -27,6 +27,12 @@ CBitSlider::CBitSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
             emit movedByUser(reportingId_, position);
         }
     });
+    // A thumb held without the mouse (assistive technology, a test) ends its gesture here; a
+    // mouse press ends its own at the release.
+    connect(this, &QSlider::sliderReleased, this, [this] {
+        if (!pressed_)
+            emit gestureEnded(reportingId_);
+    });
 }
 
 void CBitSlider::SetPosition(int position) {
@@ -86,6 +92,8 @@ void CBitSlider::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void CBitSlider::mousePressEvent(QMouseEvent* event) {
+    // Set before QSlider's own handling, whose page step towards the pointer already moves.
+    pressed_ = pressed_ || event->button() == Qt::LeftButton;
     QSlider::mousePressEvent(event);
     if (event->button() != Qt::LeftButton) {
         return;
@@ -104,6 +112,14 @@ void CBitSlider::mousePressEvent(QMouseEvent* event) {
     setRepeatAction(SliderNoAction);
     setValue(*position);
     update();
+}
+
+void CBitSlider::mouseReleaseEvent(QMouseEvent* event) {
+    QSlider::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton || !pressed_)
+        return;
+    pressed_ = false;
+    emit gestureEnded(reportingId_);
 }
 
 void CBitSlider::wheelEvent(QWheelEvent* event) {

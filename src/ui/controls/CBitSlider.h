@@ -12,7 +12,9 @@ namespace hx {
 // which draws it from the channel bitmaps and the thumb image (DrawSlider). A press on the
 // channel moves the thumb straight to the pressed point; the mouse wheel does nothing.
 // A move by the user (press, drag, arrow keys) is announced by movedByUser, which is where the
-// owner stores the setting; a position set by the program (SetPosition) is not announced.
+// owner stores the setting; a position set by the program (SetPosition) is not announced. A
+// press, whatever the thumb does before its release (a page step towards the pointer, the jump
+// to it, a drag), is one gesture, whose end is announced once by gestureEnded.
 class CBitSlider final : public QSlider {
     Q_OBJECT
 
@@ -36,14 +38,21 @@ public:
     // What the owner needs to draw this slider, in the coordinates of `owner`.
     SliderPlacement Placement(const QWidget* owner) const;
 
+    // The mouse button is down on the slider, or its thumb is held: its moves belong to one
+    // gesture.
+    bool InGesture() const { return pressed_ || isSliderDown(); }
+
 signals:
     // The user moved the thumb to `position`; `reportingId` names the slider.
     void movedByUser(int reportingId, int position);
+    // A press on the slider (or a held thumb) was released.
+    void gestureEnded(int reportingId);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
@@ -55,6 +64,7 @@ private:
     int reportingId_ = 0;
     ThumbOffset thumb_;
     bool settingPosition_ = false;
+    bool pressed_ = false;
 };
 
 } // namespace hx

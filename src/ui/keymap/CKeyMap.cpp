@@ -231,7 +231,7 @@ void CKeyMap::Apply(const KeyMapEffects& effects, bool leftButtonHeld) {
     if (effects.startMove && leftButtonHeld && windowHandle())
         windowHandle()->startSystemMove();
     AnnounceStop(this, *this, effects.focusMoved, effects.valueChanged);
-    if (effects.end == DialogEnd::kOk)
+    if (effects.end == DialogEnd::kOk && Admitted(commitGate_))
         accept();
     else if (effects.end == DialogEnd::kCancel)
         reject();
@@ -364,10 +364,11 @@ void CKeyMap::ActOnAccessibleStop(int stop, bool activate) {
 }
 
 bool RunKeyAssignment(AppState& state, std::size_t key, AssignmentResult& result, UiServices& ui,
-                      KeyHook& hook, QWidget* parent) {
+                      KeyHook& hook, QWidget* parent, CommitGate gate) {
     if (key >= kKeyCount)
         return false;
     CKeyMap dialog(state, ui, hook, result, parent);
+    dialog.SetCommitGate(std::move(gate));
     dialog.Open(key);
     return dialog.exec() == QDialog::Accepted;
 }

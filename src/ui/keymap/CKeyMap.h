@@ -5,6 +5,7 @@
 #include "ui/keymap/KeyMapController.h"
 #include "platform/KeyHook.h"
 #include "platform/UiServices.h"
+#include "ui/controls/DialogEnd.h"
 #include "ui/controls/LabelFonts.h"
 #include "ui/controls/SkinCache.h"
 #include "ui/controls/SkinnedStopsAccessible.h"
@@ -40,6 +41,8 @@ public:
 
     // Sets the dialog up for the key `key` (below kKeyCount) and installs the hook.
     void Open(std::size_t key);
+    // Asked before OK commits the assignment; a refusal keeps the dialog open.
+    void SetCommitGate(CommitGate gate) { commitGate_ = std::move(gate); }
 
     // The picture as the window shows it now, without its controls.
     const QImage& screen() const { return screen_; }
@@ -89,6 +92,7 @@ private:
     QListWidget* macroList_ = nullptr;
     VividTree* tree_ = nullptr;
     std::vector<QTreeWidgetItem*> treeItems_; // in kFunctionTree order
+    CommitGate commitGate_;
 };
 
 // Runs the key-assignment dialog modally for key `key` (a keyIndex) over `parent`. `result` is
@@ -96,7 +100,8 @@ private:
 // openings). Returns true when the dialog ended with OK: `result` then holds what
 // CommitKeyAssignment encodes, and the key's record has the dialog's pending changes. False
 // for Cancel, and for a key that is not one of the keyboard's keys.
+// OK is admitted by `gate` first.
 bool RunKeyAssignment(AppState& state, std::size_t key, AssignmentResult& result, UiServices& ui,
-                      KeyHook& hook, QWidget* parent);
+                      KeyHook& hook, QWidget* parent, CommitGate gate = {});
 
 } // namespace hx

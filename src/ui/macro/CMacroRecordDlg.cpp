@@ -151,7 +151,7 @@ void CMacroRecordDlg::Apply(const MacroManagerEffects& effects) {
     RepaintRegions(effects.regions);
     if (effects.lines || effects.wholeWindow || !effects.regions.empty())
         AnnounceStop(this, *this, false, true);
-    if (effects.end == DialogEnd::kOk)
+    if (effects.end == DialogEnd::kOk && Admitted(commitGate_))
         accept();
     else if (effects.end == DialogEnd::kCancel)
         reject();
@@ -403,9 +403,11 @@ void CMacroRecordDlg::ActOnAccessibleStop(int stop, bool activate) {
     }
 }
 
-bool RunMacroManager(AppState& state, UiServices& ui, KeyHook& hook, QWidget* parent) {
+bool RunMacroManager(AppState& state, UiServices& ui, KeyHook& hook, QWidget* parent,
+                     CommitGate gate) {
     const SteadyClock clock;
     CMacroRecordDlg dialog(state, ui, hook, clock, parent);
+    dialog.SetCommitGate(std::move(gate));
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -6,6 +6,7 @@
 #include "ui/macro/MacroManagerLayout.h"
 #include "platform/KeyHook.h"
 #include "platform/UiServices.h"
+#include "ui/controls/DialogEnd.h"
 #include "ui/controls/LabelFonts.h"
 #include "ui/controls/SkinCache.h"
 #include "ui/controls/SkinnedStopsAccessible.h"
@@ -32,6 +33,8 @@ class CMacroRecordDlg final : public QDialog, public SkinnedStops {
     Q_OBJECT
 
 public:
+    // Asked before OK commits the library; a refusal keeps the dialog open.
+    void SetCommitGate(CommitGate gate) { commitGate_ = std::move(gate); }
     CMacroRecordDlg(AppState& state, UiServices& ui, KeyHook& hook, const Clock& clock,
                     QWidget* parent = nullptr);
     ~CMacroRecordDlg() override;
@@ -97,10 +100,12 @@ private:
     CTransparentListBox* macroList_ = nullptr;
     CTransparentListBox* eventList_ = nullptr;
     QLineEdit* repeatEdit_ = nullptr;
+    CommitGate commitGate_;
 };
 
 // Shows the macro manager modally over `parent`. True when it closed with OK, which has put the
 // edited library into `state.macroLibrary`; the caller then runs CommitMacroLibrary.
-bool RunMacroManager(AppState& state, UiServices& ui, KeyHook& hook, QWidget* parent);
+bool RunMacroManager(AppState& state, UiServices& ui, KeyHook& hook, QWidget* parent,
+                     CommitGate gate = {});
 
 } // namespace hx

@@ -11,27 +11,34 @@ namespace {
 
 constexpr Colour kBusyFill = 0x1F4A7A;
 
-// The help window's rows too: the controller refuses the one that would start the updater.
-constexpr int kHitsWhileBusy[] = {
-    kHitHelp,           kHitHide,       kHitClose,          kHitLogo,
-    kHitLightingHeader, kHitGameHeader, kHitResponseHeader, kHitRateHeader,
-    kHitPendingPill,    kHitHelpHome,   kHitHelpUpdate,
+// The help window's rows are views too: the controller refuses the one that would start the
+// updater, which talks to the keyboard.
+constexpr int kViews[] = {
+    kHitNone,       kHitHelp,           kHitHide,       kHitClose,
+    kHitLogo,       kHitLightingHeader, kHitGameHeader, kHitResponseHeader,
+    kHitRateHeader, kHitPendingPill,    kHitHelpHome,   kHitHelpUpdate,
 };
+constexpr int kConversations[] = {kHitSave, kHitReset, kHitCancel};
+
+template <std::size_t N> bool Lists(const int (&hits)[N], int hit) {
+    return std::find(std::begin(hits), std::end(hits), hit) != std::end(hits);
+}
 
 } // namespace
 
-std::vector<std::string> BusyLines(const std::string& what) {
-    return {what, kBusyRefusedText};
+ActionKind KindOfRegion(int hit) {
+    if (Lists(kViews, hit))
+        return ActionKind::kView;
+    return Lists(kConversations, hit) ? ActionKind::kConversation : ActionKind::kEdit;
 }
 
-bool WorksWhileBusy(int hit) {
-    return std::find(std::begin(kHitsWhileBusy), std::end(kHitsWhileBusy), hit) !=
-           std::end(kHitsWhileBusy);
+std::vector<std::string> BusyLines(const std::string& what, bool holdsSettings) {
+    return {what, holdsSettings ? kBusyRefusedText : kBusyKeepsEditsText};
 }
 
-void PaintBusyNotice(Canvas& canvas, const std::string& what) {
+void PaintBusyNotice(Canvas& canvas, const std::string& what, bool holdsSettings) {
     if (!what.empty())
-        PaintNoticeStrip(canvas, kBusyFill, BusyLines(what));
+        PaintNoticeStrip(canvas, kBusyFill, BusyLines(what, holdsSettings));
 }
 
 } // namespace hx

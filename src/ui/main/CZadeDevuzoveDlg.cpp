@@ -8,6 +8,7 @@
 #include "ui/controls/QtCanvas.h"
 #include "ui/controls/SkinManifest.h"
 #include "ui/controls/SkinnedWindow.h"
+#include "common/Log.h"
 #include "common/Tr.h"
 #include "platform/QtTranslate.h"
 #include "platform/WindowMessageEvent.h"
@@ -136,14 +137,14 @@ void CZadeDevuzoveDlg::CreateSliders() {
         slider->SetUpSlider();
         if (s.initial >= 0)
             slider->SetPosition(s.initial);
-        // A drag is one undo step from press to release; a key or a click on the channel is one
-        // step at once.
+        // A press is one undo step from press to release, however the thumb moved meanwhile; a
+        // move without the mouse (a key, assistive technology) is one step at once.
         connect(slider, &CBitSlider::movedByUser, this, [this, slider](int id, int position) {
             controller_.OnSliderMoved(id, position);
-            if (!slider->isSliderDown())
+            if (!slider->InGesture())
                 controller_.OnSliderMoveEnded();
         });
-        connect(slider, &QSlider::sliderReleased, this,
+        connect(slider, &CBitSlider::gestureEnded, this,
                 [this] { controller_.OnSliderMoveEnded(); });
         // The panel sections show the sliders they own when they draw them.
         slider->hide();
@@ -221,8 +222,8 @@ void CZadeDevuzoveDlg::paintEvent(QPaintEvent* event) {
     controller_.Paint(canvas, *sliders_);
 }
 
-void CZadeDevuzoveDlg::OnKeyboardReread(const Reread& before) {
-    Apply(controller_.OnKeyboardReread(before));
+void CZadeDevuzoveDlg::OnKeyboardReread(const Reread& before, const DeviceImage& keyboard) {
+    Apply(controller_.OnKeyboardReread(before, keyboard));
 }
 
 void CZadeDevuzoveDlg::RequestEnd() {
@@ -236,6 +237,53 @@ void CZadeDevuzoveDlg::Present() {
 }
 
 bool CZadeDevuzoveDlg::event(QEvent* e) {
+    const bool handled = HandleEvent(e);
+#ifndef NDEBUG
+    // From the first read handled on, when the trackbars were first moved to the state.
+    checkAgreement_ = checkAgreement_ || dynamic_cast<SettingsReadEvent*>(e) != nullptr;
+    if (checkAgreement_)
+        LogDisagreements();
+#endif
+    return handled;
+}
+
+std::vector<std::string> CZadeDevuzoveDlg::Disagreements() const {
+    std::vector<std::string> found;
+    const bool editable = controller_.EditsAllowed();
+    for (const CBitSlider* s : {brightness_, speed_, reportRate_}) {
+        if (!s)
+            continue;
+        const int id = s->reportingId();
+        // A trackbar in the user's hands leads; the image follows it at every move.
+        if (!s->InGesture() && s->value() != SliderSetting(state_.image, id))
+            found.push_back("trackbar " + std::to_string(id) + " shows " +
+                            std::to_string(s->value()) + ", the setting is " +
+                            std::to_string(SliderSetting(state_.image, id)));
+        if (s->isEnabled() != editable)
+            found.push_back("trackbar " + std::to_string(id) +
+                            (editable ? " refuses edits that may be made"
+                                      : " takes edits that may not be made"));
+    }
+    const MainWindowState& w = controller_.windowState();
+    if (controller_.holdsSettings() && (w.effectListOpen || w.responseListOpen))
+        found.push_back("a list is open while the settings are held");
+    return found;
+}
+
+void CZadeDevuzoveDlg::LogDisagreements() {
+    // A dialog over the window edits what the window shows only once it ends, and effects
+    // under way move the trackbars once they are carried out.
+    if (QWidget* modal = QApplication::activeModalWidget(); (modal && modal != this) || applying_)
+        return;
+    std::vector<std::string> found = Disagreements();
+    if (found == loggedDisagreements_)
+        return;
+    for (const std::string& line : found)
+        Log(LogLevel::kError, "the window disagrees with memory: " + line);
+    loggedDisagreements_ = std::move(found);
+}
+
+bool CZadeDevuzoveDlg::HandleEvent(QEvent* e) {
     switch (static_cast<int>(e->type())) {
     case WM_SETTINGS_READ:
         if (const auto* read = dynamic_cast<SettingsReadEvent*>(e)) {
@@ -342,14 +390,15 @@ void CZadeDevuzoveDlg::Announce(bool focusMoved, bool valueChanged) {
     }
 }
 
-void CZadeDevuzoveDlg::SetBusy(const std::string& what) {
+void CZadeDevuzoveDlg::SetBusy(const std::string& what, bool holdsSettings) {
     const bool was = !controller_.busy().empty();
-    controller_.SetBusy(what);
+    controller_.SetBusy(what, holdsSettings);
     // The pointer still works (hover, Help, Hide, Close): the cursor that says so.
     if (what.empty())
         unsetCursor();
     else
         setCursor(Qt::BusyCursor);
+    // An open list may have just closed.
     MoveTrackbars();
     if (!what.empty())
         AlertBusy();
@@ -418,7 +467,9 @@ void CZadeDevuzoveDlg::ShowAboutBox() {
 }
 
 void CZadeDevuzoveDlg::Apply(const MainWindowEffects& effects) {
+    ++applying_;
     RunEffects(effects, controller_, *this);
+    --applying_;
 }
 
 void CZadeDevuzoveDlg::StartMove() {
@@ -459,14 +510,28 @@ bool CZadeDevuzoveDlg::RunDialog(MainWindowDialog dialog, std::uint8_t key) {
     return ok;
 }
 
+bool CZadeDevuzoveDlg::AdmitCommit() {
+    MainWindowEffects effects;
+    if (controller_.Admit(ActionKind::kEdit, effects))
+        return true;
+    // The strip is behind the dialog: its words are said over it, and the dialog stays open.
+    SayBusy();
+    std::string said;
+    for (const std::string& line : BusyLines(controller_.busy(), controller_.holdsSettings()))
+        said += (said.empty() ? "" : "\n") + TranslatedUtf8(line);
+    ui_.ShowMessage(said, kWarningCaption, MessageButtons::kOk);
+    return false;
+}
+
 bool CZadeDevuzoveDlg::RunModal(MainWindowDialog dialog, std::uint8_t key) {
+    const CommitGate gate = [this] { return AdmitCommit(); };
     switch (dialog) {
     case MainWindowDialog::kProfileManager:
-        return RunProfileManager(state_, ui_, this, geometry());
+        return RunProfileManager(state_, ui_, this, geometry(), gate);
     case MainWindowDialog::kMacroManager:
-        return RunMacroManager(state_, ui_, keyHook_, this);
+        return RunMacroManager(state_, ui_, keyHook_, this, gate);
     case MainWindowDialog::kKeyAssignment:
-        return RunKeyAssignment(state_, key, controller_.assignment(), ui_, keyHook_, this);
+        return RunKeyAssignment(state_, key, controller_.assignment(), ui_, keyHook_, this, gate);
     case MainWindowDialog::kNone:
         break;
     }

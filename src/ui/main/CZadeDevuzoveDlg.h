@@ -52,13 +52,17 @@ public:
     // sent to the keyboard.
     void RequestEnd();
     // What the keyboard is busy with in a conversation off this thread ("" once it is not):
-    // shown in the window and told to assistive technology; edits wait until it is done.
-    void SetBusy(const std::string& what);
+    // shown in the window and told to assistive technology. Save, reset and cancel wait until it
+    // is done; edits wait too while the conversation holds the settings (a factory reset).
+    void SetBusy(const std::string& what, bool holdsSettings = false);
+    // A dialog's commit into the state, through the controller's gate; a refusal is said over
+    // the dialog, which stays open.
+    bool AdmitCommit();
     // Save and the factory reset talk to the keyboard through `work` from now on, off this
     // thread; without it they run on this thread under the wait cursor.
     void SetKeyboardWork(KeyboardWork& work);
-    // The keyboard was read again into the live image (arrival, resume).
-    void OnKeyboardReread(const Reread& before);
+    // The keyboard was read again (arrival, resume) and found holding `keyboard`.
+    void OnKeyboardReread(const Reread& before, const DeviceImage& keyboard);
     // Called when a full read was handled, e.g. to take a screenshot.
     void SetAfterFullRead(std::function<void()> callback) { afterFullRead_ = std::move(callback); }
     // What a click on the not-read notice runs: opening and reading the keyboard again.
@@ -77,6 +81,11 @@ public:
     void ActOnStop(FocusStop stop, std::optional<NavKey> key);
     // Assistive technology setting a trackbar's value.
     void SetSliderFromAccessibility(int id, int position);
+    // Where what the window shows disagrees with what memory holds, a line each: a trackbar's
+    // position and the setting it edits, a trackbar that takes edits when none may be made (or
+    // refuses them when they may), a list open while the settings are held. Debug builds check
+    // it after every event the window handles and log what they find.
+    std::vector<std::string> Disagreements() const;
 
 protected:
     bool event(QEvent* event) override;
@@ -115,10 +124,17 @@ private:
     void ShowAboutBox();
     void OnSliderChanged(int id);
     void BindShortcuts();
+    bool HandleEvent(QEvent* event);
+    void LogDisagreements();
 
     AppState& state_;
     UiServices& ui_;
     QtKeyHook keyHook_;
+    // What the last check logged, so a lasting disagreement is logged once.
+    std::vector<std::string> loggedDisagreements_;
+    bool checkAgreement_ = false;
+    // Effects are being carried out (Apply): what they change shows once they are done.
+    int applying_ = 0;
     std::filesystem::path skinFolder_;
     SkinCache skins_;
     LabelFonts fonts_;

@@ -291,7 +291,7 @@ QString MainWindowAccessible::text(QAccessible::Text t) const {
     if (t != QAccessible::Description || busy.empty())
         return QAccessibleWidget::text(t);
     QStringList lines;
-    for (const std::string& line : BusyLines(busy))
+    for (const std::string& line : BusyLines(busy, dialog()->controller().holdsSettings()))
         lines << Translated(line);
     return lines.join(QLatin1Char(' '));
 }

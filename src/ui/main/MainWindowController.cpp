@@ -4,6 +4,7 @@
 #include "common/Log.h"
 #include "config/ApplyChanges.h"
 #include "config/FactoryReset.h"
+#include "config/JobParts.h"
 #include "config/LocalFiles.h"
 #include "ui/sync/FirmwareUpdate.h"
 #include "config/EncodeAssignment.h"
@@ -95,7 +96,7 @@ void MainWindowController::Paint(Canvas& canvas, PanelSliders& sliders) const {
     PaintBottomButtons(canvas);
     PaintPendingPill(canvas, sync_.PendingCount(), sync_.TextWords());
     PaintNotReadNotice(canvas, state_, sync_.TextWords());
-    PaintBusyNotice(canvas, busy_);
+    PaintBusyNotice(canvas, busy_, holdsSettings_);
     PaintLightingSection(canvas, window_, state_.image, sliders);
     PaintMacroRow(canvas, ComputePanelLayout(window_).macroRowTop);
     PaintPerformanceSections(canvas, window_, state_.image, sliders);
@@ -144,10 +145,8 @@ MainWindowEffects MainWindowController::LeftButtonUp(int x, int y) {
         pendingListOpen_ = !pendingListOpen_;
         return effects;
     }
-    if (!busy_.empty()) {
-        BusyClick(x, y, effects);
+    if (!Admit(KindOfClick(x, y), effects))
         return effects;
-    }
     if (!state_.keyboardRead) {
         NotReadClick(x, y, effects);
         return effects;
@@ -157,7 +156,7 @@ MainWindowEffects MainWindowController::LeftButtonUp(int x, int y) {
     } else if (window_.responseListOpen) {
         ResponseListClick(x, y, window_, state_.image);
     } else if (window_.helpVisible) {
-        HelpClick(x, y, effects);
+        HelpClick(x, y);
     } else {
         const int hit = HitTest(x, y, window_, EffectMode());
         Dispatch(hit, effects);
@@ -182,36 +181,50 @@ void MainWindowController::NotReadClick(int x, int y, MainWindowEffects& effects
         return;
     }
     if (window_.helpVisible) {
-        HelpClick(x, y, effects);
+        HelpClick(x, y);
         return;
     }
     if (const int hit = HitTest(x, y, window_, EffectMode()); WorksWithoutARead(hit))
         Dispatch(hit, effects);
 }
 
-void MainWindowController::HelpClick(int x, int y, MainWindowEffects& effects) {
-    // The updater talks to the keyboard: not while a conversation holds it. Refused as an edit
-    // is, the help window staying open.
-    if (!busy_.empty() && StartsUpdater(x, y, state_)) {
-        effects.refusedBusy = true;
-        return;
-    }
+void MainWindowController::HelpClick(int x, int y) {
     HelpWindowClick(x, y, window_, state_, ui_, shell_);
 }
 
-void MainWindowController::BusyClick(int x, int y, MainWindowEffects& effects) {
-    window_.effectListOpen = window_.responseListOpen = false;
-    // The help window edits nothing: its links and its closing still work.
-    if (window_.helpVisible) {
-        HelpClick(x, y, effects);
-        return;
-    }
-    const int hit = HitTest(x, y, window_, EffectMode());
-    if (WorksWhileBusy(hit))
-        Dispatch(hit, effects);
-    else if (hit != kHitNone || KeyHitTest(x, y, window_.perKeyColourMode) != kNone ||
-             kNotReadNotice.Contains(x, y))
+void MainWindowController::SetBusy(std::string what, bool holdsSettings) {
+    busy_ = std::move(what);
+    holdsSettings_ = !busy_.empty() && holdsSettings;
+    // A list left open would choose into settings about to be replaced.
+    if (holdsSettings_)
+        window_.effectListOpen = window_.responseListOpen = false;
+}
+
+bool MainWindowController::Admit(ActionKind kind, MainWindowEffects& effects) {
+    const bool waits = (kind == ActionKind::kConversation && !busy_.empty()) ||
+                       (kind == ActionKind::kEdit && holdsSettings_);
+    if (waits) {
         effects.refusedBusy = true;
+        return false;
+    }
+    if (kind == ActionKind::kEdit)
+        ++state_.editVersion;
+    return true;
+}
+
+ActionKind MainWindowController::KindOfClick(int x, int y) const {
+    // A row of an open list chooses; a click beside it only closes the list.
+    if (window_.effectListOpen || window_.responseListOpen)
+        return ActionKind::kEdit;
+    // The help window edits nothing; its updater talks to the keyboard.
+    if (window_.helpVisible)
+        return StartsUpdater(x, y, state_) ? ActionKind::kConversation : ActionKind::kView;
+    // The strip there reads the keyboard again (the busy strip stands in its place).
+    if (kNotReadNotice.Contains(x, y) && (!busy_.empty() || !state_.keyboardRead))
+        return ActionKind::kConversation;
+    if (KeyHitTest(x, y, window_.perKeyColourMode) != kNone)
+        return ActionKind::kEdit;
+    return KindOfRegion(HitTest(x, y, window_, EffectMode()));
 }
 
 void MainWindowController::Dispatch(int hit, MainWindowEffects& effects) {
@@ -330,8 +343,10 @@ MainWindowEffects MainWindowController::MouseMove(int x, int y, bool leftButtonD
 }
 
 void MainWindowController::OnSliderMoved(int id, int position) {
-    // The trackbars are disabled while busy; a move that still comes is not an edit.
-    if (!busy_.empty())
+    // The trackbars are disabled while a conversation holds the settings; a move that still
+    // comes is not an edit.
+    MainWindowEffects refused;
+    if (!Admit(ActionKind::kEdit, refused))
         return;
     StoreSliderPosition(state_.image, id, position);
 }
@@ -354,23 +369,27 @@ MainWindowEffects MainWindowController::RunWork(MainWindowWork work) {
 
 template <typename Outcome>
 MainWindowEffects
-MainWindowController::Converse(const char* what, std::function<Outcome(AppState&)> talk,
+MainWindowController::Converse(const char* what, const JobParts& parts,
+                               std::function<Outcome(AppState&)> talk,
                                MainWindowEffects (MainWindowController::*ended)(const Outcome&)) {
     if (!work_)
         return (this->*ended)(talk(state_));
     struct Run {
-        std::unique_ptr<AppState> copy;
+        std::unique_ptr<JobCopy> copy;
         std::optional<Outcome> outcome;
     };
     auto run = std::make_shared<Run>();
     KeyboardWork::Job job;
     job.what = what;
-    // The worker talks on a copy (about 600 KB, taken when its turn comes); the window, which
-    // takes no edit meanwhile, keeps painting from the state.
-    job.begin = [this, run] { run->copy = std::make_unique<AppState>(state_); };
-    job.work = [run, talk = std::move(talk)] { run->outcome = talk(*run->copy); };
+    job.holdsSettings = parts.holdsSettings;
+    // The worker talks on a copy of what it needs, taken when its turn comes; the window keeps
+    // painting from the state, and takes edits unless the conversation holds the settings.
+    job.begin = [this, run, &parts] { run->copy = std::make_unique<JobCopy>(state_, parts); };
+    job.work = [run, talk = std::move(talk)] { run->outcome = talk(run->copy->work()); };
     job.end = [this, run, ended] {
-        state_ = std::move(*run->copy);
+        const MergeOutcome merged = run->copy->MergeInto(state_);
+        ReportFileError(SettleMerge(merged, state_, run->copy->parts().holdsSettings),
+                        "saving keymap.bin");
         const MainWindowEffects effects = (this->*ended)(*run->outcome);
         if (!ending_ && later_)
             later_(effects);
@@ -384,14 +403,15 @@ MainWindowController::Converse(const char* what, std::function<Outcome(AppState&
 MainWindowEffects MainWindowController::Save() {
     pendingListOpen_ = false;
     // One conversation at a time: the edits stay pending for a Save once it is done.
-    if (!busy_.empty()) {
+    MainWindowEffects refused;
+    if (!Admit(ActionKind::kConversation, refused)) {
         endAfterSave_ = false;
-        return RefusedBusy();
+        return refused;
     }
     // The read-back leaves in the snapshot only what the keyboard holds; KeyboardSync names
     // what it did not keep.
     return Converse<SaveOutcome>(
-        kSavingText, [this](AppState& state) { return SaveToKeyboard(link_, state); },
+        kSavingText, job::kSave, [this](AppState& state) { return SaveToKeyboard(link_, state); },
         &MainWindowController::SaveEnded);
 }
 
@@ -441,13 +461,13 @@ void MainWindowController::FactoryResetClicked(MainWindowEffects& effects) {
 }
 
 MainWindowEffects MainWindowController::FactoryReset() {
-    if (!busy_.empty())
-        return RefusedBusy();
+    MainWindowEffects refused;
+    if (!Admit(ActionKind::kConversation, refused))
+        return refused;
     window_.perKeyColourMode = false;
-    window_.lightingCollapsed = window_.gameCollapsed = true;
-    window_.responseCollapsed = window_.rateCollapsed = true;
     return Converse<ResetOutcome>(
-        kResettingText, [this](AppState& state) { return ResetKeyboardAndState(link_, state); },
+        kResettingText, job::kFactoryReset,
+        [this](AppState& state) { return ResetKeyboardAndState(link_, state); },
         &MainWindowController::ResetEnded);
 }
 
@@ -551,16 +571,19 @@ MainWindowEffects MainWindowController::AfterHistoryStep(const Status& saved) {
 }
 
 MainWindowEffects MainWindowController::Undo() {
-    if (!busy_.empty())
-        return RefusedBusy();
+    // A step back may cross what a conversation is changing: undo waits for it, as Save does.
+    MainWindowEffects refused;
+    if (!Admit(ActionKind::kConversation, refused))
+        return refused;
     Status saved;
     sync_.Undo(saved);
     return AfterHistoryStep(saved);
 }
 
 MainWindowEffects MainWindowController::Redo() {
-    if (!busy_.empty())
-        return RefusedBusy();
+    MainWindowEffects refused;
+    if (!Admit(ActionKind::kConversation, refused))
+        return refused;
     Status saved;
     sync_.Redo(saved);
     return AfterHistoryStep(saved);
@@ -576,9 +599,10 @@ void MainWindowController::AfterDriftDecision(DriftDecision decision, MainWindow
     effects.repaint = true;
 }
 
-MainWindowEffects MainWindowController::OnKeyboardReread(const Reread& before) {
+MainWindowEffects MainWindowController::OnKeyboardReread(const Reread& before,
+                                                         const DeviceImage& keyboard) {
     MainWindowEffects effects;
-    AfterDriftDecision(sync_.AfterReread(before), effects);
+    AfterDriftDecision(sync_.AfterReread(before, keyboard), effects);
     return effects;
 }
 

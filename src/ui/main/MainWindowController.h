@@ -14,6 +14,8 @@
 #include "ui/frame/MainWindowState.h"
 #include "ui/panel/PanelSliders.h"
 #include "config/FactoryReset.h"
+#include "config/JobCopy.h"
+#include "ui/main/BusyNotice.h"
 #include "ui/sync/KeyboardSync.h"
 
 #include <cstdint>
@@ -119,9 +121,9 @@ public:
     // Ctrl+Z; Ctrl+Shift+Z and Ctrl+Y: a step through the unsaved edits.
     MainWindowEffects Undo();
     MainWindowEffects Redo();
-    // After the keyboard was read again into the live image (arrival, resume): a keyboard
-    // changed meanwhile is a question; sending ours again is a Save.
-    MainWindowEffects OnKeyboardReread(const Reread& before);
+    // After the keyboard was read again (arrival, resume) and found holding `keyboard`: a
+    // keyboard changed meanwhile is a question; sending ours again is a Save.
+    MainWindowEffects OnKeyboardReread(const Reread& before, const DeviceImage& keyboard);
     KeyboardSync& sync() { return sync_; }
     std::size_t PendingCount() const { return sync_.PendingCount(); }
     // What Save will send, a line each, as the pending list shows them; and whether it is open.
@@ -129,10 +131,17 @@ public:
     bool pendingListOpen() const { return pendingListOpen_; }
 
     // What the keyboard is busy with in a conversation off the window's thread (a command sent
-    // to the window, a Save), "" when it is not. Meanwhile the window shows it and takes no
-    // edit, Save or reset: the conversation's outcome replaces the state when it ends.
-    void SetBusy(std::string what) { busy_ = std::move(what); }
+    // to the window, a Save, a re-read), "" when it is not. Meanwhile the window shows it and
+    // takes no Save, reset or cancel; it takes edits, which the conversation's end keeps on top of
+    // its own, unless the conversation holds the settings (a factory reset): then an open list
+    // closes and every edit is refused and said.
+    void SetBusy(std::string what, bool holdsSettings = false);
     const std::string& busy() const { return busy_; }
+    bool holdsSettings() const { return holdsSettings_; }
+    // Every edit and conversation enters through here: admitted (an edit counted in the state's
+    // edit version), or refused and said (effects.refusedBusy) while the keyboard is busy with
+    // what it must wait for.
+    bool Admit(ActionKind kind, MainWindowEffects& effects);
     // Save and the factory reset talk to the keyboard through `work`, off the window's thread;
     // what they end with is handed to `later` (the window applies it as any effects). Without
     // it they run whole within RunWork.
@@ -142,17 +151,19 @@ public:
     }
     // The program is ending: a conversation that ends now commits its outcome, says nothing.
     void Ending() { ending_ = true; }
-    // A setting may be edited now: the keyboard is read and not busy.
-    bool EditsAllowed() const { return state_.keyboardRead.ok() && busy_.empty(); }
+    // A setting may be edited now: the keyboard is read and no conversation holds the settings.
+    bool EditsAllowed() const { return state_.keyboardRead.ok() && !holdsSettings_; }
 
 private:
     void Dispatch(int hit, MainWindowEffects& effects);
     // A click while the keyboard is not read: its notice reads it again; edits are refused.
     void NotReadClick(int x, int y, MainWindowEffects& effects);
     // A click while the help window is shown.
-    void HelpClick(int x, int y, MainWindowEffects& effects);
-    // A click while the keyboard is busy: what edits nothing still works, the rest is refused.
-    void BusyClick(int x, int y, MainWindowEffects& effects);
+    void HelpClick(int x, int y);
+    // What a click at (x, y) would do, for the keyboard's busy times.
+    ActionKind KindOfClick(int x, int y) const;
+    // What a navigation key would do.
+    ActionKind KindOfNavigation(NavKey key) const;
     void PaintFocus(Canvas& canvas) const;
     bool ListKey(NavKey key, MainWindowEffects& effects);
     void ArrowKey(NavKey key, MainWindowEffects& effects);
@@ -167,10 +178,12 @@ private:
     MainWindowEffects FactoryReset();
     MainWindowEffects SaveEnded(const SaveOutcome& outcome);
     MainWindowEffects ResetEnded(const ResetOutcome& outcome);
-    // Runs `talk` on a copy of the state through work_ (or on the state itself without one);
-    // the copy replaces the state before `ended` runs on the window's thread.
+    // Runs `talk` through work_ on a copy of the parts it reads (or on the state itself without
+    // work_); the parts it writes are merged into the state, the window's edits made meanwhile on
+    // top, before `ended` runs on the window's thread. `what` is said meanwhile.
     template <typename Outcome>
-    MainWindowEffects Converse(const char* what, std::function<Outcome(AppState&)> talk,
+    MainWindowEffects Converse(const char* what, const JobParts& parts,
+                               std::function<Outcome(AppState&)> talk,
                                MainWindowEffects (MainWindowController::*ended)(const Outcome&));
     MainWindowEffects AfterHistoryStep(const Status& saved);
     // What a full read leaves to say: why it failed, a bad value, a firmware version that cannot
@@ -200,6 +213,7 @@ private:
     // Close asked to save first: the window ends once that Save is confirmed.
     bool endAfterSave_ = false;
     std::string busy_;
+    bool holdsSettings_ = false;
     KeyboardWork* work_ = nullptr;
     std::function<void(const MainWindowEffects&)> later_;
     bool ending_ = false;

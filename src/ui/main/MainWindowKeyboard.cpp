@@ -75,6 +75,8 @@ MainWindowEffects MainWindowController::NavigationKey(NavKey key) {
         if (key == NavKey::kEscape || key == NavKey::kActivate)
             return effects;
     }
+    if (!Admit(KindOfNavigation(key), effects))
+        return effects;
     if ((window_.effectListOpen || window_.responseListOpen) && ListKey(key, effects)) {
         sync_.Record();
         return effects;
@@ -142,13 +144,8 @@ void MainWindowController::ArrowKey(NavKey key, MainWindowEffects& effects) {
     const FocusStop focus = window_.focus;
     const bool vertical = key == NavKey::kUp || key == NavKey::kDown;
     if (!EditsAllowed() && focus.kind == FocusKind::kRegion) {
-        // A trackbar or list refused while busy says why; elsewhere the arrows walk on.
-        if (!busy_.empty() &&
-            (SliderOfStop(focus) ||
-             (vertical && (focus.code == kHitEffectBox || focus.code == kHitResponseBox))))
-            effects.refusedBusy = true;
-        else
-            MoveFocus(StepFocus(FocusStops(), focus, ArrowStep(key)), effects);
+        // Nothing to edit before a read: the arrows walk on.
+        MoveFocus(StepFocus(FocusStops(), focus, ArrowStep(key)), effects);
     } else if (const int slider = SliderOfStop(focus)) {
         // Up and Right raise a trackbar, as they do on any slider.
         StepSlider(slider, key == NavKey::kRight || key == NavKey::kUp ? 1 : -1);
@@ -184,10 +181,6 @@ void MainWindowController::Activate(MainWindowEffects& effects) {
     // A keyboard not read takes no edits from the keys either; the notice says why.
     if (!state_.keyboardRead && (focus.kind == FocusKind::kKey || !WorksWithoutARead(focus.code)))
         return;
-    if (!busy_.empty() && (focus.kind == FocusKind::kKey || !WorksWhileBusy(focus.code))) {
-        effects.refusedBusy = true;
-        return;
-    }
     effects.valueChanged = true;
     if (focus.kind == FocusKind::kKey) {
         window_.selectedKey = static_cast<std::uint8_t>(focus.code);
@@ -200,9 +193,8 @@ void MainWindowController::Activate(MainWindowEffects& effects) {
     }
     if (focus.code == kHitHelpHome || focus.code == kHitHelpUpdate) {
         const HotRect r = RegionOf(focus.code, ComputePanelLayout(window_));
-        HelpClick(r.left + 1, r.top + 1, effects);
-        if (!effects.refusedBusy)
-            MoveFocus({FocusKind::kRegion, kHitHelp}, effects);
+        HelpClick(r.left + 1, r.top + 1);
+        MoveFocus({FocusKind::kRegion, kHitHelp}, effects);
         return;
     }
     Dispatch(focus.code, effects);
@@ -214,6 +206,39 @@ void MainWindowController::Activate(MainWindowEffects& effects) {
             static_cast<std::uint8_t>(state_.image.at(image::kResponseTime) - 1);
 }
 
+ActionKind MainWindowController::KindOfNavigation(NavKey key) const {
+    const bool listOpen = window_.effectListOpen || window_.responseListOpen;
+    const FocusStop focus = window_.focus;
+    const bool box = focus == FocusStop{FocusKind::kRegion, kHitEffectBox} ||
+                     focus == FocusStop{FocusKind::kRegion, kHitResponseBox};
+    switch (key) {
+    case NavKey::kNext:
+    case NavKey::kPrevious:
+    case NavKey::kEscape:
+        return ActionKind::kView;
+    case NavKey::kActivate:
+    case NavKey::kOpenList:
+        if (listOpen)
+            return ActionKind::kEdit; // chooses the row
+        if (key == NavKey::kOpenList && !box)
+            return ActionKind::kView;
+        if (focus.kind == FocusKind::kKey)
+            return ActionKind::kEdit;
+        if (focus.code == kHitHelpUpdate) {
+            const HotRect r = RegionOf(focus.code, ComputePanelLayout(window_));
+            return StartsUpdater(r.left + 1, r.top + 1, state_) ? ActionKind::kConversation
+                                                                : ActionKind::kView;
+        }
+        return KindOfRegion(focus.code);
+    default:
+        // Arrows move a trackbar or step a closed list's choice; elsewhere they only walk.
+        if (listOpen || focus.kind == FocusKind::kKey)
+            return ActionKind::kView;
+        const bool vertical = key == NavKey::kUp || key == NavKey::kDown;
+        return SliderOfStop(focus) || (vertical && box) ? ActionKind::kEdit : ActionKind::kView;
+    }
+}
+
 MainWindowEffects MainWindowController::FocusOn(FocusStop stop) {
     MainWindowEffects effects;
     effects.repaint = true;
@@ -222,9 +247,9 @@ MainWindowEffects MainWindowController::FocusOn(FocusStop stop) {
 }
 
 MainWindowEffects MainWindowController::SetSliderPosition(int id, int position) {
-    if (!busy_.empty())
-        return RefusedBusy();
     MainWindowEffects effects;
+    if (!Admit(ActionKind::kEdit, effects))
+        return effects;
     StoreSliderPosition(state_.image, id, std::clamp(position, 0, SliderMaximum(id)));
     effects.trackbars = effects.repaint = effects.valueChanged = true;
     sync_.Record();
@@ -234,9 +259,9 @@ MainWindowEffects MainWindowController::SetSliderPosition(int id, int position) 
 MainWindowEffects MainWindowController::ActivateRegion(int code) {
     MainWindowEffects effects;
     effects.repaint = true;
-    if (!busy_.empty() && !WorksWhileBusy(code))
-        effects.refusedBusy = true;
-    else if (state_.keyboardRead || WorksWithoutARead(code))
+    if (!Admit(KindOfRegion(code), effects))
+        return effects;
+    if (state_.keyboardRead || WorksWithoutARead(code))
         Dispatch(code, effects);
     sync_.Record();
     return effects;

@@ -241,8 +241,9 @@ void CConfigureDlg::ActOnAccessibleStop(int stop, bool activate) {
 }
 
 bool RunProfileManager(AppState& state, UiServices& ui, QWidget* parent,
-                       const QRect& mainWindowRect) {
+                       const QRect& mainWindowRect, CommitGate gate) {
     CConfigureDlg dialog(state, ui, parent);
+    dialog.controller().SetCommitGate(std::move(gate));
     dialog.PlaceBeside(mainWindowRect);
     dialog.exec();
     return dialog.controller().loaded();

@@ -77,8 +77,8 @@ private:
 
 // Shows the profile manager modally over `parent`, placed by the main window's screen
 // rectangle. Returns whether a profile was loaded into the live blocks; the main window
-// refreshes itself afterwards either way.
+// refreshes itself afterwards either way. A profile's Open is admitted by `gate` first.
 bool RunProfileManager(AppState& state, UiServices& ui, QWidget* parent,
-                       const QRect& mainWindowRect);
+                       const QRect& mainWindowRect, CommitGate gate = {});
 
 } // namespace hx

@@ -159,7 +159,8 @@ int ProfileManagerController::Open(int selected) {
     }
     const ProfileEntry entry = *target;
     // Without a confirmed file nothing is loaded, and the profile keeps what it holds.
-    if (const auto chosen = ui_.ChooseFile(DialogRequest(FileDialogMode::kOpen))) {
+    const auto chosen = ui_.ChooseFile(DialogRequest(FileDialogMode::kOpen));
+    if (chosen && Admitted(commitGate_)) {
         const Status opened = OpenProfile(*chosen, folder_, entry, state_);
         TellIfFailed(opened);
         loaded_ = loaded_ || opened.ok();

@@ -31,6 +31,8 @@ class ProfileManagerController {
 public:
     ProfileManagerController(AppState& state, UiServices& ui);
 
+    // Asked before Open loads a profile into the state; a refusal loads nothing.
+    void SetCommitGate(CommitGate gate) { commitGate_ = std::move(gate); }
     const std::filesystem::path& folder() const { return folder_; }
     const std::vector<ProfileEntry>& profiles() const { return profiles_; }
     // Whether a profile was loaded into the live blocks since the manager was made.
@@ -73,6 +75,7 @@ private:
     std::filesystem::path folder_;
     std::vector<ProfileEntry> profiles_;
     bool loaded_ = false;
+    CommitGate commitGate_;
 };
 
 } // namespace hx

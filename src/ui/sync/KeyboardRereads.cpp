@@ -1,6 +1,7 @@
 #include "ui/sync/KeyboardRereads.h"
 
 #include "common/Log.h"
+#include "config/JobParts.h"
 
 #include <memory>
 #include <optional>
@@ -13,7 +14,7 @@ struct RereadRun {
     bool wasOpen = false;
     Reread before;
     // Made only when there is something to read; the worker reads into it alone.
-    std::unique_ptr<AppState> copy;
+    std::unique_ptr<JobCopy> copy;
     std::optional<Status> read;
 };
 
@@ -26,16 +27,17 @@ KeyboardWork::Job KeyboardRereads::ReadAgain(bool retry) {
     job.begin = [this, run] {
         run->wasOpen = link_.DeviceOpen();
         run->before = BeforeReread(state_);
+        const JobParts& parts = state_.keyboardRead ? job::kArrivalRead : job::kReadOfUnread;
         if (connection_.OpenOnArrival(state_.keyboardRead))
-            run->copy = std::make_unique<AppState>(state_);
+            run->copy = std::make_unique<JobCopy>(state_, parts);
     };
     job.work = [this, run] {
         if (run->copy)
-            run->read = connection_.ReadOnArrival(*run->copy);
+            run->read = connection_.ReadOnArrival(run->copy->work());
     };
     job.end = [this, run, retry] {
         if (run->copy)
-            state_ = std::move(*run->copy);
+            run->copy->MergeInto(state_);
         if (Ending())
             return;
         const int notices = connection_.ListenAfterArrival(run->read);
@@ -46,7 +48,7 @@ KeyboardWork::Job KeyboardRereads::ReadAgain(bool retry) {
         }
         // A keyboard that comes back is compared with what this program last knew of it.
         if (readNow && (retry || (!run->wasOpen && link_.DeviceOpen())))
-            hooks_.reread(run->before);
+            hooks_.reread(run->before, run->copy->work().image);
         for (int i = 0; i < notices; ++i)
             hooks_.notice(SettingsRead::kFullRead);
     };
@@ -56,7 +58,7 @@ KeyboardWork::Job KeyboardRereads::ReadAgain(bool retry) {
 KeyboardWork::Job KeyboardRereads::Resume() {
     struct Run {
         std::optional<Reread> before;
-        std::unique_ptr<AppState> copy;
+        std::unique_ptr<JobCopy> copy;
         Status read = Status::Ok();
     };
     auto run = std::make_shared<Run>();
@@ -66,16 +68,17 @@ KeyboardWork::Job KeyboardRereads::Resume() {
         if (!link_.DeviceOpen())
             return;
         run->before = BeforeReread(state_);
-        run->copy = std::make_unique<AppState>(state_);
+        run->copy = std::make_unique<JobCopy>(state_, state_.keyboardRead ? job::kResumeRead
+                                                                          : job::kReadOfUnread);
     };
     job.work = [this, run] {
         if (run->copy)
-            run->read = connection_.RereadAfterResume(*run->copy);
+            run->read = connection_.RereadAfterResume(run->copy->work());
     };
     job.end = [this, run] {
         if (!run->copy)
             return;
-        state_ = std::move(*run->copy);
+        run->copy->MergeInto(state_);
         if (Ending())
             return;
         if (!run->read) {
@@ -85,7 +88,7 @@ KeyboardWork::Job KeyboardRereads::Resume() {
             hooks_.notice(SettingsRead::kFullRead);
             return;
         }
-        hooks_.reread(*run->before);
+        hooks_.reread(*run->before, run->copy->work().image);
         hooks_.notice(SettingsRead::kRefresh);
     };
     return job;

@@ -17,8 +17,9 @@ inline constexpr const char* kRereadingText = HX_TR("Reading the keyboard");
 
 // What a re-read tells the window once its outcome is the state, on the window's thread.
 struct RereadHooks {
-    // The keyboard was read again over what the window knew (`before`): the drift question.
-    std::function<void(const Reread& before)> reread;
+    // The keyboard was read again and found holding `keyboard`, over what the window knew
+    // (`before`): the drift question.
+    std::function<void(const Reread& before, const DeviceImage& keyboard)> reread;
     // WM_SETTINGS_READ of `kind` for the window.
     std::function<void(SettingsRead kind)> notice;
     // The not-read strip's retry found no keyboard to read.
@@ -30,7 +31,9 @@ struct RereadHooks {
 
 // The conversations the keyboard's comings and goings start, as jobs for the keyboard worker:
 // each waits its turn behind the conversations asked before it, and a read runs on the worker
-// into a copy of the state, which replaces the state on the window's thread when it ends. The
+// into a copy of what it needs. When it ends, the keyboard's side (the snapshot, firmware and
+// whether it was read) goes into the state; the live image stays the window's, edits made during
+// the read included, and what the keyboard was found holding goes to the drift question. The
 // handles are opened and the listener started on the window's thread, around the read.
 class KeyboardRereads {
 public:

@@ -74,22 +74,28 @@ Restored KeyboardSync::Redo(Status& saved) {
 }
 
 DriftDecision KeyboardSync::Ask(const DeviceImage& keyboard, const DeviceImage& ours,
-                                bool oursFromFile) {
+                                bool oursFromFile, const DeviceImage* edited) {
     const Words words = ui_.TextWords();
     const auto lines = DescribeImageChanges(keyboard, ours, state_.macroLibrary, words);
     // A file that could not be written is said, so it does not pass for what was last sent.
-    const std::string drift = Say(words, kDriftText);
-    const std::string text = oursFromFile && KeymapMayBeStale(state_.folders.data)
-                                 ? Say(words, kStaleKeymapText) + " " + drift
-                                 : drift;
-    const auto answer = ui_.AskChoice(WithLines(text, lines, words), kDriftCaption,
-                                      {kKeepKeyboardChoice, kSendOursChoice});
+    std::string text = Say(words, kDriftText);
+    if (oursFromFile && KeymapMayBeStale(state_.folders.data))
+        text = Say(words, kStaleKeymapText) + " " + text;
+    const bool unsaved = edited && KeyboardDiffers(*edited, ours);
+    text = WithLines(text, lines, words);
+    if (unsaved)
+        text += "\n" + Say(words, kUnsavedStayText);
+    const auto answer = ui_.AskChoice(text, kDriftCaption, {kKeepKeyboardChoice, kSendOursChoice});
     // Closing the box keeps the keyboard's settings: nothing is sent without a yes.
-    if (answer == std::size_t{1}) {
+    const bool sendOurs = answer == std::size_t{1};
+    if (sendOurs)
         PrepareToSendOurs(state_, keyboard, ours);
+    else
+        KeepKeyboardSettings(state_, keyboard);
+    if (unsaved)
+        KeepUnsavedEdits(state_, *edited, ours);
+    if (sendOurs)
         return DriftDecision::kSendOurs;
-    }
-    KeepKeyboardSettings(state_, keyboard);
     history_.Reset(state_);
     return DriftDecision::kKeptKeyboard;
 }
@@ -109,16 +115,16 @@ DriftDecision KeyboardSync::AfterStartupRead() {
     return AfterStartupRead(fromFile);
 }
 
-DriftDecision KeyboardSync::AfterReread(const Reread& before) {
-    if (!hx::AfterReread(before, state_))
+DriftDecision KeyboardSync::AfterReread(const Reread& before, const DeviceImage& keyboard) {
+    if (!KeyboardDiffers(keyboard, before.synced))
         return DriftDecision::kNoDrift;
     if (NeverSynchronised(before.synced)) {
-        KeepKeyboardSettings(state_, state_.image);
+        KeepKeyboardSettings(state_, keyboard);
         history_.Reset(state_);
         return DriftDecision::kKeptKeyboard;
     }
-    const DeviceImage keyboard = state_.image;
-    return Ask(keyboard, before.synced, false);
+    const DeviceImage edited = state_.image;
+    return Ask(keyboard, before.synced, false, &edited);
 }
 
 } // namespace hx

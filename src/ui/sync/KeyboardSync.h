@@ -25,6 +25,9 @@ inline constexpr const char* kDriftText = HX_TR(
 inline constexpr const char* kStaleKeymapText =
     HX_TR("keymap.bin could not be written the last time, so \"ours\" may be older than what "
           "was last sent to the keyboard.");
+// After the drift text when the window holds edits not yet sent.
+inline constexpr const char* kUnsavedStayText =
+    HX_TR("Your changes not yet saved stay on top of either choice; Save sends them.");
 inline constexpr const char* kKeepKeyboardChoice = HX_TR("Keep the keyboard's settings");
 inline constexpr const char* kSendOursChoice = HX_TR("Send ours again");
 
@@ -68,12 +71,15 @@ public:
     // the start-up read is compared with it.
     void RememberKeymapFile(const DeviceImage& fromFile) { fromFile_ = fromFile; }
     DriftDecision AfterStartupRead();
-    // After the keyboard was read again into the live image (arrival, resume).
-    DriftDecision AfterReread(const Reread& before);
+    // After the keyboard was read again (arrival, resume) and found holding `keyboard`; the live
+    // image is the window's, edits made during the read included.
+    DriftDecision AfterReread(const Reread& before, const DeviceImage& keyboard);
 
 private:
-    // `oursFromFile`: ours is keymap.bin as the last run left it.
-    DriftDecision Ask(const DeviceImage& keyboard, const DeviceImage& ours, bool oursFromFile);
+    // `oursFromFile`: ours is keymap.bin as the last run left it. `edited`: the window's image
+    // with edits not yet sent, which stay on top of the choice.
+    DriftDecision Ask(const DeviceImage& keyboard, const DeviceImage& ours, bool oursFromFile,
+                      const DeviceImage* edited = nullptr);
     Status SaveFiles(const Restored& moved) const;
 
     AppState& state_;

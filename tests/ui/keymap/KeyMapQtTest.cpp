@@ -94,6 +94,29 @@ TEST_F(KeyMapQtTest, SizedFromTheSkinWithTheControlsInPlaceAndTheHookInstalled) 
     EXPECT_EQ(hook.removals, 1);
 }
 
+// While the program's state cannot take an assignment (its gate refuses), Save keeps the dialog
+// open with what it holds; once the gate admits it, the dialog ends with OK.
+TEST_F(KeyMapQtTest, ARefusedCommitKeepsTheDialogOpenWithItsContents) {
+    CKeyMap window(*state, ui, hook, result);
+    bool admit = false;
+    int asked = 0;
+    window.SetCommitGate([&] {
+        ++asked;
+        return admit;
+    });
+    Show(window);
+    hook.Press(kA);
+    Deliver();
+    QTest::mouseClick(&window, Qt::LeftButton, {}, Centre(kButtonSave));
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.singleKeyEdit()->text(), "A ");
+    admit = true;
+    QTest::mouseClick(&window, Qt::LeftButton, {}, Centre(kButtonSave));
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_EQ(result.chosenKeys[0], kA);
+}
+
 TEST_F(KeyMapQtTest, HookedKeysFillTheEditsAndNeverReachThemAsTyping) {
     CKeyMap window(*state, ui, hook, result);
     Show(window);

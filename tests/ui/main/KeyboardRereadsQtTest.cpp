@@ -11,6 +11,13 @@
 #include "support/TempDir.h"
 #include "ui/main/CZadeDevuzoveDlg.h"
 #include "ui/main/QtConnectionEvents.h"
+#include "config/LocalFiles.h"
+#include "model/KeyLayout.h"
+#include "platform/FileIo.h"
+#include "profile/ProfileFile.h"
+#include "ui/frame/KeyRects.h"
+#include "ui/frame/MainLayout.h"
+#include "ui/profile/ProfileManagerController.h"
 #include "ui/sync/KeyboardRereads.h"
 
 #include <QTest>
@@ -74,16 +81,17 @@ protected:
     int noKeyboard = 0;
     bool ending = false;
     KeyboardRereads rereads{connection, link, *state,
-                            RereadHooks{[this](const Reread& before) {
+                            RereadHooks{[this](const Reread& before, const DeviceImage& read) {
                                             ++rereadsAsked;
-                                            window.OnKeyboardReread(before);
+                                            window.OnKeyboardReread(before, read);
                                         },
                                         [this](SettingsRead kind) {
                                             notices.push_back(kind);
                                             events.PostSettingsRead(kind);
                                         },
                                         [this] { ++noKeyboard; }, [this] { return ending; }}};
-    QtKeyboardWork work{[this](const std::string& what) { window.SetBusy(what); }};
+    QtKeyboardWork work{
+        [this](const std::string& what, bool holds) { window.SetBusy(what, holds); }};
 };
 
 // An arrival after a quick replug (the removal handled first closes the dead handles, so the
@@ -170,6 +178,69 @@ TEST_F(KeyboardRereadsQtTest, QuittingDuringARereadTakesItsOutcomeAndAsksNothing
     EXPECT_EQ(rereadsAsked, 0);
     EXPECT_TRUE(ui.questions.empty());
     EXPECT_TRUE(link.DeviceOpen()) << "the removal's probe, not begun, was dropped";
+}
+
+// While the keyboard is unplugged and plugged in again, the window's edits go on: a key assigned
+// through the key dialog's commit and a profile opened in the profile manager land in the state
+// while the re-read is held at the keyboard. When it ends they are still there, keymap.bin holds
+// the key, the pending list counts them, and Save sends them.
+TEST_F(KeyboardRereadsQtTest, EditsCommittedDuringAReplugAreKeptAndSaved) {
+    window.SetKeyboardWork(work);
+    constexpr std::uint8_t kKeyA = 63; // keyIndex of A
+    const std::uint8_t brightness = Brightness(state->image) == 9 ? 8 : 9;
+    const std::filesystem::path profiles = dir / "Configure";
+    std::filesystem::create_directories(profiles);
+    {
+        DeviceImage image = state->image;
+        image.at(image::kLightingSettings, image::kLightingBrightness) = brightness;
+        ASSERT_TRUE(WriteFileAtomically(profiles / "P.bin", {BlockBytes(image)}));
+    }
+
+    gate.Close();
+    keyboard.Unplug();
+    keyboard.Replug();
+    work.Queue(rereads.Removal());
+    work.Queue(rereads.Arrival());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gate.Holding(); }));
+
+    // The key dialog's OK, as the window runs it: the key clicked, A assigned B.
+    MainWindowController& controller = window.controller();
+    const KeyRect& key = kKeyRects[kKeyA];
+    controller.LeftButtonDown();
+    controller.LeftButtonUp(kKeyPictureX + key.left + 3, kKeyPictureY + key.top + 3);
+    AssignmentResult b;
+    b.assignType = ASSIGN_KEY;
+    b.chosenKeys[0] = 0x42;
+    b.chosenLength = 1;
+    controller.assignment() = b;
+    controller.DialogEnded(MainWindowDialog::kKeyAssignment, true);
+    const KeyRecord assigned = state->keys[kKeyA];
+    // The profile manager's Open of a profile with another brightness.
+    ProfileManagerController manager(*state, ui);
+    manager.Refresh();
+    ui.files = {profiles / "P.bin"};
+    manager.SetCommitGate([&window = window] { return window.AdmitCommit(); });
+    manager.Run(ProfileCommand::kOpen, 0);
+    ASSERT_TRUE(manager.loaded());
+    EXPECT_TRUE(gate.Holding()) << "all of that while the re-read waits on the keyboard";
+
+    gate.Open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !work.Busy() && !notices.empty(); }));
+    QTest::qWait(10);
+    EXPECT_TRUE(state->keyboardRead);
+    EXPECT_EQ(state->keys[kKeyA], assigned) << "the key's assignment is lost";
+    EXPECT_EQ(Brightness(state->image), brightness) << "the profile's brightness is lost";
+    const auto file = test::ReadAll(dir / kKeymapFileName);
+    EXPECT_EQ(file[image::kSize + kKeyA * keyrecord::kSize + 2], 0x42) << "keymap.bin lacks it";
+    EXPECT_GE(window.controller().PendingCount(), 2u);
+    EXPECT_TRUE(window.Disagreements().empty()) << window.Disagreements().front();
+
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !work.Busy(); }));
+    EXPECT_EQ(Brightness(keyboard.Memory().image), brightness);
+    EXPECT_EQ(keyboard.Memory().image.at(image::RemapEntry(kKeyLayout[kKeyA].remapEntry()), 2),
+              state->image.at(image::RemapEntry(kKeyLayout[kKeyA].remapEntry()), 2));
+    EXPECT_EQ(window.controller().PendingCount(), 0u);
 }
 
 // The retry finds no keyboard: it says so and reads nothing.

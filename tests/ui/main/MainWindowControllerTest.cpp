@@ -348,10 +348,12 @@ TEST_F(MainWindowControllerTest, ResetAsksFirstAndOnOkLeavesFactoryState) {
     EXPECT_EQ(ui.shown[0].caption, "Factory Setting");
 
     ui.answers = {MessageAnswer::kOk};
+    controller.windowState().lightingCollapsed = false;
+    controller.windowState().rateCollapsed = true;
     ClickAt(Region(kHitReset));
     EXPECT_EQ(k.state->keys[9].at(keyrecord::kAssignType), 0);
-    EXPECT_TRUE(controller.windowState().lightingCollapsed &&
-                controller.windowState().rateCollapsed);
+    EXPECT_FALSE(controller.windowState().lightingCollapsed) << "the sections stay as they were";
+    EXPECT_TRUE(controller.windowState().rateCollapsed);
     EXPECT_EQ(k.state->imageSnapshot, k.state->image);
     EXPECT_EQ(k.conversation.Lines()[0], test::SetLine({0x13, 0xFF}));
 }
@@ -698,11 +700,14 @@ TEST_F(MainWindowControllerTest, KeyboardNotReadIsShownAndEditsWaitForARead) {
     EXPECT_TRUE(test::Starting(afterRead, "label \"The keyboard has not been read").empty());
 }
 
-// While another conversation talks to the keyboard, every way to edit, send or reset is refused
-// and said, nothing reaches the keyboard or the state, and what edits nothing still works.
-TEST_F(MainWindowControllerTest, WhileTheKeyboardIsBusyEditsSavesAndResetsAreRefused) {
+// While a conversation that holds the settings (a factory reset) talks to the keyboard, every
+// way to edit, send or reset is refused and said, nothing reaches the keyboard or the state, and
+// what edits nothing still works.
+TEST_F(MainWindowControllerTest, WhileTheSettingsAreHeldEditsSavesAndResetsAreRefused) {
     Speed() ^= 1; // an edit made before: it stays pending
-    controller.SetBusy("A command (--show) is reading the keyboard");
+    controller.windowState().effectListOpen = true;
+    controller.SetBusy("A command (--show) is reading the keyboard", /*holdsSettings=*/true);
+    EXPECT_FALSE(controller.windowState().effectListOpen) << "an open list closes";
     test::RecordingCanvas canvas;
     controller.Paint(canvas, sliders);
     EXPECT_FALSE(test::Starting(canvas, "label \"A command (--show) is reading").empty())
@@ -720,6 +725,17 @@ TEST_F(MainWindowControllerTest, WhileTheKeyboardIsBusyEditsSavesAndResetsAreRef
         {"Cancel", [&] { ClickAt(Region(kHitCancel)); }},
         {"a radio", [&] { ClickAt(Region(kHitGameOff)); }},
         {"a key", [&] { ClickAt(307 + a.left + 3, 211 + a.top + 3); }},
+        {"the effect box", [&] { ClickAt(Region(kHitEffectBox)); }},
+        {"Enter on the effect box",
+         [&] {
+             host.Apply(controller.FocusOn({FocusKind::kRegion, kHitEffectBox}));
+             Key(NavKey::kActivate);
+         }},
+        {"Down on the effect box",
+         [&] {
+             host.Apply(controller.FocusOn({FocusKind::kRegion, kHitEffectBox}));
+             Key(NavKey::kDown);
+         }},
         {"the strip", [&] { ClickAt(kNotReadNotice.left + 5, kNotReadNotice.top + 5); }},
         {"Ctrl+S", [&] { host.Apply(controller.ActivateRegion(kHitSave)); }},
         {"Ctrl+Z", [&] { host.Apply(controller.Undo()); }},
@@ -783,6 +799,75 @@ TEST_F(MainWindowControllerTest, WhileTheKeyboardIsBusyEditsSavesAndResetsAreRef
     EXPECT_EQ(k.keyboard.Memory().image.at(image::kLightingSettings, image::kLightingSpeed),
               Speed())
         << "once it is done, Save sends the edit";
+}
+
+// While any other conversation talks to the keyboard (a command, a Save, a re-read), edits are
+// taken (its end keeps them on top of its own), and counted in the state's edit version; Save,
+// Reset, Cancel, undo and the not-read strip's re-read wait and say so.
+TEST_F(MainWindowControllerTest, WhileTheKeyboardIsBusyEditsAreTakenAndConversationsWait) {
+    controller.SetBusy("A command (--show) is reading the keyboard");
+    test::RecordingCanvas canvas;
+    controller.Paint(canvas, sliders);
+    EXPECT_FALSE(test::Starting(canvas, "label \"Changes made meanwhile are kept").empty())
+        << ::testing::PrintToString(canvas.calls);
+    struct Attempt {
+        const char* what;
+        std::function<void()> act;
+        bool edits;
+    };
+    const std::uint8_t mode = Lighting(image::kLightingMode);
+    const Attempt attempts[] = {
+        {"Save", [&] { ClickAt(Region(kHitSave)); }, false},
+        {"Reset", [&] { ClickAt(Region(kHitReset)); }, false},
+        {"Cancel", [&] { ClickAt(Region(kHitCancel)); }, false},
+        {"the strip", [&] { ClickAt(kNotReadNotice.left + 5, kNotReadNotice.top + 5); }, false},
+        {"Ctrl+S", [&] { host.Apply(controller.ActivateRegion(kHitSave)); }, false},
+        {"Ctrl+Z", [&] { host.Apply(controller.Undo()); }, false},
+        {"a radio", [&] { ClickAt(Region(kHitGameOn)); }, true},
+        {"a trackbar by assistive technology",
+         [&] { host.Apply(controller.SetSliderPosition(kSpeedSliderId, 0)); }, true},
+        {"an arrow on a trackbar",
+         [&] {
+             host.Apply(controller.FocusOn({FocusKind::kRegion, kHitBrightnessRow}));
+             Key(NavKey::kLeft);
+         },
+         true},
+        {"Down and Enter in the open effect list",
+         [&] {
+             host.Apply(controller.FocusOn({FocusKind::kRegion, kHitEffectBox}));
+             Key(NavKey::kActivate);
+             ASSERT_TRUE(controller.windowState().effectListOpen);
+             Key(NavKey::kDown);
+             Key(NavKey::kActivate);
+         },
+         true},
+    };
+    k.conversation.Clear();
+    for (const Attempt& attempt : attempts) {
+        host.calls.clear();
+        const DeviceImage before = k.state->image;
+        const std::uint64_t version = k.state->editVersion;
+        attempt.act();
+        if (attempt.edits) {
+            EXPECT_NE(k.state->image, before) << attempt.what;
+            EXPECT_GT(k.state->editVersion, version) << attempt.what;
+            EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "busy"), 0) << attempt.what;
+        } else {
+            EXPECT_EQ(host.calls, std::vector<std::string>{"busy"}) << attempt.what;
+            EXPECT_EQ(k.state->image, before) << attempt.what;
+        }
+    }
+    EXPECT_NE(Lighting(image::kLightingMode), mode) << "the effect chosen while busy";
+    EXPECT_TRUE(ui.shown.empty()) << "no box: " << ui.shown.front().text;
+    EXPECT_TRUE(k.conversation.Lines().empty()) << "nothing reached the keyboard";
+    const std::size_t pending = controller.sync().PendingCount();
+    EXPECT_GE(pending, 4u);
+
+    controller.SetBusy("");
+    ClickAt(Region(kHitSave));
+    EXPECT_EQ(controller.sync().PendingCount(), 0u) << "once it is done, Save sends the edits";
+    EXPECT_EQ(k.keyboard.Memory().image.at(image::kLightingSettings, image::kLightingMode),
+              Lighting(image::kLightingMode));
 }
 
 TEST_F(MainWindowControllerTest, KeyboardAloneChangesEffectBrightnessAndAKeyAndSaves) {

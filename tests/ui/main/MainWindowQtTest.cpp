@@ -9,6 +9,7 @@
 #include "support/LinkedKeyboard.h"
 #include "support/TempDir.h"
 #include "ui/controls/CBitSlider.h"
+#include "ui/panel/MainSliders.h"
 #include "ui/main/CZadeDevuzoveDlg.h"
 #include "ui/main/QtConnectionEvents.h"
 #include "common/WindowMessages.h"
@@ -192,6 +193,46 @@ TEST_F(MainWindowQtTest, EachTrackbarMoveIsOneUndoStep) {
     EXPECT_EQ(brightness, start) << "the first drag whole";
     QTest::keyClick(&window, Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(brightness, 12);
+}
+
+// A press on a trackbar's channel makes the thumb step towards the pointer and then jump to it;
+// with the drag that follows, press to release, it is one undo step, which puts back exactly the
+// value from before the press. A click on the report rate's channel likewise.
+TEST_F(MainWindowQtTest, APressOnTheChannelAndItsDragAreOneUndoStep) {
+    CZadeDevuzoveDlg window(*k.state, k.link, ui, shell);
+    ASSERT_NO_FATAL_FAILURE(ShowAfterStartupRead(window));
+    struct Case {
+        const char* name;
+        int slider;
+        ByteField field;
+        bool drag;
+    };
+    const Case cases[] = {
+        {"brightness, pressed and dragged",
+         kBrightnessSliderId,
+         {image::kLightingSettings.offset + image::kLightingBrightness, 1},
+         true},
+        {"report rate, clicked", kReportRateSliderId, image::kReportRate, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CBitSlider* slider = window.slider(c.slider);
+        slider->show();
+        const std::uint8_t& value = k.state->image.at(c.field);
+        const std::uint8_t before = value;
+        // Away from the thumb, at whichever end it is not.
+        const bool thumbLeft = slider->value() < (slider->minimum() + slider->maximum()) / 2;
+        const QPoint press(thumbLeft ? slider->width() - 20 : 20, slider->height() / 2);
+        QTest::mousePress(slider, Qt::LeftButton, {}, press);
+        if (c.drag)
+            QTest::mouseMove(slider, press + QPoint(thumbLeft ? -30 : 30, 0));
+        QTest::mouseRelease(slider, Qt::LeftButton, {},
+                            c.drag ? press + QPoint(thumbLeft ? -30 : 30, 0) : press);
+        ASSERT_NE(value, before) << "the press moved the setting";
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(value, before) << "one undo step back to where it was";
+        EXPECT_EQ(slider->value(), SliderSetting(k.state->image, c.slider));
+    }
 }
 
 // The fields the keyboard keeps, as the start-up read carries them.

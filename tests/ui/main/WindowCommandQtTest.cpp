@@ -1,6 +1,6 @@
 // A command handed to the running window talks to the keyboard on a worker: the window keeps
-// its event loop, shows that it is busy, refuses edits meanwhile, and takes the outcome when the
-// conversation ends.
+// its event loop, shows that it is busy, takes edits meanwhile but no Save, and merges the
+// outcome when the conversation ends, its own edits kept on top.
 #include "cli/WindowCommand.h"
 #include "device/Listener.h"
 #include "device/ReadAll.h"
@@ -13,6 +13,8 @@
 #include "support/RecordingPacer.h"
 #include "support/TempDir.h"
 #include "ui/controls/CBitSlider.h"
+#include "ui/frame/MainLayout.h"
+#include "ui/main/BusyNotice.h"
 #include "ui/main/CZadeDevuzoveDlg.h"
 #include "ui/panel/MainSliders.h"
 
@@ -103,12 +105,13 @@ protected:
     test::ScriptedUi ui;
     test::RecordingShell shell;
     CZadeDevuzoveDlg window{*state, link, ui, shell};
-    QtKeyboardWork work{[this](const std::string& what) { window.SetBusy(what); }};
+    QtKeyboardWork work{
+        [this](const std::string& what, bool holds) { window.SetBusy(what, holds); }};
 };
 
 // While the worker waits on the keyboard, timers fire and the window paints; the busy strip is
-// up and assistive technology reads it; an edit and a Save are refused; the command's outcome
-// lands in the state and in its reply once the keyboard answered.
+// up and assistive technology reads it; a Save is refused, an edit is taken; the command's
+// outcome lands in the state and in its reply once the keyboard answered, the edit on top.
 TEST_F(WindowCommandQtTest, TheWindowKeepsItsEventLoopWhileACommandTalksToTheKeyboard) {
     const std::uint8_t before = Brightness(state->image);
     const int wanted = before == 21 ? 22 : 21;
@@ -127,15 +130,15 @@ TEST_F(WindowCommandQtTest, TheWindowKeepsItsEventLoopWhileACommandTalksToTheKey
     EXPECT_TRUE(gate.Holding()) << "all of that while the conversation is under way";
     EXPECT_FALSE(reply);
     EXPECT_EQ(window.controller().busy(), cli::CommandBusyText(cli::Action::kSet));
-    EXPECT_FALSE(window.slider(kBrightnessSliderId)->isEnabled());
+    EXPECT_TRUE(window.slider(kBrightnessSliderId)->isEnabled());
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&window);
     ASSERT_NE(accessible, nullptr);
     EXPECT_TRUE(accessible->text(QAccessible::Description).contains(QStringLiteral("--set")));
 
-    // An edit from assistive technology and Ctrl+S are refused; the state stays as it was.
+    // Ctrl+S is refused; an edit from assistive technology is taken.
     window.SetSliderFromAccessibility(kBrightnessSliderId, 3);
     QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(Brightness(state->image), before);
+    EXPECT_EQ(Brightness(state->image), 3);
     EXPECT_EQ(Brightness(state->imageSnapshot), before);
 
     gate.Open();
@@ -143,10 +146,12 @@ TEST_F(WindowCommandQtTest, TheWindowKeepsItsEventLoopWhileACommandTalksToTheKey
     EXPECT_EQ(reply->code, cli::ExitCode::kDone) << reply->err;
     EXPECT_NE(reply->out.find("brightness"), std::string::npos) << reply->out;
     EXPECT_EQ(Brightness(state->imageSnapshot), wanted);
-    EXPECT_EQ(Brightness(state->image), wanted);
     EXPECT_EQ(Brightness(keyboard.Memory().image), wanted);
+    EXPECT_EQ(Brightness(state->image), 3) << "the window's edit stays on top";
+    EXPECT_EQ(window.controller().PendingCount(), 1u);
+    EXPECT_EQ(window.slider(kBrightnessSliderId)->value(), 3);
     EXPECT_TRUE(window.controller().busy().empty());
-    EXPECT_TRUE(window.slider(kBrightnessSliderId)->isEnabled());
+    EXPECT_TRUE(window.Disagreements().empty()) << window.Disagreements().front();
 }
 
 // A second command during one waits its turn and works on the first one's outcome.
@@ -193,7 +198,8 @@ TEST_F(WindowCommandQtTest, QuittingLetsTheConversationFinishAndRefusesTheWaitin
 }
 
 // The window's own Save talks on the worker too: the window paints meanwhile, a second Save is
-// refused as busy, a command sent meanwhile waits for the Save and reports what it sent.
+// refused as busy, an edit made meanwhile stays pending, a command sent meanwhile waits for the
+// Save and reports what it sent.
 TEST_F(WindowCommandQtTest, TheWindowsSaveRunsOnTheWorkerAndASecondOneIsRefused) {
     window.SetKeyboardWork(work);
     window.SetSliderFromAccessibility(kBrightnessSliderId, 13);
@@ -215,16 +221,95 @@ TEST_F(WindowCommandQtTest, TheWindowsSaveRunsOnTheWorkerAndASecondOneIsRefused)
     Send(show, shown);
     QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier); // refused: one Save at a time
     window.SetSliderFromAccessibility(kBrightnessSliderId, 30);
-    EXPECT_EQ(Brightness(state->image), 13);
+    EXPECT_EQ(Brightness(state->image), 30);
 
     gate.Open();
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown.has_value(); }));
     EXPECT_EQ(ShownBrightness(shown->out), 13) << shown->out;
     EXPECT_EQ(Brightness(keyboard.Memory().image), 13);
     EXPECT_EQ(Brightness(state->imageSnapshot), 13);
-    EXPECT_EQ(window.controller().PendingCount(), 0u);
+    EXPECT_EQ(Brightness(state->image), 30) << "the edit made during the Save stays";
+    EXPECT_EQ(window.controller().PendingCount(), 1u);
     EXPECT_TRUE(window.controller().busy().empty());
     EXPECT_TRUE(ui.shown.empty()) << "no box: " << ui.shown.front().text;
+}
+
+std::uint8_t Mode(const DeviceImage& image) {
+    return image.at(image::kLightingSettings, image::kLightingMode);
+}
+
+// The effect list opened, then a command from a shell: Down and Enter while the blue strip
+// shows choose an effect, which the command's end keeps; the pending list counts it and Save
+// sends it. What the window shows and what memory holds agree after every step.
+TEST_F(WindowCommandQtTest, AnEffectChosenDuringACommandIsKeptAndSaved) {
+    window.SetKeyboardWork(work);
+    const std::uint8_t before = Mode(state->image);
+    window.ActOnStop({FocusKind::kRegion, kHitEffectBox}, NavKey::kActivate);
+    ASSERT_TRUE(window.controller().windowState().effectListOpen);
+
+    gate.Close();
+    std::optional<cli::CommandReply> shown;
+    cli::Command show;
+    show.action = cli::Action::kShow;
+    Send(show, shown);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gate.Holding(); }));
+    QTest::keyClick(&window, Qt::Key_Down);
+    QTest::keyClick(&window, Qt::Key_Return);
+    const std::uint8_t chosen = Mode(state->image);
+    EXPECT_NE(chosen, before) << "the list took its Enter";
+    EXPECT_TRUE(window.Disagreements().empty()) << window.Disagreements().front();
+
+    gate.Open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.has_value() && !work.Busy(); }));
+    EXPECT_EQ(shown->code, cli::ExitCode::kDone) << shown->err;
+    EXPECT_EQ(Mode(state->image), chosen) << "the command's end kept the choice";
+    EXPECT_EQ(window.controller().PendingCount(), 1u);
+    EXPECT_TRUE(window.Disagreements().empty()) << window.Disagreements().front();
+
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !work.Busy(); }));
+    EXPECT_EQ(Mode(keyboard.Memory().image), chosen) << "Save sent it";
+    EXPECT_EQ(window.controller().PendingCount(), 0u);
+}
+
+// While a factory reset from a shell runs, the settings are held: an open list closes, its keys,
+// a trackbar and a dialog's OK are refused and said (the beep and strip, a box over a dialog),
+// and the window then shows what the keyboard holds.
+TEST_F(WindowCommandQtTest, DuringAFactoryResetEditsAreRefusedVisibly) {
+    window.SetKeyboardWork(work);
+    window.SetSliderFromAccessibility(kBrightnessSliderId, 3); // an edit before: the reset drops it
+    window.ActOnStop({FocusKind::kRegion, kHitEffectBox}, NavKey::kActivate);
+    ASSERT_TRUE(window.controller().windowState().effectListOpen);
+
+    gate.Close();
+    std::optional<cli::CommandReply> reset;
+    cli::Command command;
+    command.action = cli::Action::kFactoryReset;
+    Send(command, reset);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gate.Holding(); }));
+    EXPECT_TRUE(window.controller().holdsSettings());
+    EXPECT_FALSE(window.controller().windowState().effectListOpen) << "the open list closed";
+    EXPECT_FALSE(window.slider(kBrightnessSliderId)->isEnabled());
+    const DeviceImage during = state->image;
+    QTest::keyClick(&window, Qt::Key_Down);
+    QTest::keyClick(&window, Qt::Key_Return);
+    window.SetSliderFromAccessibility(kBrightnessSliderId, 9);
+    EXPECT_EQ(state->image, during) << "nothing was taken";
+    EXPECT_FALSE(window.AdmitCommit()) << "a dialog's OK is refused";
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_NE(ui.shown[0].text.find(kBusyRefusedText), std::string::npos) << ui.shown[0].text;
+    EXPECT_TRUE(window.Disagreements().empty()) << window.Disagreements().front();
+
+    gate.Open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reset.has_value() && !work.Busy(); }));
+    EXPECT_EQ(reset->code, cli::ExitCode::kDone) << reset->err;
+    EXPECT_EQ(Mode(state->image), Mode(keyboard.Memory().image));
+    EXPECT_EQ(Brightness(state->image), Brightness(keyboard.Memory().image));
+    EXPECT_EQ(window.slider(kBrightnessSliderId)->value(),
+              SliderSetting(state->image, kBrightnessSliderId));
+    EXPECT_EQ(window.controller().PendingCount(), 0u);
+    EXPECT_TRUE(window.AdmitCommit()) << "edits are taken again";
+    EXPECT_TRUE(window.Disagreements().empty()) << window.Disagreements().front();
 }
 
 } // namespace

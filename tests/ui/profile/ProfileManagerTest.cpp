@@ -145,6 +145,17 @@ TEST_F(ProfileManagerTest, OpenLoadsOnlyAConfirmedFile) {
     EXPECT_EQ(ReadAll(selected), LoadablePattern(kProfileFileSize, 3));
     EXPECT_FALSE(Manager().loaded());
 
+    // Refused by the window's gate (the keyboard's settings are being replaced): nothing loaded,
+    // nothing stored, and the gate said why itself.
+    int asked = 0;
+    Manager().SetCommitGate([&asked] { return ++asked > 1; });
+    ui.files = {selected};
+    Manager().Run(ProfileCommand::kOpen, 0);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(LiveBytes(), before);
+    EXPECT_EQ(ReadAll(selected), LoadablePattern(kProfileFileSize, 3));
+    EXPECT_FALSE(Manager().loaded());
+
     ui.files = {selected};
     EXPECT_EQ(Manager().Run(ProfileCommand::kOpen, 0).select, 0);
     EXPECT_TRUE(Manager().loaded());

@@ -163,18 +163,46 @@ TEST_F(KeyboardSyncTest, NoQuestionWithoutDriftOrWithoutAnEarlierSynchronisation
 
 TEST_F(KeyboardSyncTest, ARereadIsAskedAboutOnlyWhenTheKeyboardMoved) {
     Reread before = BeforeReread(*k.state);
-    EXPECT_EQ(sync.AfterReread(before), DriftDecision::kNoDrift);
+    DeviceImage keyboard = k.state->imageSnapshot;
+    EXPECT_EQ(sync.AfterReread(before, keyboard), DriftDecision::kNoDrift);
 
-    Brightness(k.state->image) ^= 1; // as if the re-read found another brightness
+    Brightness(keyboard) ^= 1; // the re-read found another brightness
     ui.choiceAnswers = {0};
-    EXPECT_EQ(sync.AfterReread(before), DriftDecision::kKeptKeyboard);
+    EXPECT_EQ(sync.AfterReread(before, keyboard), DriftDecision::kKeptKeyboard);
     EXPECT_EQ(ui.questions.size(), 1u);
     EXPECT_EQ(sync.PendingCount(), 0u);
+    EXPECT_EQ(Brightness(k.state->image), Brightness(keyboard));
 
     before.synced = DeviceImage{}; // first run: nothing was ever synchronised
-    Brightness(k.state->image) ^= 1;
-    EXPECT_EQ(sync.AfterReread(before), DriftDecision::kKeptKeyboard);
+    Brightness(keyboard) ^= 1;
+    EXPECT_EQ(sync.AfterReread(before, keyboard), DriftDecision::kKeptKeyboard);
     EXPECT_EQ(ui.questions.size(), 1u) << "nothing to ask about";
+}
+
+// A keyboard set up elsewhere while the window held unsaved edits: the question says the edits
+// stay, and whichever the answer they stay pending on top of it.
+TEST_F(KeyboardSyncTest, UnsavedEditsStayOnTopOfEitherAnswerToADrift) {
+    for (const std::size_t answer : {std::size_t{0}, std::size_t{1}}) {
+        SCOPED_TRACE(answer == 0 ? "keep the keyboard's" : "send ours again");
+        Reread before = BeforeReread(*k.state);
+        DeviceImage keyboard = k.state->imageSnapshot;
+        Brightness(keyboard) ^= 1;
+        k.state->image.at(image::kResponseTime) ^= 3; // edited while the keyboard was away
+        const std::uint8_t edited = k.state->image.at(image::kResponseTime);
+        ui.choiceAnswers = {answer};
+        ui.questions.clear();
+        sync.AfterReread(before, keyboard);
+        ASSERT_EQ(ui.questions.size(), 1u);
+        EXPECT_NE(ui.questions[0].text.find(kUnsavedStayText), std::string::npos);
+        EXPECT_EQ(k.state->image.at(image::kResponseTime), edited) << "the edit was lost";
+        EXPECT_EQ(Brightness(k.state->image),
+                  answer == 0 ? Brightness(keyboard) : Brightness(before.synced));
+        EXPECT_EQ(Brightness(k.state->imageSnapshot), Brightness(keyboard));
+        EXPECT_GE(sync.PendingCount(), 1u) << "the edit is counted for Save";
+        // As a Save would leave it, for the next round.
+        k.state->image = keyboard;
+        k.state->TakeSnapshot();
+    }
 }
 
 } // namespace
