@@ -1550,5 +1550,13 @@ The keyboard&apos;s firmware is updated with the maker&apos;s firmware updater, 
         <source>unlit</source>
         <translation>unlit</translation>
     </message>
+    <message>
+        <source>the keyboard confirmed the changes but does not hold all of them (%1); run the same command again to send them again</source>
+        <translation>the keyboard confirmed the changes but does not hold all of them (%1); run the same command again to send them again</translation>
+    </message>
+    <message>
+        <source>the changes were sent, but reading them back failed (%1: %2); run the same command again to send what the keyboard does not hold</source>
+        <translation>the changes were sent, but reading them back failed (%1: %2); run the same command again to send what the keyboard does not hold</translation>
+    </message>
 </context>
 </TS>

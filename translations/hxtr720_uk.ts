@@ -1551,5 +1551,13 @@ The keyboard&apos;s firmware is updated with the maker&apos;s firmware updater, 
         <source>unlit</source>
         <translation>не світиться</translation>
     </message>
+    <message>
+        <source>the keyboard confirmed the changes but does not hold all of them (%1); run the same command again to send them again</source>
+        <translation>клавіатура підтвердила зміни, але має не всі (%1); виконайте ту саму команду ще раз, щоб надіслати їх знову</translation>
+    </message>
+    <message>
+        <source>the changes were sent, but reading them back failed (%1: %2); run the same command again to send what the keyboard does not hold</source>
+        <translation>зміни надіслано, але зчитати їх назад не вдалося (%1: %2); виконайте ту саму команду ще раз, щоб надіслати те, чого клавіатура не має</translation>
+    </message>
 </context>
 </TS>

@@ -3,7 +3,6 @@
 #include "model/FunctionCatalogue.h"
 #include "model/AssignmentResult.h"
 #include "config/LocalFiles.h"
-#include "config/SaveToKeyboard.h"
 #include "device/Listener.h"
 #include "device/ReadAll.h"
 #include "model/KeyLayout.h"
@@ -254,16 +253,18 @@ TEST_F(RunnerTest, AKeyboardThatStopsConfirmingFailsTheCommand) {
     EXPECT_NE(reply.err.find("did not confirm"), std::string::npos) << reply.err;
 }
 
-// A command's Save is the window's: read back, and what the keyboard did not keep is named in
-// the window's words with an exit code of its own.
+// A command's Save is the window's: read back, and what the keyboard did not keep is named with
+// an exit code of its own. A shell has no Save button: the command says to run it again, and
+// doing so sends what was not kept.
 TEST_F(RunnerTest, WhatTheKeyboardDidNotKeepFailsTheCommandByName) {
     for (const sim::Faults faults :
          {sim::Faults{.dropWrites = true}, sim::Faults{.alterWrites = true}}) {
         k.keyboard.SetFaults(faults);
         const CommandReply reply = Run(Set({"response-time=12"}));
         EXPECT_EQ(reply.code, ExitCode::kNotKept);
-        EXPECT_EQ(reply.err.rfind(kNotKeptText, 0), 0u) << reply.err;
         EXPECT_NE(reply.err.find("response time"), std::string::npos) << reply.err;
+        EXPECT_NE(reply.err.find("; run the same command again"), std::string::npos) << reply.err;
+        EXPECT_EQ(reply.err.find("Save"), std::string::npos) << reply.err;
         EXPECT_TRUE(reply.out.empty()) << "nothing is reported confirmed";
         k.keyboard.SetFaults({});
     }
