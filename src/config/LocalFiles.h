@@ -20,8 +20,9 @@ inline constexpr std::size_t kVersionFileSize = 12;
 struct LoadOutcome {
     bool created = false;
     // Set when the file had the wrong size (it was loaded as far as it went) or held something
-    // that was mended; the original is kept beside it as "<name>.bad". One line for standard
-    // error.
+    // that was mended; the original is kept beside it as "<name>.bad" and the file then holds
+    // what was loaded, so the next load is quiet. keymap.bin's values out of range are named at
+    // every load: they are what the keyboard was known to hold. One line for standard error.
     std::optional<std::string> notice;
 };
 
