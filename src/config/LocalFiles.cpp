@@ -10,8 +10,6 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace hx {
 namespace {
@@ -123,14 +121,19 @@ Status SaveKeymap(const std::filesystem::path& dataDir, const DeviceImage& image
                   const KeyTable& keys) {
     Status saved = WriteFileIfChanged(dataDir / kKeymapFileName, {BytesOf(image), BytesOf(keys)});
     const std::filesystem::path marker = dataDir / kKeymapUnsavedMarker;
-    std::error_code ec;
     if (saved) {
+        std::error_code ec;
         std::filesystem::remove(marker, ec);
-    } else if (const int fd =
-                   ::open(marker.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-               fd >= 0) {
-        ::close(fd);
+        return saved;
     }
+    // Whole or not at all: on a full disk even this line may find no room, and a marker that
+    // was there before stays.
+    const std::string why = std::string(kKeymapFileName) + " could not be written (" +
+                            saved.error().message +
+                            "): it may be older than what the keyboard holds\n";
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(why.data());
+    if (Status marked = WriteFileAtomically(marker, {{bytes, why.size()}}); !marked)
+        LogIgnored("marking keymap.bin as not saved", marked.error());
     return saved;
 }
 

@@ -9,6 +9,7 @@
 #include "model/RemapEntry.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileList.h"
+#include "support/FileSizeLimit.h"
 #include "support/LinkedKeyboard.h"
 #include "support/TempDir.h"
 
@@ -271,6 +272,24 @@ TEST_F(RunnerTest, WhatTheKeyboardDidNotKeepFailsTheCommandByName) {
     const CommandReply again = Run(Set({"response-time=12"}));
     EXPECT_EQ(again.code, ExitCode::kDone) << again.err;
     EXPECT_EQ(k.keyboard.Memory().image.at(image::kResponseTime), 6);
+}
+
+// A data file the command could not write fails it, whatever the keyboard part did; on a full
+// disk not even an empty marker is left behind.
+TEST_F(RunnerTest, AFullDiskFailsTheCommandAndLeavesNoEmptyMarker) {
+    CommandReply reply;
+    {
+        test::FileSizeLimit full(0);
+        reply = Run({Action::kShow, false, {}, {}});
+    }
+    EXPECT_EQ(reply.code, ExitCode::kFailed);
+    EXPECT_NE(reply.err.find("keymap.bin: cannot write"), std::string::npos) << reply.err;
+    EXPECT_NE(reply.out.find("response time:"), std::string::npos) << "the read is still shown";
+    EXPECT_FALSE(std::filesystem::exists(dir / kKeymapUnsavedMarker));
+
+    const CommandReply room = Run({Action::kShow, false, {}, {}});
+    EXPECT_EQ(room.code, ExitCode::kDone) << room.err;
+    EXPECT_EQ(test::ReadAll(dir / "keymap.bin").size(), kKeymapFileSize);
 }
 
 TEST_F(RunnerTest, AReadThatStallsFailsShowAndSet) {

@@ -2,6 +2,7 @@
 #include "model/KeyLayout.h"
 #include "model/AssignmentResult.h"
 #include "model/KeyTableRules.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -291,12 +292,40 @@ TEST_F(LocalFilesTest, FailedSaveLeavesNoTemporaryFile) {
     // Make the rename fail: the target is a non-empty folder.
     std::filesystem::create_directories(dir / "keymap.bin" / "x");
     EXPECT_FALSE(SaveKeymapFromLive(*state));
-    // Only the file and the mark that it could not be written.
+    // Only the file and the mark that it could not be written, which says why it is there.
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
         EXPECT_TRUE(entry.path().filename() == "keymap.bin" ||
                     entry.path().filename() == kKeymapUnsavedMarker)
             << entry.path() << ": temporary file left behind";
     EXPECT_TRUE(KeymapMayBeStale(dir.path()));
+    const auto marker = ReadAll(dir / kKeymapUnsavedMarker);
+    EXPECT_NE(std::string(marker.begin(), marker.end()).find("keymap.bin could not be written"),
+              std::string::npos);
+
+    std::filesystem::remove_all(dir / "keymap.bin");
+    ASSERT_TRUE(SaveKeymapFromLive(*state));
+    EXPECT_FALSE(KeymapMayBeStale(dir.path()));
+}
+
+// On a full disk the marker is written whole where its line still fits, else not at all; an
+// empty marker would say nothing of why it is there.
+TEST_F(LocalFilesTest, OnAFullDiskTheMarkerIsWholeOrAbsent) {
+    for (const rlim_t room : {rlim_t{0}, rlim_t{4096}}) {
+        SCOPED_TRACE(room);
+        std::filesystem::remove(dir / kKeymapUnsavedMarker);
+        Status saved = Status::Ok();
+        {
+            test::FileSizeLimit full(room);
+            saved = SaveKeymapFromLive(*state);
+        }
+        EXPECT_FALSE(saved);
+        EXPECT_FALSE(std::filesystem::exists(dir / "keymap.bin"));
+        const auto marker = ReadAll(dir / kKeymapUnsavedMarker);
+        EXPECT_EQ(KeymapMayBeStale(dir.path()), room > 0);
+        EXPECT_EQ(marker.empty(), room == 0);
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            EXPECT_EQ(entry.path().filename(), kKeymapUnsavedMarker) << "left behind";
+    }
 }
 
 TEST(VersionFile, DigitsAtFiveAndSeven) {
