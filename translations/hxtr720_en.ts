@@ -1558,5 +1558,9 @@ The keyboard&apos;s firmware is updated with the maker&apos;s firmware updater, 
         <source>the changes were sent, but reading them back failed (%1: %2); run the same command again to send what the keyboard does not hold</source>
         <translation>the changes were sent, but reading them back failed (%1: %2); run the same command again to send what the keyboard does not hold</translation>
     </message>
+    <message>
+        <source>A profile name can have at most %1 characters and %2 bytes (as UTF-8); this one has %3 characters in %4 bytes.</source>
+        <translation>A profile name can have at most %1 characters and %2 bytes (as UTF-8); this one has %3 characters in %4 bytes.</translation>
+    </message>
 </context>
 </TS>

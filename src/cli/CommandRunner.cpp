@@ -315,7 +315,7 @@ CommandReply LoadProfile(const Command& command, RunContext& c) {
 CommandReply SaveProfile(const Command& command, RunContext& c) {
     const std::filesystem::path folder = ProfileFolderOf(c.state.folders);
     const std::string name = NormaliseTypedName(command.argument);
-    if (Status valid = ValidateProfileName(name); !valid)
+    if (Status valid = ValidateProfileName(name, c.words); !valid)
         return Failed(valid.error().message, ExitCode::kUsage);
     auto list = ScanProfiles(folder);
     if (!list)

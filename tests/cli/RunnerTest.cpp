@@ -340,6 +340,19 @@ TEST_F(RunnerTest, SaveProfileFollowsTheManagersNameRules) {
                            file.begin() + image::kPerKeyColourTables.offset));
 
     EXPECT_EQ(Run({Action::kSaveProfile, false, "../outside", {}}).code, ExitCode::kUsage);
+    // A name too long is refused naming the limits, never cut to fit; nothing is written.
+    std::string emoji63;
+    for (int i = 0; i < 63; ++i)
+        emoji63 += "\xF0\x9F\x98\x80";
+    for (const std::string& name : {std::string(101, 'x'), emoji63}) {
+        const CommandReply tooLong = Run({Action::kSaveProfile, false, name, {}});
+        EXPECT_EQ(tooLong.code, ExitCode::kUsage);
+        EXPECT_NE(tooLong.err.find("at most 100 characters and 251 bytes"), std::string::npos)
+            << tooLong.err;
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "Configure"),
+                            std::filesystem::directory_iterator()),
+              1);
     for (const char* name : {"P2", "P3", "P4", "P5", "P6"})
         ASSERT_EQ(Run({Action::kSaveProfile, false, name, {}}).code, ExitCode::kDone) << name;
     const CommandReply seventh = Run({Action::kSaveProfile, false, "P7", {}});
