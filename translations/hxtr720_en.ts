@@ -1562,5 +1562,9 @@ The keyboard&apos;s firmware is updated with the maker&apos;s firmware updater, 
         <source>A profile name can have at most %1 characters and %2 bytes (as UTF-8); this one has %3 characters in %4 bytes.</source>
         <translation>A profile name can have at most %1 characters and %2 bytes (as UTF-8); this one has %3 characters in %4 bytes.</translation>
     </message>
+    <message>
+        <source>Тут лише одна клавіша; Ctrl — у полі комбінації</source>
+        <translation>One key only here; Ctrl goes in the combination field</translation>
+    </message>
 </context>
 </TS>

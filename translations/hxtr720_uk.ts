@@ -1563,5 +1563,9 @@ The keyboard&apos;s firmware is updated with the maker&apos;s firmware updater, 
         <source>A profile name can have at most %1 characters and %2 bytes (as UTF-8); this one has %3 characters in %4 bytes.</source>
         <translation>Назва профілю може мати щонайбільше %1 символів і %2 байтів (у UTF-8); у цій назві символів: %3, байтів: %4.</translation>
     </message>
+    <message>
+        <source>Тут лише одна клавіша; Ctrl — у полі комбінації</source>
+        <translation>Тут лише одна клавіша; Ctrl — у полі комбінації</translation>
+    </message>
 </context>
 </TS>
