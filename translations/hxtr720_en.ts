@@ -1558,5 +1558,21 @@ The keyboard&apos;s firmware is updated with the maker&apos;s firmware updater, 
         <source>Your changes not yet saved stay on top of either choice; Save sends them.</source>
         <translation>Your changes not yet saved stay on top of either choice; Save sends them.</translation>
     </message>
+    <message>
+        <source>the keyboard confirmed the changes but does not hold all of them (%1); run the same command again to send them again</source>
+        <translation>the keyboard confirmed the changes but does not hold all of them (%1); run the same command again to send them again</translation>
+    </message>
+    <message>
+        <source>the changes were sent, but reading them back failed (%1: %2); run the same command again to send what the keyboard does not hold</source>
+        <translation>the changes were sent, but reading them back failed (%1: %2); run the same command again to send what the keyboard does not hold</translation>
+    </message>
+    <message>
+        <source>A profile name can have at most %1 characters and %2 bytes (as UTF-8); this one has %3 characters in %4 bytes.</source>
+        <translation>A profile name can have at most %1 characters and %2 bytes (as UTF-8); this one has %3 characters in %4 bytes.</translation>
+    </message>
+    <message>
+        <source>Тут лише одна клавіша; Ctrl — у полі комбінації</source>
+        <translation>One key only here; Ctrl goes in the combination field</translation>
+    </message>
 </context>
 </TS>

@@ -1559,5 +1559,21 @@ The keyboard&apos;s firmware is updated with the maker&apos;s firmware updater, 
         <source>Your changes not yet saved stay on top of either choice; Save sends them.</source>
         <translation>Ваші ще не надіслані зміни залишаться поверх будь-якого вибору; «Зберегти» надішле їх.</translation>
     </message>
+    <message>
+        <source>the keyboard confirmed the changes but does not hold all of them (%1); run the same command again to send them again</source>
+        <translation>клавіатура підтвердила зміни, але має не всі (%1); виконайте ту саму команду ще раз, щоб надіслати їх знову</translation>
+    </message>
+    <message>
+        <source>the changes were sent, but reading them back failed (%1: %2); run the same command again to send what the keyboard does not hold</source>
+        <translation>зміни надіслано, але зчитати їх назад не вдалося (%1: %2); виконайте ту саму команду ще раз, щоб надіслати те, чого клавіатура не має</translation>
+    </message>
+    <message>
+        <source>A profile name can have at most %1 characters and %2 bytes (as UTF-8); this one has %3 characters in %4 bytes.</source>
+        <translation>Назва профілю може мати щонайбільше %1 символів і %2 байтів (у UTF-8); у цій назві символів: %3, байтів: %4.</translation>
+    </message>
+    <message>
+        <source>Тут лише одна клавіша; Ctrl — у полі комбінації</source>
+        <translation>Тут лише одна клавіша; Ctrl — у полі комбінації</translation>
+    </message>
 </context>
 </TS>

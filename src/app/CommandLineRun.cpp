@@ -52,8 +52,13 @@ cli::CommandReply RunHere(const cli::Command& command, const Options& options,
                                PermissionHelpFor};
     setup.words = TranslatedUtf8;
     cli::CommandReply reply = cli::RunStandalone(command, setup);
-    if (Status saved = (*keyboard)->SaveVirtualKeyboard(); !saved)
+    // The virtual keyboard's memory is a file like any other: a command that could not keep it
+    // did not fully succeed.
+    if (Status saved = (*keyboard)->SaveVirtualKeyboard(); !saved) {
         reply.err += (reply.err.empty() ? "" : "\n") + saved.error().message;
+        if (reply.code == cli::ExitCode::kDone)
+            reply.code = cli::ExitCode::kFailed;
+    }
     return reply;
 }
 

@@ -92,12 +92,16 @@ CommandReply ApplyFailure(const ApplyResult& r, const Words& words) {
                                 : failed(HX_TR("cannot send %1: %2"), {r.step, r.detail});
     case ApplyStatus::kOutOfRange:
         return failed(HX_TR("%1; nothing was sent"), {r.detail});
+    // A shell has no Save button: the window's sentences would send the user looking for one.
+    // Running the command again sends what the keyboard lacks, as its snapshot left it out.
     case ApplyStatus::kNotKept:
-        // The window's message: marked where it is written, so both say it alike.
-        return Failed(Say(words, kNotKeptText) + " " + r.detail, ExitCode::kNotKept);
+        return failed(HX_TR("the keyboard confirmed the changes but does not hold all of them "
+                            "(%1); run the same command again to send them again"),
+                      {r.detail}, ExitCode::kNotKept);
     case ApplyStatus::kNotVerified:
-        return Failed(Say(words, kNotVerifiedText) + " (" + r.step + ": " + r.detail + ")",
-                      ExitCode::kNotKept);
+        return failed(HX_TR("the changes were sent, but reading them back failed (%1: %2); run "
+                            "the same command again to send what the keyboard does not hold"),
+                      {r.step, r.detail}, ExitCode::kNotKept);
     default:
         return failed(HX_TR("unexpected apply result"));
     }
@@ -311,7 +315,7 @@ CommandReply LoadProfile(const Command& command, RunContext& c) {
 CommandReply SaveProfile(const Command& command, RunContext& c) {
     const std::filesystem::path folder = ProfileFolderOf(c.state.folders);
     const std::string name = NormaliseTypedName(command.argument);
-    if (Status valid = ValidateProfileName(name); !valid)
+    if (Status valid = ValidateProfileName(name, c.words); !valid)
         return Failed(valid.error().message, ExitCode::kUsage);
     auto list = ScanProfiles(folder);
     if (!list)

@@ -32,9 +32,12 @@ CommandReply OpenFailure(const StandaloneSetup& setup, const Status& opened) {
             SayWith(setup.words, HX_TR("cannot open the keyboard: %1"), {opened.error().message})};
 }
 
-std::string Notices(const Result<LoadOutcome>& outcome, const char* what) {
-    if (!outcome)
+// What a load says for standard error; `failed` is set when the file could not be read or made.
+std::string Notices(const Result<LoadOutcome>& outcome, const char* what, bool& failed) {
+    if (!outcome) {
+        failed = true;
         return std::string(what) + ": " + outcome.error().message + "\n";
+    }
     return outcome->notice ? *outcome->notice + "\n" : std::string();
 }
 
@@ -62,8 +65,9 @@ CommandReply RunStandalone(const Command& command, StandaloneSetup& setup) {
 
     // The local files as the window loads them: names of macros, launch paths, the image parts
     // the keyboard does not carry.
-    std::string notices = Notices(LoadOrCreateMacroLibrary(*state), "MacroDefine.bin");
-    notices += Notices(LoadKeymap(*state), "keymap.bin");
+    bool filesFailed = false;
+    std::string notices = Notices(LoadOrCreateMacroLibrary(*state), "MacroDefine.bin", filesFailed);
+    notices += Notices(LoadKeymap(*state), "keymap.bin", filesFailed);
     state->TakeSnapshot();
     state->TakeKeySnapshot();
 
@@ -85,6 +89,10 @@ CommandReply RunStandalone(const Command& command, StandaloneSetup& setup) {
     link.CloseHandles();
     if (!notices.empty())
         reply.err = notices + reply.err;
+    // The command did its part, but a local file it needed could not be read or written (a
+    // full disk, say): a script must not take that for success.
+    if (filesFailed && reply.code == ExitCode::kDone)
+        reply.code = ExitCode::kFailed;
     return reply;
 }
 

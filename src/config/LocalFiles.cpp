@@ -10,8 +10,6 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace hx {
 namespace {
@@ -31,26 +29,41 @@ std::size_t FillFrom(std::span<const std::uint8_t> source, std::size_t offset, v
     return n;
 }
 
-// A file of the wrong size is still used as far as it goes, but kept first, so that the next
-// save cannot destroy whatever the user had there.
-std::optional<std::string> KeepWrongSizedFile(const std::filesystem::path& path,
-                                              std::uintmax_t size, std::size_t expected) {
+// A file of the wrong size is still used as far as it goes; said in the load's notice.
+std::optional<std::string> WrongSize(const std::filesystem::path& path, std::uintmax_t size,
+                                     std::size_t expected) {
     if (size == expected)
         return std::nullopt;
-    std::filesystem::path bad = path;
-    bad += ".bad";
-    std::string line = path.string() + " has " + std::to_string(size) + " bytes instead of " +
-                       std::to_string(expected) + "; loaded as far as it goes";
-    if (Status kept = CopyFileAtomically(path, bad); kept)
-        line += ", original kept as " + bad.string();
-    else
-        line += "; could not keep the original: " + kept.error().message;
-    return line;
+    return path.string() + " has " + std::to_string(size) + " bytes instead of " +
+           std::to_string(expected) + "; loaded as far as it goes";
 }
 
 // Appends `line` to the load's notice.
 void AddNotice(LoadOutcome& outcome, const std::string& line) {
     outcome.notice = outcome.notice ? *outcome.notice + "; " + line : line;
+}
+
+// A damaged file is kept beside itself as "<name>.bad", then replaced by what was loaded from
+// it, so that the next load finds nothing to say and the copy keeps the damage as it was. Without
+// the copy the file stays as it is: writing over it would lose whatever the user had there.
+void KeepAndRepair(const std::filesystem::path& path, std::string damage,
+                   std::initializer_list<std::span<const std::uint8_t>> repaired,
+                   LoadOutcome& outcome) {
+    std::filesystem::path kept = path;
+    kept += ".bad";
+    if (Status copied = CopyFileAtomically(path, kept); !copied) {
+        AddNotice(outcome, damage + "; could not keep the original: " + copied.error().message);
+        return;
+    }
+    damage += ", original kept as " + kept.string();
+    if (Status written = WriteFileAtomically(path, repaired); !written)
+        damage += "; the repaired file could not be written: " + written.error().message;
+    AddNotice(outcome, damage);
+}
+
+// Joins the damage found in one file into one sentence of the notice.
+void AddDamage(std::string& damage, const std::string& found) {
+    damage += (damage.empty() ? "" : "; ") + found;
 }
 
 // keymap.bin's image is what the keyboard was last known to hold, so a value out of range stays
@@ -67,34 +80,20 @@ void NameBadKeymapValues(const std::filesystem::path& path, const DeviceImage& i
 }
 
 // A key record the program could not have stored is given the key's own function, so that the
-// key dialog never saves it and no launch acts on it. The file as it was is kept beside itself,
-// and the file then holds the mended table, so that the dialog's reloads find nothing more.
-void MendBadKeyRecords(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
-                       KeyTable& keys, LoadOutcome& outcome) {
+// key dialog never saves it and no launch acts on it. Returns what was found, if anything.
+std::optional<std::string> MendBadKeyRecords(const std::filesystem::path& path, KeyTable& keys) {
     const std::vector<BadKeyRecord> bad = FindBadKeyRecords(keys);
     if (bad.empty())
-        return;
+        return std::nullopt;
     ClearBadKeyRecords(keys);
-    std::filesystem::path kept = path;
-    kept += ".bad";
-    std::string line = path.string() + " holds " + DescribeBadKeyRecords(bad) +
-                       "; those keys are given their own function";
-    if (Status copied = CopyFileAtomically(path, kept); !copied) {
-        AddNotice(outcome, line + "; could not keep the original: " + copied.error().message);
-        return;
-    }
-    line += ", original kept as " + kept.string();
-    if (bytes.size() == kKeymapFileSize)
-        if (Status mended = WriteFileAtomically(path, {bytes.first(image::kSize), BytesOf(keys)});
-            !mended)
-            line += "; the mended file could not be written: " + mended.error().message;
-    AddNotice(outcome, line);
+    return path.string() + " holds " + DescribeBadKeyRecords(bad) +
+           "; those keys are given their own function";
 }
 
 // A macro's repeat count beyond what the keyboard's slot may carry becomes the largest it may,
-// so the library can still be sent; the file as it was is kept beside itself first.
-void ClampRepeatCounts(const std::filesystem::path& path, MacroLibrary& library,
-                       LoadOutcome& outcome) {
+// so the library can still be sent. Returns what was found, if anything.
+std::optional<std::string> ClampRepeatCounts(const std::filesystem::path& path,
+                                             MacroLibrary& library) {
     std::string found;
     for (std::size_t i = 0; i < macrolib::kMaxMacros; ++i) {
         MacroRecord& record = library[i];
@@ -105,17 +104,10 @@ void ClampRepeatCounts(const std::filesystem::path& path, MacroLibrary& library,
         record.SetRepeatCount(kMaxSlotRepeat);
     }
     if (found.empty())
-        return;
-    std::filesystem::path bad = path;
-    bad += ".bad";
-    std::string line = path.string() + " holds " + found + " out of range 0.." +
-                       std::to_string(kMaxSlotRepeat) + "; " + std::to_string(kMaxSlotRepeat) +
-                       " is used instead";
-    if (Status kept = CopyFileAtomically(path, bad); kept)
-        line += ", original kept as " + bad.string();
-    else
-        line += "; could not keep the original: " + kept.error().message;
-    AddNotice(outcome, line);
+        return std::nullopt;
+    return path.string() + " holds " + found + " out of range 0.." +
+           std::to_string(kMaxSlotRepeat) + "; " + std::to_string(kMaxSlotRepeat) +
+           " is used instead";
 }
 
 } // namespace
@@ -129,14 +121,19 @@ Status SaveKeymap(const std::filesystem::path& dataDir, const DeviceImage& image
                   const KeyTable& keys) {
     Status saved = WriteFileIfChanged(dataDir / kKeymapFileName, {BytesOf(image), BytesOf(keys)});
     const std::filesystem::path marker = dataDir / kKeymapUnsavedMarker;
-    std::error_code ec;
     if (saved) {
+        std::error_code ec;
         std::filesystem::remove(marker, ec);
-    } else if (const int fd =
-                   ::open(marker.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-               fd >= 0) {
-        ::close(fd);
+        return saved;
     }
+    // Whole or not at all: on a full disk even this line may find no room, and a marker that
+    // was there before stays.
+    const std::string why = std::string(kKeymapFileName) + " could not be written (" +
+                            saved.error().message +
+                            "): it may be older than what the keyboard holds\n";
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(why.data());
+    if (Status marked = WriteFileAtomically(marker, {{bytes, why.size()}}); !marked)
+        LogIgnored("marking keymap.bin as not saved", marked.error());
     return saved;
 }
 
@@ -165,15 +162,24 @@ Result<LoadOutcome> LoadKeymap(AppState& state, bool keepImage) {
         outcome.created = true;
         return outcome;
     }
-    outcome.notice = KeepWrongSizedFile(path, file->size, kKeymapFileSize);
+    std::string damage = WrongSize(path, file->size, kKeymapFileSize).value_or("");
     const std::span<const std::uint8_t> bytes = file->bytes;
     if (!keepImage) {
         FillFrom(bytes, 0, state.image.bytes.data(), image::kSize);
         NameBadKeymapValues(path, state.image, outcome);
     }
     FillFrom(bytes, image::kSize, &state.keys, kKeyTableSize);
-    MendBadKeyRecords(path, bytes, state.keys, outcome);
+    if (const auto mended = MendBadKeyRecords(path, state.keys))
+        AddDamage(damage, *mended);
     StampDefaultKeyCodes(state.keys);
+    if (!damage.empty()) {
+        // The image part stays what the keyboard was known to hold: the file's, as far as it
+        // goes, over the last known image when memory holds edits.
+        auto known = std::make_unique<DeviceImage>(keepImage ? state.imageSnapshot : state.image);
+        if (keepImage)
+            FillFrom(bytes, 0, known->bytes.data(), image::kSize);
+        KeepAndRepair(path, std::move(damage), {BytesOf(*known), BytesOf(state.keys)}, outcome);
+    }
     return outcome;
 }
 
@@ -189,9 +195,12 @@ Result<LoadOutcome> LoadOrCreateMacroLibrary(AppState& state) {
         outcome.created = true;
         return outcome;
     }
-    outcome.notice = KeepWrongSizedFile(path, file->size, macrolib::kSize);
+    std::string damage = WrongSize(path, file->size, macrolib::kSize).value_or("");
     FillFrom(file->bytes, 0, state.macroLibrary.bytes().data(), macrolib::kSize);
-    ClampRepeatCounts(path, state.macroLibrary, outcome);
+    if (const auto clamped = ClampRepeatCounts(path, state.macroLibrary))
+        AddDamage(damage, *clamped);
+    if (!damage.empty())
+        KeepAndRepair(path, std::move(damage), {state.macroLibrary.bytes()}, outcome);
     return outcome;
 }
 

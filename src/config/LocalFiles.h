@@ -20,8 +20,9 @@ inline constexpr std::size_t kVersionFileSize = 12;
 struct LoadOutcome {
     bool created = false;
     // Set when the file had the wrong size (it was loaded as far as it went) or held something
-    // that was mended; the original is kept beside it as "<name>.bad". One line for standard
-    // error.
+    // that was mended; the original is kept beside it as "<name>.bad" and the file then holds
+    // what was loaded, so the next load is quiet. keymap.bin's values out of range are named at
+    // every load: they are what the keyboard was known to hold. One line for standard error.
     std::optional<std::string> notice;
 };
 
@@ -31,10 +32,11 @@ struct LoadOutcome {
 // it stands and an empty key table; the key table in memory is then stamped as after a load.
 Result<LoadOutcome> LoadKeymap(AppState& state, bool keepImage = false);
 
-// keymap.bin from any pair of blocks (live ones or snapshots). A write that fails leaves an
-// empty "keymap.bin.unsaved" beside it (an empty file needs no room on a full disk), so a later
-// start knows the file may be older than the keyboard; a write that succeeds removes it. A file
-// that already holds these bytes is left untouched.
+// keymap.bin from any pair of blocks (live ones or snapshots). A write that fails leaves
+// "keymap.bin.unsaved" beside it, one line saying why, so a later start knows the file may be
+// older than the keyboard; the marker is written whole or not at all (a full disk may have no
+// room for it). A write that succeeds removes it. A file that already holds these bytes is left
+// untouched.
 Status SaveKeymap(const std::filesystem::path& dataDir, const DeviceImage& image,
                   const KeyTable& keys);
 inline constexpr const char* kKeymapUnsavedMarker = "keymap.bin.unsaved";

@@ -7,8 +7,8 @@
 
 namespace hx {
 
-// The words of a Save the keyboard did not fully keep, the same in the window and on the
-// command line; the parts follow.
+// The window's words of a Save the keyboard did not fully keep; the parts follow. They send the
+// user to the Save button, so a command line says its own.
 inline constexpr const char* kNotKeptText =
     HX_TR("The keyboard confirmed the changes but does not hold all of them. Press Save to send "
           "these again:");

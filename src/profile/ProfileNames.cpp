@@ -111,7 +111,7 @@ std::string NormaliseTypedName(std::string_view typed) {
     return std::string(name);
 }
 
-Status ValidateProfileName(std::string_view name) {
+Status ValidateProfileName(std::string_view name, const Words& words) {
     if (Trim(name).empty())
         return Error{"A profile needs a name.", ErrorKind::kBadInput};
     if (name.find_first_of("/\\") != std::string_view::npos)
@@ -126,10 +126,16 @@ Status ValidateProfileName(std::string_view name) {
     const std::optional<std::size_t> chars = CountCodePoints(name);
     if (!chars)
         return Error{"A profile name must be valid UTF-8 text.", ErrorKind::kBadInput};
+    // Either limit may be the one passed (63 four-byte characters pass the bytes): both are
+    // named, with what the name has, so the refusal is true whichever it is.
     if (*chars > kMaxProfileNameChars || name.size() > kMaxProfileNameBytes)
-        return Error{"A profile name can have at most " + std::to_string(kMaxProfileNameChars) +
-                         " characters.",
-                     ErrorKind::kBadInput};
+        return Error{
+            SayWith(words,
+                    HX_TR("A profile name can have at most %1 characters and %2 bytes "
+                          "(as UTF-8); this one has %3 characters in %4 bytes."),
+                    {std::to_string(kMaxProfileNameChars), std::to_string(kMaxProfileNameBytes),
+                     std::to_string(*chars), std::to_string(name.size())}),
+            ErrorKind::kBadInput};
     return Status::Ok();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Result.h"
+#include "common/Tr.h"
 
 #include <cstddef>
 #include <functional>
@@ -35,7 +36,7 @@ std::string NormaliseTypedName(std::string_view typed);
 
 // A name must stay one file inside the profile folder: not empty, no path separators, no
 // leading dot (".", ".." and hidden files), no control characters, valid UTF-8, and short
-// enough for a file name.
-Status ValidateProfileName(std::string_view name);
+// enough for a file name. A name too long is refused naming both limits, in `words`.
+Status ValidateProfileName(std::string_view name, const Words& words = {});
 
 } // namespace hx

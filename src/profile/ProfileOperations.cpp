@@ -153,8 +153,8 @@ Status DeleteProfile(const std::filesystem::path& folder, const ProfileEntry& ta
 
 Result<std::optional<std::filesystem::path>> RenameTarget(const std::filesystem::path& folder,
                                                           const std::vector<ProfileEntry>& list,
-                                                          std::size_t index,
-                                                          std::string_view typed) {
+                                                          std::size_t index, std::string_view typed,
+                                                          const Words& words) {
     if (index >= list.size())
         return Error{"The renamed profile is no longer listed."};
     if (Status inside = CheckInsideFolder(folder, list[index]); !inside)
@@ -163,7 +163,7 @@ Result<std::optional<std::filesystem::path>> RenameTarget(const std::filesystem:
     if (std::any_of(list.begin(), list.end(),
                     [&](const ProfileEntry& e) { return e.name == name; }))
         return std::optional<std::filesystem::path>();
-    if (Status valid = ValidateProfileName(name); !valid)
+    if (Status valid = ValidateProfileName(name, words); !valid)
         return valid.error();
     if (ProfileNameTaken(folder, list, name))
         return Error{"\"" + name + std::string(kProfileExtension) +

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Result.h"
+#include "common/Tr.h"
 #include "model/AppState.h"
 #include "profile/ProfileList.h"
 
@@ -57,11 +58,12 @@ Status DeleteProfile(const std::filesystem::path& folder, const ProfileEntry& ta
 
 // Where list[index] goes when renamed to what the user typed (see NormaliseTypedName): nullopt
 // when the name is the profile's own or another listed profile's, so there is nothing to do; an
-// error for a name that is not allowed or that anything else in the folder already has.
+// error for a name that is not allowed (said in `words`) or that anything else in the folder
+// already has.
 Result<std::optional<std::filesystem::path>> RenameTarget(const std::filesystem::path& folder,
                                                           const std::vector<ProfileEntry>& list,
-                                                          std::size_t index,
-                                                          std::string_view typed);
+                                                          std::size_t index, std::string_view typed,
+                                                          const Words& words = {});
 
 // Moves the profile's file to `target` (from RenameTarget) in one step, never replacing anything.
 Status MoveProfile(const std::filesystem::path& folder, const ProfileEntry& entry,

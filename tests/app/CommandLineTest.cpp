@@ -12,7 +12,9 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <optional>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -44,6 +46,12 @@ public:
             ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
             ::setenv("TMPDIR", dir.path().c_str(), 1);
             ::setenv("XDG_RUNTIME_DIR", dir.path().c_str(), 1);
+            if (fileSizeLimit) {
+                // A full disk: a write past the limit fails instead of ending the program.
+                std::signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{*fileSizeLimit, *fileSizeLimit};
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+            }
             if (faults.empty())
                 ::unsetenv("HXTR720_VIRTUAL_FAULTS");
             else
@@ -117,6 +125,8 @@ public:
     test::TempDir dir;
     // The virtual keyboard's memory file the next start is given.
     std::string keyboardFile = "kb.bin";
+    // No file of the program grows beyond this, when set.
+    std::optional<rlim_t> fileSizeLimit;
 
 private:
     static void Redirect(const std::string& file, int fd) {
@@ -345,6 +355,20 @@ TEST(KeyboardCommandFaults, WhatTheKeyboardDoesNotKeepIsNamed) {
     EXPECT_EQ(set.code, 5) << set.err;
     EXPECT_NE(set.err.find("report rate"), std::string::npos) << set.err;
     EXPECT_TRUE(window.Alive());
+}
+
+// On a disk too full for the data files (the answer's few lines still fit), --show reads the
+// keyboard but fails: keymap.bin was not written, and its marker says why.
+TEST(KeyboardCommandFaults, AFullDiskFailsShow) {
+    ProgramDir program;
+    program.fileSizeLimit = 16 * 1024;
+    const Ran shown = program.Run({"--show"});
+    EXPECT_EQ(shown.code, 1) << shown.err;
+    EXPECT_NE(shown.err.find("keymap.bin"), std::string::npos) << shown.err;
+    EXPECT_NE(shown.out.find("response time:"), std::string::npos) << shown.out;
+    const auto marker = test::ReadAll(program.dir / "data" / "keymap.bin.unsaved");
+    EXPECT_NE(std::string(marker.begin(), marker.end()).find("could not be written"),
+              std::string::npos);
 }
 
 // The session's SIGTERM ends the window through its own path: keymap.bin then holds what the

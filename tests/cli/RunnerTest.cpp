@@ -3,13 +3,13 @@
 #include "model/FunctionCatalogue.h"
 #include "model/AssignmentResult.h"
 #include "config/LocalFiles.h"
-#include "config/SaveToKeyboard.h"
 #include "device/Listener.h"
 #include "device/ReadAll.h"
 #include "model/KeyLayout.h"
 #include "model/RemapEntry.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileList.h"
+#include "support/FileSizeLimit.h"
 #include "support/LinkedKeyboard.h"
 #include "support/TempDir.h"
 
@@ -254,22 +254,42 @@ TEST_F(RunnerTest, AKeyboardThatStopsConfirmingFailsTheCommand) {
     EXPECT_NE(reply.err.find("did not confirm"), std::string::npos) << reply.err;
 }
 
-// A command's Save is the window's: read back, and what the keyboard did not keep is named in
-// the window's words with an exit code of its own.
+// A command's Save is the window's: read back, and what the keyboard did not keep is named with
+// an exit code of its own. A shell has no Save button: the command says to run it again, and
+// doing so sends what was not kept.
 TEST_F(RunnerTest, WhatTheKeyboardDidNotKeepFailsTheCommandByName) {
     for (const sim::Faults faults :
          {sim::Faults{.dropWrites = true}, sim::Faults{.alterWrites = true}}) {
         k.keyboard.SetFaults(faults);
         const CommandReply reply = Run(Set({"response-time=12"}));
         EXPECT_EQ(reply.code, ExitCode::kNotKept);
-        EXPECT_EQ(reply.err.rfind(kNotKeptText, 0), 0u) << reply.err;
         EXPECT_NE(reply.err.find("response time"), std::string::npos) << reply.err;
+        EXPECT_NE(reply.err.find("; run the same command again"), std::string::npos) << reply.err;
+        EXPECT_EQ(reply.err.find("Save"), std::string::npos) << reply.err;
         EXPECT_TRUE(reply.out.empty()) << "nothing is reported confirmed";
         k.keyboard.SetFaults({});
     }
     const CommandReply again = Run(Set({"response-time=12"}));
     EXPECT_EQ(again.code, ExitCode::kDone) << again.err;
     EXPECT_EQ(k.keyboard.Memory().image.at(image::kResponseTime), 6);
+}
+
+// A data file the command could not write fails it, whatever the keyboard part did; on a full
+// disk not even an empty marker is left behind.
+TEST_F(RunnerTest, AFullDiskFailsTheCommandAndLeavesNoEmptyMarker) {
+    CommandReply reply;
+    {
+        test::FileSizeLimit full(0);
+        reply = Run({Action::kShow, false, {}, {}});
+    }
+    EXPECT_EQ(reply.code, ExitCode::kFailed);
+    EXPECT_NE(reply.err.find("keymap.bin: cannot write"), std::string::npos) << reply.err;
+    EXPECT_NE(reply.out.find("response time:"), std::string::npos) << "the read is still shown";
+    EXPECT_FALSE(std::filesystem::exists(dir / kKeymapUnsavedMarker));
+
+    const CommandReply room = Run({Action::kShow, false, {}, {}});
+    EXPECT_EQ(room.code, ExitCode::kDone) << room.err;
+    EXPECT_EQ(test::ReadAll(dir / "keymap.bin").size(), kKeymapFileSize);
 }
 
 TEST_F(RunnerTest, AReadThatStallsFailsShowAndSet) {
@@ -320,6 +340,19 @@ TEST_F(RunnerTest, SaveProfileFollowsTheManagersNameRules) {
                            file.begin() + image::kPerKeyColourTables.offset));
 
     EXPECT_EQ(Run({Action::kSaveProfile, false, "../outside", {}}).code, ExitCode::kUsage);
+    // A name too long is refused naming the limits, never cut to fit; nothing is written.
+    std::string emoji63;
+    for (int i = 0; i < 63; ++i)
+        emoji63 += "\xF0\x9F\x98\x80";
+    for (const std::string& name : {std::string(101, 'x'), emoji63}) {
+        const CommandReply tooLong = Run({Action::kSaveProfile, false, name, {}});
+        EXPECT_EQ(tooLong.code, ExitCode::kUsage);
+        EXPECT_NE(tooLong.err.find("at most 100 characters and 251 bytes"), std::string::npos)
+            << tooLong.err;
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "Configure"),
+                            std::filesystem::directory_iterator()),
+              1);
     for (const char* name : {"P2", "P3", "P4", "P5", "P6"})
         ASSERT_EQ(Run({Action::kSaveProfile, false, name, {}}).code, ExitCode::kDone) << name;
     const CommandReply seventh = Run({Action::kSaveProfile, false, "P7", {}});

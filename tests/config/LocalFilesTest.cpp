@@ -2,6 +2,7 @@
 #include "model/KeyLayout.h"
 #include "model/AssignmentResult.h"
 #include "model/KeyTableRules.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +150,18 @@ TEST_F(LocalFilesTest, WrongSizedFilesLoadAsFarAsTheyGoAndAreKept) {
         }
         EXPECT_EQ(state->keys[150].at(keyrecord::kLaunchPath, 0),
                   c.size > 206920 ? bytes[10060 + 150 * 772 + 260] : 0xEE);
+
+        // Set aside once: the file now holds what was loaded, so the next start neither warns
+        // of it again nor copies over the damage kept.
+        const auto repaired = ReadAll(dir / "keymap.bin");
+        ASSERT_EQ(repaired.size(), kKeymapFileSize);
+        EXPECT_TRUE(
+            std::equal(state->image.bytes.begin(), state->image.bytes.end(), repaired.begin()));
+        auto again = LoadKeymap(*state);
+        ASSERT_TRUE(again);
+        EXPECT_TRUE(!again->notice || again->notice->find(".bad") == std::string::npos)
+            << *again->notice;
+        EXPECT_EQ(ReadAll(dir / "keymap.bin.bad"), bytes);
     }
 }
 
@@ -180,6 +193,14 @@ TEST_F(LocalFilesTest, AKeyRecordThatCannotBeRightIsClearedAndTheOriginalKept) {
     ASSERT_TRUE(again);
     EXPECT_FALSE(again->notice) << *again->notice;
     EXPECT_EQ(state->keys, loaded);
+
+    // Damaged while the window runs with unsent edits: the mended file keeps the file's image,
+    // never the edits.
+    WriteAll(dir / "keymap.bin", bytes);
+    state->image.at(image::kReportRate) ^= 0xFF;
+    ASSERT_TRUE(LoadKeymap(*state, /*keepImage=*/true));
+    const auto remended = ReadAll(dir / "keymap.bin");
+    EXPECT_TRUE(std::equal(bytes.begin(), bytes.begin() + image::kSize, remended.begin()));
 }
 
 // A macro's repeat count its keyboard slot cannot carry becomes the largest it can, said, and
@@ -203,6 +224,48 @@ TEST_F(LocalFilesTest, AMacroRepeatCountOutOfRangeIsClampedAndTheOriginalKept) {
     EXPECT_EQ(state->macroLibrary[4].RepeatCount(), 999);
     EXPECT_EQ(state->macroLibrary[40].RepeatCount(), 5000);
     EXPECT_EQ(ReadAll(dir / "MacroDefine.bin.bad"), bytes);
+}
+
+// A damaged MacroDefine.bin is set aside once and replaced by what was loaded from it: the next
+// start is quiet, and the copy keeps the damage as it was.
+TEST_F(LocalFilesTest, ADamagedMacroFileIsRepairedOnce) {
+    auto library = std::make_unique<MacroLibrary>();
+    (*library)[2].SetName(u"Combo");
+    (*library)[2].SetRepeatCount(4000);
+    const std::vector<std::uint8_t> full(library->bytes().begin(), library->bytes().end());
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {"repeat count out of range", full},
+        {"short", {full.begin(), full.begin() + 1000}},
+        {"long",
+         [&] {
+             auto longer = full;
+             longer.resize(full.size() + 9, 0x5A);
+             return longer;
+         }()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        state = std::make_unique<AppState>();
+        state->folders = {dir.path(), dir.path()};
+        WriteAll(dir / "MacroDefine.bin", c.bytes);
+
+        auto first = LoadOrCreateMacroLibrary(*state);
+        ASSERT_TRUE(first);
+        ASSERT_TRUE(first->notice);
+        EXPECT_NE(first->notice->find("MacroDefine.bin.bad"), std::string::npos) << *first->notice;
+        EXPECT_EQ(ReadAll(dir / "MacroDefine.bin.bad"), c.bytes);
+        const auto repaired = ReadAll(dir / "MacroDefine.bin");
+        EXPECT_TRUE(std::ranges::equal(repaired, state->macroLibrary.bytes()));
+
+        auto again = LoadOrCreateMacroLibrary(*state);
+        ASSERT_TRUE(again);
+        EXPECT_FALSE(again->notice) << *again->notice;
+        EXPECT_EQ(ReadAll(dir / "MacroDefine.bin.bad"), c.bytes);
+    }
 }
 
 TEST_F(LocalFilesTest, UnwritableFolderFailsWithoutTouchingMemory) {
@@ -229,12 +292,40 @@ TEST_F(LocalFilesTest, FailedSaveLeavesNoTemporaryFile) {
     // Make the rename fail: the target is a non-empty folder.
     std::filesystem::create_directories(dir / "keymap.bin" / "x");
     EXPECT_FALSE(SaveKeymapFromLive(*state));
-    // Only the file and the mark that it could not be written.
+    // Only the file and the mark that it could not be written, which says why it is there.
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
         EXPECT_TRUE(entry.path().filename() == "keymap.bin" ||
                     entry.path().filename() == kKeymapUnsavedMarker)
             << entry.path() << ": temporary file left behind";
     EXPECT_TRUE(KeymapMayBeStale(dir.path()));
+    const auto marker = ReadAll(dir / kKeymapUnsavedMarker);
+    EXPECT_NE(std::string(marker.begin(), marker.end()).find("keymap.bin could not be written"),
+              std::string::npos);
+
+    std::filesystem::remove_all(dir / "keymap.bin");
+    ASSERT_TRUE(SaveKeymapFromLive(*state));
+    EXPECT_FALSE(KeymapMayBeStale(dir.path()));
+}
+
+// On a full disk the marker is written whole where its line still fits, else not at all; an
+// empty marker would say nothing of why it is there.
+TEST_F(LocalFilesTest, OnAFullDiskTheMarkerIsWholeOrAbsent) {
+    for (const rlim_t room : {rlim_t{0}, rlim_t{4096}}) {
+        SCOPED_TRACE(room);
+        std::filesystem::remove(dir / kKeymapUnsavedMarker);
+        Status saved = Status::Ok();
+        {
+            test::FileSizeLimit full(room);
+            saved = SaveKeymapFromLive(*state);
+        }
+        EXPECT_FALSE(saved);
+        EXPECT_FALSE(std::filesystem::exists(dir / "keymap.bin"));
+        const auto marker = ReadAll(dir / kKeymapUnsavedMarker);
+        EXPECT_EQ(KeymapMayBeStale(dir.path()), room > 0);
+        EXPECT_EQ(marker.empty(), room == 0);
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            EXPECT_EQ(entry.path().filename(), kKeymapUnsavedMarker) << "left behind";
+    }
 }
 
 TEST(VersionFile, DigitsAtFiveAndSeven) {

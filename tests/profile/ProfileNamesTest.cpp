@@ -42,6 +42,29 @@ TEST(ProfileNamesTest, CopyOfALongNameIsAnErrorNotAnOverlongFile) {
     EXPECT_NE(name.error().message.find("at most"), std::string::npos);
 }
 
+// A name too long is refused, never cut, naming both limits and what the name has, whichever
+// limit it passes: 63 four-byte characters are within the characters but beyond the bytes.
+TEST(ProfileNamesTest, ANameTooLongIsRefusedNamingTheLimits) {
+    std::string emoji63;
+    for (int i = 0; i < 63; ++i)
+        emoji63 += "\xF0\x9F\x98\x80";
+    const struct {
+        std::string name;
+        const char* has;
+    } cases[] = {
+        {std::string(kMaxProfileNameChars + 1, 'x'), "101 characters in 101 bytes"},
+        {emoji63, "63 characters in 252 bytes"},
+    };
+    for (const auto& c : cases) {
+        const Status valid = ValidateProfileName(c.name);
+        ASSERT_FALSE(valid);
+        EXPECT_EQ(valid.error().message,
+                  "A profile name can have at most 100 characters and 251 bytes (as UTF-8); this "
+                  "one has " +
+                      std::string(c.has) + ".");
+    }
+}
+
 TEST(ProfileNamesTest, TypedNamesLoseBlanksAndATypedExtension) {
     EXPECT_EQ(NormaliseTypedName("  Game  "), "Game");
     EXPECT_EQ(NormaliseTypedName("Game.bin"), "Game");

@@ -213,7 +213,8 @@ protected:
                                     return std::nullopt;
                                 }});
         }
-        for (const auto& hints : {kCaptureHints, kCommandHints}) {
+        for (const auto& hints : {kCaptureHints, kCommandHints,
+                                  std::array<PlacedText, 2>{kCaptureHints[0], kOneKeyHint}}) {
             Picture p{"key dialog, keyboard hints", {}, keyMapWidth, {}};
             for (const PlacedText& t : hints)
                 p.labels.push_back({std::string(t.text), t.x, t.y, kHintHeight});

@@ -285,9 +285,13 @@ bool CKeyMap::event(QEvent* e) {
     if (static_cast<int>(e->type()) == WM_HOOK_KEY) {
         // Every report is one key stroke; only the virtual-key code is read.
         const auto* m = static_cast<WindowMessageEvent*>(e);
-        // The hook reports Shift as a key of its own; Shift+Tab needs it held with Tab.
-        const bool shift = QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
-        Apply(controller_.HookKey(static_cast<std::uint8_t>(m->wParam() & 0xFF), shift));
+        // The hook reports Shift as a key of its own; Shift+Tab needs it held with Tab. The
+        // single-key edit says when a key came with a modifier it cannot keep.
+        const Qt::KeyboardModifiers held = QGuiApplication::keyboardModifiers();
+        const bool modifier = (held & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier |
+                                       Qt::MetaModifier)) != Qt::NoModifier;
+        Apply(controller_.HookKey(static_cast<std::uint8_t>(m->wParam() & 0xFF),
+                                  held.testFlag(Qt::ShiftModifier), modifier));
         return true;
     }
     return QDialog::event(e);

@@ -22,6 +22,11 @@ std::span<std::uint8_t> Data(KeyRecord& record) {
     return {record.bytes.data() + keyrecord::kChosenCodes.offset, keyrecord::kChosenCodes.size};
 }
 
+// Shift, Ctrl and Alt (either side, or not said which) and both Win keys.
+bool IsModifierKey(std::uint8_t vk) {
+    return (vk >= 0x10 && vk <= 0x12) || (vk >= 0xA0 && vk <= 0xA5) || vk == 0x5B || vk == 0x5C;
+}
+
 } // namespace
 
 std::u16string ComboText(std::span<const std::uint8_t> codes) {
@@ -54,6 +59,7 @@ KeyMapEffects KeyMapController::Open(std::size_t key) {
     browseHoverRow_.reset();
     singleKeyText_.clear();
     comboText_.clear();
+    modifierDropped_ = false;
     const std::uint8_t type = record_.at(keyrecord::kAssignType);
     const auto data = Data(record_);
 
@@ -168,8 +174,10 @@ void KeyMapController::SelectTab(KeyMapPage target, KeyMapEffects& effects) {
     // Keys captured on a page without the edits (the macro tab leaves the combination mode on)
     // must not come back as a stale combination: a new page starts without keys. Qt gives the
     // hidden single-key edit no new focus notification here, so this cannot wait for one.
-    if (changed)
+    if (changed) {
         ClearKeys();
+        modifierDropped_ = false;
+    }
     switch (target) {
     case KeyMapPage::kKeys:
         if (changed) {
@@ -348,11 +356,12 @@ KeyMapEffects KeyMapController::LeftButtonUp(int x, int y) {
     return effects;
 }
 
-KeyMapEffects KeyMapController::CaptureKey(std::uint8_t vk) {
+KeyMapEffects KeyMapController::CaptureKey(std::uint8_t vk, bool modifierHeld) {
     // A key the keyboard has no code for would be stored as a dead key (entry 00 00 00 00)
     // while the edit shows nothing: it is not captured, and the edit keeps what it had.
     if (!hookInstalled_ || DeviceCodeOf(vk) == 0)
         return {};
+    KeyMapEffects effects;
     if (result_.assignType == ASSIGN_KEY) {
         // One key, and only that one: bytes left from a combination would make Save store a
         // count the encoder does not turn into a remap entry.
@@ -360,6 +369,12 @@ KeyMapEffects KeyMapController::CaptureKey(std::uint8_t vk) {
         result_.chosenKeys[0] = vk;
         result_.chosenLength = 1;
         singleKeyText_ = KeyName(vk);
+        // Ctrl+C here keeps the C alone; the line under the edits says so, and where Ctrl goes.
+        const bool dropped = modifierHeld && !IsModifierKey(vk);
+        if (dropped != modifierDropped_) {
+            modifierDropped_ = dropped;
+            effects.repaint = KeyMapRepaint::kWhole;
+        }
     } else if (result_.assignType == ASSIGN_COMBO) {
         // A fourth key starts a new combination; so does a stored count that is out of range.
         if (result_.chosenLength >= kMaxComboKeys) {
@@ -370,7 +385,7 @@ KeyMapEffects KeyMapController::CaptureKey(std::uint8_t vk) {
         ++result_.chosenLength;
         comboText_ = ComboText(std::span(result_.chosenKeys).first(result_.chosenLength));
     }
-    return {};
+    return effects;
 }
 
 KeyMapEffects KeyMapController::EditFocused(KeyMapEdit edit) {
@@ -382,6 +397,7 @@ KeyMapEffects KeyMapController::EditFocused(KeyMapEdit edit) {
     }
     result_.assignType = type;
     ClearKeys();
+    modifierDropped_ = false;
     if (edit == KeyMapEdit::kSingleKey)
         comboText_.clear();
     else

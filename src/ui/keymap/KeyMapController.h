@@ -62,17 +62,18 @@ public:
 
     KeyMapEffects MouseMove(int x, int y);
     KeyMapEffects LeftButtonUp(int x, int y);
-    // A WM_HOOK_KEY report of virtual-key code `vk`.
-    KeyMapEffects CaptureKey(std::uint8_t vk);
-    // What the window passes every WM_HOOK_KEY to (`shift`: Shift was held). Keys are captured
-    // (CaptureKey) until Escape comes twice in a row: that pair is taken back (the edits show
-    // what they held before it) and the keyboard works the dialog instead, from the focus stop
-    // of the page's controls: Tab and Shift+Tab walk KeyMapFocusOrder, Space acts as a click,
-    // Enter too (on the edits, the macro list and the function tree it is Save), Escape is
-    // Cancel, Up and Down move in the list, the tree and between the edits and rows, Left and
-    // Right change the page (in the tree they close and open a category), and Space on an edit
-    // captures keys into it again.
-    KeyMapEffects HookKey(std::uint8_t vk, bool shift = false);
+    // A WM_HOOK_KEY report of virtual-key code `vk`; `modifierHeld`: Ctrl, Alt, Shift or Win
+    // was held with it.
+    KeyMapEffects CaptureKey(std::uint8_t vk, bool modifierHeld = false);
+    // What the window passes every WM_HOOK_KEY to (`shift`: Shift was held; `modifierHeld`: any
+    // of Ctrl, Alt, Shift and Win was). Keys are captured (CaptureKey) until Escape comes twice
+    // in a row: that pair is taken back (the edits show what they held before it) and the
+    // keyboard works the dialog instead, from the focus stop of the page's controls: Tab and
+    // Shift+Tab walk KeyMapFocusOrder, Space acts as a click, Enter too (on the edits, the macro
+    // list and the function tree it is Save), Escape is Cancel, Up and Down move in the list, the
+    // tree and between the edits and rows, Left and Right change the page (in the tree they close
+    // and open a category), and Space on an edit captures keys into it again.
+    KeyMapEffects HookKey(std::uint8_t vk, bool shift = false, bool modifierHeld = false);
     bool commandMode() const { return commandMode_; }
     // The stop with the keyboard focus (KeyMapFocus.h), and the stops of the page shown.
     std::uint8_t focusStop() const { return focusStop_; }
@@ -101,6 +102,9 @@ public:
     std::optional<std::size_t> browseHoverRow() const { return browseHoverRow_; }
     const std::u16string& singleKeyText() const { return singleKeyText_; }
     const std::u16string& comboText() const { return comboText_; }
+    // The single-key edit took the last key without the modifier held with it: the dialog says
+    // that edit takes one key and the combination edit takes Ctrl and the like.
+    bool modifierDropped() const { return modifierDropped_; }
     const std::vector<std::u16string>& macroNames() const { return macroNames_; }
     int macroSelection() const { return macroSelection_; }
     std::optional<std::size_t> treeSelection() const { return treeSelection_; }
@@ -143,6 +147,7 @@ private:
     std::optional<std::size_t> browseHoverRow_;
     std::u16string singleKeyText_;
     std::u16string comboText_;
+    bool modifierDropped_ = false;
     std::vector<std::u16string> macroNames_;
     int macroSelection_ = -1;
     std::optional<std::size_t> treeSelection_;

@@ -63,24 +63,25 @@ std::uint8_t KeyMapController::PageControlStop() const {
                                      (shortcutRow_ < kAdvancedRows ? shortcutRow_ : 0));
 }
 
-KeyMapEffects KeyMapController::HookKey(std::uint8_t vk, bool shift) {
+KeyMapEffects KeyMapController::HookKey(std::uint8_t vk, bool shift, bool modifierHeld) {
     if (commandMode_)
         return CommandKey(vk, shift);
     if (vk != kVkEscape) {
         escapePending_ = false;
-        return CaptureKey(vk);
+        return CaptureKey(vk, modifierHeld);
     }
     if (!escapePending_) {
         escapePending_ = true;
         beforeEscape_ = result_;
         singleBeforeEscape_ = singleKeyText_;
         comboBeforeEscape_ = comboText_;
-        return CaptureKey(vk);
+        return CaptureKey(vk, modifierHeld);
     }
     escapePending_ = false;
     result_ = beforeEscape_;
     singleKeyText_ = singleBeforeEscape_;
     comboText_ = comboBeforeEscape_;
+    modifierDropped_ = false;
     commandMode_ = true;
     KeyMapEffects effects;
     effects.repaint = KeyMapRepaint::kWhole;

@@ -121,6 +121,10 @@ inline constexpr Colour kKeyPageLabelColour = 0xC0C0C0;
 // Under the edits: how the keyboard leaves capture, and what it does once it has.
 inline constexpr std::array<PlacedText, 2> kCaptureHints{
     {{HX_TR("Esc двічі: клавіші керують вікном"), 20, 175}, {"", 20, 192}}};
+// In place of the capture hints' second line while the single-key edit has taken a key without
+// the modifier held with it.
+inline constexpr PlacedText kOneKeyHint{HX_TR("Тут лише одна клавіша; Ctrl — у полі комбінації"),
+                                        20, 192};
 inline constexpr std::array<PlacedText, 2> kCommandHints{
     {{HX_TR("Enter: зберегти   Esc: скасувати   Tab: далі"), 20, 175},
      {HX_TR("Пробіл на полі: знову захоплювати клавіші"), 20, 192}}};

@@ -103,8 +103,14 @@ void PaintKeyMapPage(Canvas& canvas, const KeyMapController& dialog) {
     case KeyMapPage::kKeys:
         for (const PlacedText& line : kKeyPageLabels)
             DrawText(canvas, line, kTextHeight, kKeyPageLabelColour);
-        for (const PlacedText& line : dialog.commandMode() ? kCommandHints : kCaptureHints)
-            DrawText(canvas, line, kHintHeight, kKeyPageLabelColour);
+        if (dialog.commandMode()) {
+            for (const PlacedText& line : kCommandHints)
+                DrawText(canvas, line, kHintHeight, kKeyPageLabelColour);
+        } else {
+            DrawText(canvas, kCaptureHints[0], kHintHeight, kKeyPageLabelColour);
+            DrawText(canvas, dialog.modifierDropped() ? kOneKeyHint : kCaptureHints[1], kHintHeight,
+                     kKeyPageLabelColour);
+        }
         break;
     case KeyMapPage::kMacro:
     case KeyMapPage::kFunction:

@@ -10,7 +10,8 @@ void PerKeyColourClick(std::size_t key, AppState& state, UiServices& ui) {
     const std::uint8_t mode = LightingByte(state.image, image::kLightingMode);
     if (!IsPerKeyMode(mode) || key >= kKeyCount)
         return;
-    const auto chosen = ui.ChooseColour(0x000000);
+    // The dialog starts at the key's own colour, so OK without a change keeps it.
+    const auto chosen = ui.ChooseColour(PerKeyColour(state.image, mode, key));
     if (!chosen)
         return;
     SetPerKeyColour(state.image, mode, key, *chosen);

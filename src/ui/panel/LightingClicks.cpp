@@ -10,8 +10,6 @@
 namespace hx {
 namespace {
 
-constexpr Colour kColourDialogStart = 0x000000;
-
 void OpenEffectList(MainWindowState& window) {
     if (window.lightingCollapsed) {
         return;
@@ -41,7 +39,8 @@ void ColourCell(std::uint8_t c, const MainWindowState& window, DeviceImage& imag
         return;
     }
     if (ShownColourChoice(rules, choice) == c) {
-        if (const auto colour = ui.ChooseColour(kColourDialogStart)) {
+        // The dialog starts at the cell's own colour, so OK without a change keeps it.
+        if (const auto colour = ui.ChooseColour(EffectColourOf(image, c - 1u))) {
             SetEffectColour(image, c - 1u, *colour);
         }
     }

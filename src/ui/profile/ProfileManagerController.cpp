@@ -194,7 +194,8 @@ int ProfileManagerController::RenameProfile(int index, std::string_view typed) {
         return -1;
     }
     const ProfileEntry entry = profiles_[static_cast<std::size_t>(index)];
-    auto target = RenameTarget(folder_, profiles_, static_cast<std::size_t>(index), typed);
+    auto target =
+        RenameTarget(folder_, profiles_, static_cast<std::size_t>(index), typed, ui_.TextWords());
     if (!target) {
         Tell(target.error().message);
         return RefreshAndFind(entry.name);

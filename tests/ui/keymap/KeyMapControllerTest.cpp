@@ -167,6 +167,31 @@ TEST_F(KeyMapFixture, AFourthKeyStartsANewCombination) {
     EXPECT_EQ(result.chosenKeys[1], 0);
 }
 
+// The single-key edit keeps one key: a key typed with Ctrl (or Alt, Shift, Win) held keeps the
+// key alone, and the dialog says so and where Ctrl goes. The combination edit keeps Ctrl.
+TEST_F(KeyMapFixture, AModifierTheSingleKeyEditCannotKeepIsSaid) {
+    dialog.Open(kKey);
+    dialog.SetHookInstalled(true);
+    dialog.EditFocused(KeyMapEdit::kSingleKey);
+    EXPECT_EQ(dialog.HookKey(kLCtrl, false, true).repaint, KeyMapRepaint::kNone);
+    EXPECT_EQ(dialog.singleKeyText(), u"LCtrl ");
+    EXPECT_FALSE(dialog.modifierDropped()) << "Ctrl alone is one key the edit takes";
+
+    EXPECT_EQ(dialog.HookKey(kC, false, true).repaint, KeyMapRepaint::kWhole);
+    EXPECT_EQ(dialog.singleKeyText(), u"C ");
+    EXPECT_TRUE(dialog.modifierDropped());
+    EXPECT_EQ(dialog.HookKey(kA).repaint, KeyMapRepaint::kWhole);
+    EXPECT_FALSE(dialog.modifierDropped()) << "a key alone is kept whole";
+
+    dialog.HookKey(kC, false, true);
+    dialog.EditFocused(KeyMapEdit::kCombo);
+    EXPECT_FALSE(dialog.modifierDropped());
+    dialog.HookKey(kLCtrl, false, true);
+    dialog.HookKey(kC, false, true);
+    EXPECT_EQ(dialog.comboText(), u"LCtrl + C ");
+    EXPECT_FALSE(dialog.modifierDropped());
+}
+
 TEST_F(KeyMapFixture, AStoredCountOutOfRangeStartsANewCombinationSafely) {
     Store(ASSIGN_COMBO, {kLCtrl, kC}, 255);
     dialog.Open(kKey);

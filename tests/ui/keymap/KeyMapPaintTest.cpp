@@ -55,6 +55,24 @@ TEST_F(KeyMapPaintTest, WholeDialogOnTheKeysPageInOrder) {
     EXPECT_EQ(Paint(PaintKeyMap), expected);
 }
 
+// While the single-key edit has kept a key without its modifier, the line under the edits says
+// so; the keyboard's own hints take the place once Escape twice hands it the dialog.
+TEST_F(KeyMapPaintTest, TheSingleKeyEditSaysWhenItKeepsAKeyWithoutItsModifier) {
+    const std::string said =
+        "label \"Тут лише одна клавіша; Ctrl — у полі комбінації\" 20 192 12 #C0C0C0";
+    const auto shows = [this](const std::string& call) {
+        const Calls calls = Paint(PaintKeyMapPage);
+        return std::ranges::find(calls, call) != calls.end();
+    };
+    dialog.Open(kKey);
+    dialog.SetHookInstalled(true);
+    dialog.HookKey(0x43, false, true); // C with Ctrl held
+    EXPECT_TRUE(shows(said));
+    dialog.HookKey(0x1B);
+    dialog.HookKey(0x1B);
+    EXPECT_FALSE(shows(said));
+}
+
 TEST_F(KeyMapPaintTest, AdvancedPageShowsTheRowsTheRadioAndTheShortenedPath) {
     Store(ASSIGN_OPEN_FILE, {0x03, 0x00, 0x23, 0x02});
     StoreShortcutPath(state->keys[kKey], u"/home/user/notes/todo.txt");

@@ -123,6 +123,13 @@ TEST_F(KeyMapQtTest, HookedKeysFillTheEditsAndNeverReachThemAsTyping) {
     hook.Press(kA);
     Deliver();
     EXPECT_EQ(window.singleKeyEdit()->text(), "A ");
+    // Ctrl held while C is typed: the single-key edit keeps C, and the dialog says why.
+    QTest::keyPress(window.windowHandle(), Qt::Key_Control, Qt::ControlModifier);
+    hook.Press(kC);
+    Deliver();
+    QTest::keyRelease(window.windowHandle(), Qt::Key_Control);
+    EXPECT_EQ(window.singleKeyEdit()->text(), "C ");
+    EXPECT_TRUE(window.controller().modifierDropped());
 
     // A click into the combination edit switches to a combination.
     QTest::mouseClick(window.comboEdit(), Qt::LeftButton);

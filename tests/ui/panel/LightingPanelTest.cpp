@@ -261,14 +261,15 @@ TEST_F(LightingPanelTest, SelectThenEditColour) {
     EXPECT_EQ(Get(image::kLightingColourChoice), 5);
     EXPECT_TRUE(ui.colourDialogInitial.empty());
 
-    Click(kHitColourCell0 + 4); // again: the dialog, starting from black
-    EXPECT_EQ(ui.colourDialogInitial, std::vector<std::uint32_t>{0});
+    const Colour before = EffectColourOf(image, 4);
+    Click(kHitColourCell0 + 4); // again: the dialog, starting from the cell's colour
+    EXPECT_EQ(ui.colourDialogInitial, std::vector<std::uint32_t>{before});
     EXPECT_EQ(EffectColourOf(image, 4), 0x123456u);
     Paint();
     EXPECT_TRUE(Has(canvas, "fill 128 223 148 243 #123456"));
 
     Click(kHitColourCell0 + 4); // Cancel: no colour change, the cell stays chosen
-    EXPECT_EQ(ui.colourDialogInitial.size(), 2u);
+    EXPECT_EQ(ui.colourDialogInitial, (std::vector<std::uint32_t>{before, 0x123456}));
     EXPECT_EQ(EffectColourOf(image, 4), 0x123456u);
     EXPECT_EQ(Get(image::kLightingColourChoice), 5);
 

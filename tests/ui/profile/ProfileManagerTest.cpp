@@ -189,12 +189,23 @@ TEST_F(ProfileManagerTest, RenameRefusesBadNamesAndReportsAFailedMoveAsFail) {
     EXPECT_EQ(ui.shown[0].caption, kProfileCaption);
     EXPECT_FALSE(fs::exists(dir / "evil.bin"));
 
+    // A name too long is refused whole, never cut to fit: the limit is said in the user's
+    // words, and the profile keeps its name and file.
+    ui.words = [](std::string_view text) { return "[" + std::string(text) + "]"; };
+    EXPECT_EQ(Manager().Rename(1, std::string(101, 'x')).select, 1);
+    ASSERT_EQ(ui.shown.size(), 2u);
+    EXPECT_EQ(ui.shown[1].text,
+              "[A profile name can have at most 100 characters and 251 bytes (as UTF-8); this one "
+              "has 101 characters in 101 bytes.]");
+    EXPECT_EQ(Manager().profiles()[1].name, "Game");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
+
     // The file went away behind the list's back: the move fails.
     fs::remove(folder / "Game.bin");
     EXPECT_EQ(Manager().Rename(1, "Other").select, -1);
-    ASSERT_EQ(ui.shown.size(), 2u);
-    EXPECT_EQ(ui.shown[1].text, kRenameFailedText);
-    EXPECT_EQ(ui.shown[1].caption, "");
+    ASSERT_EQ(ui.shown.size(), 3u);
+    EXPECT_EQ(ui.shown[2].text, kRenameFailedText);
+    EXPECT_EQ(ui.shown[2].caption, "");
 }
 
 } // namespace
