@@ -393,9 +393,10 @@ protected:
         ASSERT_TRUE(m.admitted) << label << ": the edit was refused";
         EXPECT_EQ(s.image.at(kSpeedByte), m.value) << label << ": the edit made meanwhile is lost";
         const bool differs = ComputeChangeFlags(s.image, s.imageSnapshot).Any();
-        if (s.keyboardRead)
+        if (s.keyboardRead) {
             EXPECT_EQ(differs, r.controller.PendingCount() > 0)
                 << label << ": memory and the pending list disagree";
+        }
     }
 
     // The checks after a faulted run.
