@@ -420,6 +420,7 @@ protected:
             } else if (res.ok) {
                 EXPECT_TRUE(SameCarried(Without(res.meanwhile, s.image, kb.image), kb.image))
                     << label << ": a read shown wrong";
+
                 EXPECT_TRUE(s.keyboardRead) << label;
             } else {
                 EXPECT_EQ(s.image, before.image) << label << ": a failed read was merged";

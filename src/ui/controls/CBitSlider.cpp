@@ -5,6 +5,7 @@
 #include "common/WindowMessages.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QMouseEvent>
 #include <QStyleOptionSlider>
 #include <QWheelEvent>
@@ -93,7 +94,10 @@ void CBitSlider::mouseMoveEvent(QMouseEvent* event) {
 
 void CBitSlider::mousePressEvent(QMouseEvent* event) {
     // Set before QSlider's own handling, whose page step towards the pointer already moves.
-    pressed_ = pressed_ || event->button() == Qt::LeftButton;
+    if (!pressed_ && event->button() == Qt::LeftButton) {
+        pressed_ = true;
+        emit gestureStarted(reportingId_);
+    }
     QSlider::mousePressEvent(event);
     if (event->button() != Qt::LeftButton) {
         return;
@@ -116,10 +120,22 @@ void CBitSlider::mousePressEvent(QMouseEvent* event) {
 
 void CBitSlider::mouseReleaseEvent(QMouseEvent* event) {
     QSlider::mouseReleaseEvent(event);
-    if (event->button() != Qt::LeftButton || !pressed_)
+    if (event->button() == Qt::LeftButton)
+        EndGesture();
+}
+
+void CBitSlider::EndGesture() {
+    if (!pressed_)
         return;
     pressed_ = false;
     emit gestureEnded(reportingId_);
+}
+
+void CBitSlider::changeEvent(QEvent* event) {
+    QSlider::changeEvent(event);
+    // A disabled slider gets no release.
+    if (event->type() == QEvent::EnabledChange && !isEnabled())
+        EndGesture();
 }
 
 void CBitSlider::wheelEvent(QWheelEvent* event) {

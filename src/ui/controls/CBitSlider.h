@@ -41,10 +41,15 @@ public:
     // The mouse button is down on the slider, or its thumb is held: its moves belong to one
     // gesture.
     bool InGesture() const { return pressed_ || isSliderDown(); }
+    // Ends a press whose release will not come here (the slider disabled, a modal box over its
+    // window): announced as a release would be.
+    void EndGesture();
 
 signals:
     // The user moved the thumb to `position`; `reportingId` names the slider.
     void movedByUser(int reportingId, int position);
+    // A press on the slider began a gesture, before anything of it moved the thumb.
+    void gestureStarted(int reportingId);
     // A press on the slider (or a held thumb) was released.
     void gestureEnded(int reportingId);
 
@@ -53,6 +58,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:

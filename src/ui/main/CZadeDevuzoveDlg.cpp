@@ -144,6 +144,8 @@ void CZadeDevuzoveDlg::CreateSliders() {
             if (!slider->InGesture())
                 controller_.OnSliderMoveEnded();
         });
+        connect(slider, &CBitSlider::gestureStarted, this,
+                [this](int id) { controller_.OnSliderPressed(id); });
         connect(slider, &CBitSlider::gestureEnded, this,
                 [this] { controller_.OnSliderMoveEnded(); });
         // The panel sections show the sliders they own when they draw them.
@@ -284,6 +286,11 @@ void CZadeDevuzoveDlg::LogDisagreements() {
 }
 
 bool CZadeDevuzoveDlg::HandleEvent(QEvent* e) {
+    // A box over the window takes the mouse: a press on a trackbar ends here.
+    if (e->type() == QEvent::WindowBlocked)
+        for (CBitSlider* s : {brightness_, speed_, reportRate_})
+            if (s)
+                s->EndGesture();
     switch (static_cast<int>(e->type())) {
     case WM_SETTINGS_READ:
         if (const auto* read = dynamic_cast<SettingsReadEvent*>(e)) {

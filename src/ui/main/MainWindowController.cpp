@@ -351,7 +351,26 @@ void MainWindowController::OnSliderMoved(int id, int position) {
     StoreSliderPosition(state_.image, id, position);
 }
 
+void MainWindowController::OnSliderPressed(int id) {
+    heldSlider_ = id;
+    heldFrom_ = SliderSetting(state_.image, id);
+}
+
+template <typename Step> void MainWindowController::WithoutHeldSlider(Step step) {
+    // Taken now: a box the step shows may end the press meanwhile.
+    const int id = heldSlider_;
+    if (id == 0) {
+        step();
+        return;
+    }
+    const int now = SliderSetting(state_.image, id);
+    StoreSliderPosition(state_.image, id, heldFrom_);
+    step();
+    StoreSliderPosition(state_.image, id, now);
+}
+
 void MainWindowController::OnSliderMoveEnded() {
+    heldSlider_ = 0;
     sync_.Record();
 }
 
@@ -420,7 +439,7 @@ MainWindowEffects MainWindowController::SaveEnded(const SaveOutcome& outcome) {
     effects.repaint = true;
     if (ending_)
         return effects;
-    sync_.Saved(outcome);
+    WithoutHeldSlider([&] { sync_.Saved(outcome); });
     const ApplyResult& result = outcome.result;
     if (result.status == ApplyStatus::kNotConnected)
         effects.warning = kNoKeyboardText;
@@ -474,7 +493,7 @@ MainWindowEffects MainWindowController::FactoryReset() {
 MainWindowEffects MainWindowController::ResetEnded(const ResetOutcome& outcome) {
     MainWindowEffects effects;
     effects.repaint = true;
-    sync_.Synchronised();
+    WithoutHeldSlider([this] { sync_.Synchronised(); });
     pendingListOpen_ = false;
     effects.trackbars = true;
     if (!outcome.device && outcome.resetSent)
@@ -536,7 +555,7 @@ MainWindowEffects MainWindowController::OnSettingsRead(SettingsRead kind,
     RecomputeCustomised(state_);
     // A command wrote keymap.bin itself and is one step back in the history.
     if (kind == SettingsRead::kAfterCommand)
-        sync_.Record();
+        WithoutHeldSlider([this] { sync_.Record(); });
     else
         ReportFileError(SaveKeymapKeepingKnownImage(state_), "saving keymap.bin");
     if (kind == SettingsRead::kFullRead)
@@ -602,7 +621,7 @@ void MainWindowController::AfterDriftDecision(DriftDecision decision, MainWindow
 MainWindowEffects MainWindowController::OnKeyboardReread(const Reread& before,
                                                          const DeviceImage& keyboard) {
     MainWindowEffects effects;
-    AfterDriftDecision(sync_.AfterReread(before, keyboard), effects);
+    WithoutHeldSlider([&] { AfterDriftDecision(sync_.AfterReread(before, keyboard), effects); });
     return effects;
 }
 

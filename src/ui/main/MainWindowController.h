@@ -98,6 +98,9 @@ public:
     // Moves trackbar `id` by `step` positions within its range, as the user would.
     void StepSlider(int id, int step);
 
+    // A press on trackbar `id` began: its moves until OnSliderMoveEnded are one undo step, also
+    // when a conversation ends meanwhile (its own step leaves the trackbar as it was pressed).
+    void OnSliderPressed(int id);
     // The user moved trackbar `id` to `position`: the setting it edits follows.
     void OnSliderMoved(int id, int position);
     // A trackbar move is complete (a drag released, a key pressed, a click on its channel): the
@@ -199,6 +202,10 @@ private:
     void ReportFileError(const Status& saved, const char* when);
     void SayIfNotSaved(const Status& saved);
 
+    // Runs `step` (a step of the history taken at a conversation's end) with a trackbar held
+    // meanwhile set back to where it was pressed, so the press stays one step of its own.
+    template <typename Step> void WithoutHeldSlider(Step step);
+
     AppState& state_;
     DeviceLink& link_;
     UiServices& ui_;
@@ -210,6 +217,9 @@ private:
     std::uint8_t assigningKey_ = kNone;
     KeyboardSync sync_;
     bool pendingListOpen_ = false;
+    // The trackbar pressed and not yet released (0: none), and its position at the press.
+    int heldSlider_ = 0;
+    int heldFrom_ = 0;
     // Close asked to save first: the window ends once that Save is confirmed.
     bool endAfterSave_ = false;
     std::string busy_;

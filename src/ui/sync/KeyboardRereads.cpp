@@ -46,9 +46,11 @@ KeyboardWork::Job KeyboardRereads::ReadAgain(bool retry) {
             hooks_.noKeyboard();
             return;
         }
-        // A keyboard that comes back is compared with what this program last knew of it.
+        // A keyboard that comes back is compared with what this program last knew of it: what it
+        // holds is the read's snapshot, a value out of range too (the image shows a valid one in
+        // its place, which a kept keyboard's settings then leave pending).
         if (readNow && (retry || (!run->wasOpen && link_.DeviceOpen())))
-            hooks_.reread(run->before, run->copy->work().image);
+            hooks_.reread(run->before, run->copy->work().imageSnapshot);
         for (int i = 0; i < notices; ++i)
             hooks_.notice(SettingsRead::kFullRead);
     };

@@ -12,6 +12,7 @@
 #include "ui/main/CZadeDevuzoveDlg.h"
 #include "ui/main/QtConnectionEvents.h"
 #include "config/LocalFiles.h"
+#include "device/ReplyChecks.h"
 #include "model/KeyLayout.h"
 #include "platform/FileIo.h"
 #include "profile/ProfileFile.h"
@@ -156,6 +157,26 @@ TEST_F(KeyboardRereadsQtTest, TheWindowKeepsItsEventLoopWhileTheKeyboardIsReadAg
         EXPECT_TRUE(window.controller().busy().empty());
         EXPECT_EQ(noKeyboard, 0);
     }
+}
+
+// A keyboard that comes back set up elsewhere with a value out of range: the drift question is
+// asked about what it holds, and keeping its settings leaves that value in the snapshot (so it
+// is named, and Save sends the valid one the window shows in its place), never a replacement
+// passed off as the keyboard's.
+TEST_F(KeyboardRereadsQtTest, AKeptKeyboardsValueOutOfRangeStaysTheKeyboards) {
+    sim::KeyboardMemory memory = keyboard.Memory();
+    memory.image.at(image::kLightingSettings, image::kLightingBrightness) = 0xEE;
+    keyboard.SetMemory(memory);
+    keyboard.Unplug();
+    keyboard.Replug();
+    work.Queue(rereads.Removal());
+    work.Queue(rereads.Arrival());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !work.Busy() && !notices.empty(); }));
+    ASSERT_EQ(ui.questions.size(), 1u) << "asked about the keyboard set up elsewhere";
+    EXPECT_EQ(Brightness(state->imageSnapshot), 0xEE) << "the snapshot says what it holds";
+    EXPECT_NE(Brightness(state->image), 0xEE) << "the window shows a valid value";
+    EXPECT_FALSE(FindBadFields(state->imageSnapshot).empty());
+    EXPECT_GE(window.controller().PendingCount(), 1u) << "Save sends the valid value";
 }
 
 // Quitting while the keyboard is read again: the read finishes, its outcome is the state (so

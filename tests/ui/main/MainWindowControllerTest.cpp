@@ -13,6 +13,7 @@
 #include "model/PerKeyColours.h"
 #include "ui/main/KeyboardPicture.h"
 #include "ui/main/MainWindowController.h"
+#include "ui/panel/MainSliders.h"
 #include "ui/main/MainWindowHost.h"
 #include "ui/main/NotReadNotice.h"
 #include "ui/sync/PendingPaint.h"
@@ -868,6 +869,42 @@ TEST_F(MainWindowControllerTest, WhileTheKeyboardIsBusyEditsAreTakenAndConversat
     EXPECT_EQ(controller.sync().PendingCount(), 0u) << "once it is done, Save sends the edits";
     EXPECT_EQ(k.keyboard.Memory().image.at(image::kLightingSettings, image::kLightingMode),
               Lighting(image::kLightingMode));
+}
+
+// A trackbar pressed when a conversation ends (a command's outcome recorded, a Save's history
+// started again): the press is still one undo step of its own, back to where it was pressed,
+// and the command's change is a step apart.
+TEST_F(MainWindowControllerTest, APressSpanningAConversationsEndIsOneUndoStep) {
+    struct Case {
+        const char* name;
+        std::function<void()> end;
+    };
+    const Case cases[] = {
+        {"a command's end",
+         [&] {
+             Speed() = Speed() == 3 ? 4 : 3; // what the command left
+             k.state->TakeSnapshot();
+             host.Apply(controller.OnSettingsRead(SettingsRead::kAfterCommand));
+         }},
+        {"a Save's end", [&] { ClickAt(Region(kHitSave)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int pressedAt = SliderSetting(k.state->image, kBrightnessSliderId);
+        controller.OnSliderPressed(kBrightnessSliderId);
+        controller.OnSliderMoved(kBrightnessSliderId, pressedAt == 10 ? 11 : 10);
+        c.end();
+        const std::uint8_t afterEnd = Speed();
+        controller.OnSliderMoved(kBrightnessSliderId, 30);
+        controller.OnSliderMoveEnded();
+        ASSERT_EQ(SliderSetting(k.state->image, kBrightnessSliderId), 30);
+        host.Apply(controller.Undo());
+        EXPECT_EQ(SliderSetting(k.state->image, kBrightnessSliderId), pressedAt)
+            << "one step back to where it was pressed";
+        EXPECT_EQ(Speed(), afterEnd) << "the conversation's change is a step of its own";
+        // Back to where the case began, as saved.
+        ClickAt(Region(kHitSave));
+    }
 }
 
 TEST_F(MainWindowControllerTest, KeyboardAloneChangesEffectBrightnessAndAKeyAndSaves) {
