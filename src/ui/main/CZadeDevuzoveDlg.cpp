@@ -400,13 +400,14 @@ void CZadeDevuzoveDlg::Announce(bool focusMoved, bool valueChanged) {
 void CZadeDevuzoveDlg::SetBusy(const std::string& what, bool holdsSettings) {
     const bool was = !controller_.busy().empty();
     controller_.SetBusy(what, holdsSettings);
+    // Whether the trackbars take edits follows at once (an open list may have just closed too),
+    // before the cursor's change sends the window an event.
+    MoveTrackbars();
     // The pointer still works (hover, Help, Hide, Close): the cursor that says so.
     if (what.empty())
         unsetCursor();
     else
         setCursor(Qt::BusyCursor);
-    // An open list may have just closed.
-    MoveTrackbars();
     if (!what.empty())
         AlertBusy();
     else if (was) {
