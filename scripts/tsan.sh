@@ -15,7 +15,10 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHX_TSAN=ON -DHX
   >/dev/null
 cmake --build "$build" --target "${targets[@]}" main_window_qt_tests hxtr720
 
-export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
+# The soak drives the window's keyboard worker, whose hand-overs go through Qt's event loop:
+# Qt's own are suppressed for every program, as they are for the window's.
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/scripts/tsan-qt.supp"
+export QT_QPA_PLATFORM=offscreen
 # ThreadSanitizer runs the soak several times slower; three runs of every pairing suffice
 # to cross every thread with every fault.
 export HX_SOAK_RUNS="${HX_SOAK_RUNS:-84}"
