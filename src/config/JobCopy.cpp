@@ -17,23 +17,23 @@ struct JobCopy::Base {
 
 namespace {
 
+// Copies one member of the state when `parts` names it.
+template <typename Member>
+void CopyPart(const AppState& from, AppState& to, StateParts parts, StateParts part,
+              Member AppState::*member) {
+    if (parts.Has(part))
+        to.*member = from.*member;
+}
+
 void CopyParts(const AppState& from, AppState& to, StateParts parts) {
-    if (parts.Has(part::kImage))
-        to.image = from.image;
-    if (parts.Has(part::kKeys))
-        to.keys = from.keys;
-    if (parts.Has(part::kMacros))
-        to.macroLibrary = from.macroLibrary;
-    if (parts.Has(part::kCustomised))
-        to.keyCustomised = from.keyCustomised;
-    if (parts.Has(part::kImageSnapshot))
-        to.imageSnapshot = from.imageSnapshot;
-    if (parts.Has(part::kKeysSnapshot))
-        to.keysSnapshot = from.keysSnapshot;
-    if (parts.Has(part::kFirmware))
-        to.firmwareVersion = from.firmwareVersion;
-    if (parts.Has(part::kReadStatus))
-        to.keyboardRead = from.keyboardRead;
+    CopyPart(from, to, parts, part::kImage, &AppState::image);
+    CopyPart(from, to, parts, part::kKeys, &AppState::keys);
+    CopyPart(from, to, parts, part::kMacros, &AppState::macroLibrary);
+    CopyPart(from, to, parts, part::kCustomised, &AppState::keyCustomised);
+    CopyPart(from, to, parts, part::kImageSnapshot, &AppState::imageSnapshot);
+    CopyPart(from, to, parts, part::kKeysSnapshot, &AppState::keysSnapshot);
+    CopyPart(from, to, parts, part::kFirmware, &AppState::firmwareVersion);
+    CopyPart(from, to, parts, part::kReadStatus, &AppState::keyboardRead);
 }
 
 } // namespace
