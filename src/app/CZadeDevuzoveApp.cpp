@@ -250,7 +250,7 @@ int CZadeDevuzoveApp::Run() {
     if (oneShot)
         TakeScreenshotAfterRead(QString::fromStdString(*options_.screenshot));
     else if (showWindow || (!trayShown && !options_.background))
-        parts_->window->Present();
+        parts_->window->PresentAtStart();
     // The session's SIGTERM ends the program as its Exit does, but without asking. exit(), not
     // quit(): Qt 6's quit() first asks every window to close, and this one only hides then.
     parts_->signalCalls =

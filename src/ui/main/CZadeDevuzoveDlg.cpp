@@ -28,6 +28,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -236,6 +237,27 @@ void CZadeDevuzoveDlg::Present() {
     showNormal();
     raise();
     activateWindow();
+}
+
+void CZadeDevuzoveDlg::PresentAtStart() {
+    Present();
+    ShowAgainUnlessExposed(6);
+}
+
+void CZadeDevuzoveDlg::ShowAgainUnlessExposed(int checksLeft) {
+    constexpr int kCheckMs = 500;
+    QTimer::singleShot(kCheckMs, this, [this, checksLeft] {
+        // Hidden or minimised meanwhile by the user or the tray: nothing to make sure of.
+        if (!isVisible() || isMinimized() || !windowHandle() || windowHandle()->isExposed())
+            return;
+        Log(LogLevel::kInfo, "the window was not mapped (a window manager starting meanwhile?): "
+                             "showing it again");
+        // Withdrawn and shown anew: a new map request, which the window manager now takes.
+        hide();
+        Present();
+        if (checksLeft > 1)
+            ShowAgainUnlessExposed(checksLeft - 1);
+    });
 }
 
 bool CZadeDevuzoveDlg::event(QEvent* e) {

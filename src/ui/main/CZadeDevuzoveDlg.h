@@ -48,6 +48,10 @@ public:
     QImage Compose(double ratio);
     // Shows, raises and activates the window (tray double-click, second instance).
     void Present();
+    // Present at the program's start: a window manager that starts at the same moment may take
+    // the map request and drop it, leaving the window unmapped while Qt holds it shown. Until the
+    // window is exposed (a few checks, half a second apart), it is shown again.
+    void PresentAtStart();
     // The tray's Exit: ends the program as the close region does, asking first about edits not
     // sent to the keyboard.
     void RequestEnd();
@@ -123,6 +127,7 @@ private:
     void ShowSystemMenu(const QPoint& globalPos);
     void ShowAboutBox();
     void OnSliderChanged(int id);
+    void ShowAgainUnlessExposed(int checksLeft);
     void BindShortcuts();
     bool HandleEvent(QEvent* event);
     void LogDisagreements();
