@@ -156,7 +156,7 @@ MainWindowEffects MainWindowController::LeftButtonUp(int x, int y) {
     } else if (window_.responseListOpen) {
         ResponseListClick(x, y, window_, state_.image);
     } else if (window_.helpVisible) {
-        HelpClick(x, y);
+        HelpWindowClick(x, y, window_, state_, ui_, shell_);
     } else {
         const int hit = HitTest(x, y, window_, EffectMode());
         Dispatch(hit, effects);
@@ -181,15 +181,11 @@ void MainWindowController::NotReadClick(int x, int y, MainWindowEffects& effects
         return;
     }
     if (window_.helpVisible) {
-        HelpClick(x, y);
+        HelpWindowClick(x, y, window_, state_, ui_, shell_);
         return;
     }
     if (const int hit = HitTest(x, y, window_, EffectMode()); WorksWithoutARead(hit))
         Dispatch(hit, effects);
-}
-
-void MainWindowController::HelpClick(int x, int y) {
-    HelpWindowClick(x, y, window_, state_, ui_, shell_);
 }
 
 void MainWindowController::SetBusy(std::string what, bool holdsSettings) {

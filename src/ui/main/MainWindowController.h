@@ -161,8 +161,6 @@ private:
     void Dispatch(int hit, MainWindowEffects& effects);
     // A click while the keyboard is not read: its notice reads it again; edits are refused.
     void NotReadClick(int x, int y, MainWindowEffects& effects);
-    // A click while the help window is shown.
-    void HelpClick(int x, int y);
     // What a click at (x, y) would do, for the keyboard's busy times.
     ActionKind KindOfClick(int x, int y) const;
     // What a navigation key would do.
@@ -192,11 +190,6 @@ private:
     // What a full read leaves to say: why it failed, a bad value, a firmware version that cannot
     // be right, or else the firmware update offer.
     void WarnAfterFullRead(MainWindowEffects& effects);
-    static MainWindowEffects RefusedBusy() {
-        MainWindowEffects effects;
-        effects.refusedBusy = true;
-        return effects;
-    }
     void AfterDriftDecision(DriftDecision decision, MainWindowEffects& effects);
     std::uint8_t EffectMode() const;
     void ReportFileError(const Status& saved, const char* when);

@@ -193,7 +193,7 @@ void MainWindowController::Activate(MainWindowEffects& effects) {
     }
     if (focus.code == kHitHelpHome || focus.code == kHitHelpUpdate) {
         const HotRect r = RegionOf(focus.code, ComputePanelLayout(window_));
-        HelpClick(r.left + 1, r.top + 1);
+        HelpWindowClick(r.left + 1, r.top + 1, window_, state_, ui_, shell_);
         MoveFocus({FocusKind::kRegion, kHitHelp}, effects);
         return;
     }
