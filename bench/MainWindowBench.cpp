@@ -11,7 +11,7 @@
 #include "platform/QtUiServices.h"
 #include "sim/VirtualKeyboard.h"
 #include "ui/frame/KeyRects.h"
-#include "ui/main/CZadeDevuzoveDlg.h"
+#include "ui/main/MainWindow.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -30,8 +30,8 @@ namespace {
 const std::filesystem::path kResources =
     std::filesystem::path(HX_SKIN_DIR).parent_path().parent_path();
 
-struct Program {
-    Program() : backend(keyboard.MakeBackend()), link(*backend, pacer) {
+struct Rig {
+    Rig() : backend(keyboard.MakeBackend()), link(*backend, pacer) {
         state->folders = {kResources, std::filesystem::temp_directory_path()};
     }
     hx::sim::VirtualKeyboard keyboard;
@@ -44,8 +44,8 @@ struct Program {
 };
 
 void BM_PaintMainWindow(benchmark::State& state) {
-    Program p;
-    hx::CZadeDevuzoveDlg window(*p.state, p.link, p.ui, p.shell);
+    Rig p;
+    hx::MainWindow window(*p.state, p.link, p.ui, p.shell);
     if (window.Compose().isNull()) {
         state.SkipWithError("no skin: build the skin first");
         return;
@@ -76,8 +76,8 @@ public:
 // The window shown; the pointer moves over the keys one after another, each move handled and
 // painted as the event loop does it. Each sample is one move: event, repaint, flush.
 void BM_HoverPaintInShownWindow(benchmark::State& state) {
-    Program p;
-    hx::CZadeDevuzoveDlg window(*p.state, p.link, p.ui, p.shell);
+    Rig p;
+    hx::MainWindow window(*p.state, p.link, p.ui, p.shell);
     window.show();
     QApplication::processEvents();
     PaintCounter counter;
@@ -115,8 +115,8 @@ BENCHMARK(BM_HoverPaintInShownWindow)->Unit(benchmark::kMillisecond)->Iterations
 
 // The whole shown window painted again (an expose): the worst case of one paint.
 void BM_FullRepaintOfShownWindow(benchmark::State& state) {
-    Program p;
-    hx::CZadeDevuzoveDlg window(*p.state, p.link, p.ui, p.shell);
+    Rig p;
+    hx::MainWindow window(*p.state, p.link, p.ui, p.shell);
     window.show();
     QApplication::processEvents();
     std::vector<double> samples;
@@ -135,9 +135,9 @@ BENCHMARK(BM_FullRepaintOfShownWindow)->Unit(benchmark::kMillisecond)->Iteration
 // Open, read everything the keyboard holds, build the window and compose its first picture.
 void BM_StartupToFirstPaint(benchmark::State& state) {
     for (auto _ : state) {
-        Program p;
+        Rig p;
         const auto start = std::chrono::steady_clock::now();
-        hx::CZadeDevuzoveDlg window(*p.state, p.link, p.ui, p.shell);
+        hx::MainWindow window(*p.state, p.link, p.ui, p.shell);
         if (!p.link.OpenDeviceHandle()) {
             state.SkipWithError("no virtual keyboard");
             return;

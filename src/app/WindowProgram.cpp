@@ -1,6 +1,6 @@
 #include "app/ProgramParts.h"
 
-#include "app/CZadeDevuzoveApp.h"
+#include "app/Program.h"
 #include "app/CommandLine.h"
 #include "app/Language.h"
 #include "app/Options.h"
@@ -140,8 +140,7 @@ void MoveDataOfEarlierVersions(const std::filesystem::path& exeDir, const Folder
 
 // A later start's command is carried out here, so only one process talks to the keyboard; any
 // other start only shows the window.
-void AnswerLaterStarts(SingleInstance& instance, CZadeDevuzoveApp& program,
-                       const std::string& dataFolder) {
+void AnswerLaterStarts(SingleInstance& instance, Program& program, const std::string& dataFolder) {
     instance.OnRequest(
         [&program, dataFolder](const QStringList& arguments, SingleInstance::Answer answer) {
             auto options = ParseCommandLine(arguments);
@@ -219,7 +218,7 @@ int WindowProgramMain(int argc, char** argv) {
         return Fail(folders.error().message, 1);
     if (!options->dataDir && folders->data != exeDir)
         MoveDataOfEarlierVersions(exeDir, *folders);
-    CZadeDevuzoveApp program_(*options, *folders);
+    Program program_(*options, *folders);
     AnswerLaterStarts(instance, program_, folders->data.string());
     return program_.Run();
 }

@@ -38,9 +38,9 @@ inline constexpr std::uint8_t kMacroDataKind = 4;
 inline constexpr std::size_t kMacroDataSlot = 2;
 } // namespace assignment
 
-// What the key-assignment dialog (CKeyMap) leaves for the encoder when it closes with OK. The
-// dialog sets it up again at every opening; Cancel leaves nothing to encode. The dialog's own
-// state (page, disableTicked, shortcutRow, radio cell, focus-once flag) stays in the dialog.
+// What the key-assignment dialog (KeyAssignmentDialog) leaves for the encoder when it closes with
+// OK. The dialog sets it up again at every opening; Cancel leaves nothing to encode. The dialog's
+// own state (page, disableTicked, shortcutRow, radio cell, focus-once flag) stays in the dialog.
 struct AssignmentResult {
     std::uint8_t assignType = ASSIGN_NONE;
     // Captured virtual-key codes in capture order; unused bytes 0.

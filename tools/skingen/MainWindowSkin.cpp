@@ -4,7 +4,7 @@
 #include "Theme.h"
 
 #include "model/ReportRates.h"
-#include "ui/controls/BitSliderModel.h"
+#include "ui/controls/SkinnedSliderModel.h"
 
 #include <QPainterPath>
 #include <QRadialGradient>

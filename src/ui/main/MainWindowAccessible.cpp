@@ -5,7 +5,7 @@
 #include "ui/main/BusyNotice.h"
 #include "ui/frame/FocusOrder.h"
 #include "ui/frame/MainLayout.h"
-#include "ui/main/CZadeDevuzoveDlg.h"
+#include "ui/main/MainWindow.h"
 #include "ui/main/MainAccessibleText.h"
 
 #include <QPointer>
@@ -19,7 +19,7 @@ namespace {
 // One line of the pending list under the pending pill: what Save will send.
 class PendingLineAccessible final : public QAccessibleInterface {
 public:
-    PendingLineAccessible(CZadeDevuzoveDlg* window, QAccessibleInterface* pill, int line)
+    PendingLineAccessible(MainWindow* window, QAccessibleInterface* pill, int line)
         : window_(window), pill_(pill), line_(line) {}
 
     bool isValid() const override {
@@ -55,7 +55,7 @@ public:
     }
 
 private:
-    QPointer<CZadeDevuzoveDlg> window_;
+    QPointer<MainWindow> window_;
     QAccessibleInterface* pill_;
     int line_;
 };
@@ -65,7 +65,7 @@ class RegionAccessible final : public QAccessibleInterface,
                                public QAccessibleValueInterface,
                                public QAccessibleActionInterface {
 public:
-    RegionAccessible(CZadeDevuzoveDlg* window, FocusStop stop) : window_(window), stop_(stop) {}
+    RegionAccessible(MainWindow* window, FocusStop stop) : window_(window), stop_(stop) {}
 
     bool isValid() const override { return !window_.isNull() && Index() >= 0; }
     QObject* object() const override { return nullptr; }
@@ -214,25 +214,25 @@ private:
     bool IsSlider() const { return MainWindowController::SliderOfStop(stop_) != 0; }
     bool IsPendingPill() const { return stop_ == FocusStop{FocusKind::kRegion, kHitPendingPill}; }
 
-    QPointer<CZadeDevuzoveDlg> window_;
+    QPointer<MainWindow> window_;
     FocusStop stop_;
     mutable std::map<int, QAccessible::Id> lines_;
 };
 
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
-    if (className == QLatin1String("hx::CZadeDevuzoveDlg"))
-        if (auto* window = qobject_cast<CZadeDevuzoveDlg*>(object))
+    if (className == QLatin1String("hx::MainWindow"))
+        if (auto* window = qobject_cast<MainWindow*>(object))
             return new MainWindowAccessible(window);
     return nullptr;
 }
 
 } // namespace
 
-MainWindowAccessible::MainWindowAccessible(CZadeDevuzoveDlg* window)
+MainWindowAccessible::MainWindowAccessible(MainWindow* window)
     : QAccessibleWidget(window, QAccessible::Window) {}
 
-CZadeDevuzoveDlg* MainWindowAccessible::dialog() const {
-    return static_cast<CZadeDevuzoveDlg*>(widget());
+MainWindow* MainWindowAccessible::dialog() const {
+    return static_cast<MainWindow*>(widget());
 }
 
 QAccessibleInterface* MainWindowAccessible::ChildFor(FocusStop stop) const {

@@ -8,13 +8,13 @@
 
 namespace hx {
 
-class CZadeDevuzoveDlg;
+class MainWindow;
 
 // The main window to assistive technology: one child per focus stop (regions, trackbars, keys
 // of the picture), each with the role, name, state, value and actions DescribeStop gives it.
 class MainWindowAccessible final : public QAccessibleWidget {
 public:
-    explicit MainWindowAccessible(CZadeDevuzoveDlg* window);
+    explicit MainWindowAccessible(MainWindow* window);
 
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
@@ -25,7 +25,7 @@ public:
     QString text(QAccessible::Text t) const override;
 
 private:
-    CZadeDevuzoveDlg* dialog() const;
+    MainWindow* dialog() const;
     QAccessibleInterface* ChildFor(FocusStop stop) const;
 
     // Child interfaces are registered with QAccessible, which owns them; one per stop, made

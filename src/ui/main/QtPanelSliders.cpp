@@ -1,16 +1,16 @@
 #include "ui/main/QtPanelSliders.h"
 
-#include "ui/controls/CBitSlider.h"
+#include "ui/controls/SkinnedSlider.h"
 #include "ui/panel/MainSliders.h"
 
 namespace hx {
 
-CBitSlider& QtPanelSliders::slider(int id) {
+SkinnedSlider& QtPanelSliders::slider(int id) {
     return id == kSpeedSliderId ? speed_ : id == kBrightnessSliderId ? brightness_ : reportRate_;
 }
 
 void QtPanelSliders::Show(int id, bool visible) {
-    if (CBitSlider& s = slider(id); s.isVisible() != visible)
+    if (SkinnedSlider& s = slider(id); s.isVisible() != visible)
         s.setVisible(visible);
 }
 

@@ -3,7 +3,7 @@
 #include "common/WindowMessages.h"
 #include "platform/QtTranslate.h"
 #include "ui/controls/SkinCache.h"
-#include "ui/main/CZadeDevuzoveDlg.h"
+#include "ui/main/MainWindow.h"
 #include "ui/main/MainWindowController.h"
 #include "ui/sync/PendingPaint.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/DeviceImage.h"
-#include "ui/controls/BitSliderModel.h"
+#include "ui/controls/SkinnedSliderModel.h"
 
 #include <array>
 #include <cstddef>

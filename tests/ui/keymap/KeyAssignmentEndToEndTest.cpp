@@ -2,7 +2,7 @@
 #include "config/ApplyChanges.h"
 #include "config/LocalFiles.h"
 #include "device/Listener.h"
-#include "ui/keymap/CKeyMap.h"
+#include "ui/keymap/KeyAssignmentDialog.h"
 #include "config/EncodeAssignment.h"
 #include "model/KeyLayout.h"
 #include "ui/keymap/KeyMapLayout.h"
@@ -11,7 +11,7 @@
 #include "support/FakeServices.h"
 #include "support/LinkedKeyboard.h"
 #include "support/TempDir.h"
-#include "ui/controls/VividTree.h"
+#include "ui/controls/SkinnedTree.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -51,10 +51,10 @@ protected:
 
     // The main window's key click: reload the saved key table, run the dialog, commit on OK.
     // `script` works the open dialog and ends it.
-    void AssignKey(std::size_t key, std::function<void(CKeyMap&)> script) {
+    void AssignKey(std::size_t key, std::function<void(KeyAssignmentDialog&)> script) {
         ASSERT_TRUE(LoadKeymap(state, /*keepImage=*/true));
         QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<CKeyMap*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<KeyAssignmentDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
             // A user works in the window once it is active; before, a click gives no focus.
             EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
@@ -66,11 +66,11 @@ protected:
         ASSERT_TRUE(CommitKeyAssignment(state, key, result));
     }
     // A key as the keyboard types it into the dialog's window, through the key hook.
-    static void Type(CKeyMap& dialog, Qt::Key key) {
+    static void Type(KeyAssignmentDialog& dialog, Qt::Key key) {
         QTest::keyPress(dialog.windowHandle(), key);
         QCoreApplication::processEvents();
     }
-    static void Click(CKeyMap& dialog, QPoint at) {
+    static void Click(KeyAssignmentDialog& dialog, QPoint at) {
         QTest::mouseClick(&dialog, Qt::LeftButton, {}, at);
         QCoreApplication::processEvents();
     }
@@ -86,7 +86,7 @@ protected:
 
 TEST_F(KeyAssignmentEndToEnd, WhatTheDialogShowsIsWhatTheKeyboardGets) {
     // Esc: a single key, B, after arrow keys went by on the macro page.
-    AssignKey(kEscKey, [](CKeyMap& d) {
+    AssignKey(kEscKey, [](KeyAssignmentDialog& d) {
         Click(d, Centre(kButtonFirstTab + 1));
         Type(d, Qt::Key_Up);
         Type(d, Qt::Key_Down);
@@ -96,7 +96,7 @@ TEST_F(KeyAssignmentEndToEnd, WhatTheDialogShowsIsWhatTheKeyboardGets) {
         Click(d, Centre(kButtonSave));
     });
     // F1: the combination Ctrl + C.
-    AssignKey(kF1, [](CKeyMap& d) {
+    AssignKey(kF1, [](KeyAssignmentDialog& d) {
         QTest::mouseClick(d.comboEdit(), Qt::LeftButton);
         Type(d, Qt::Key_Control);
         Type(d, Qt::Key_C);
@@ -104,7 +104,7 @@ TEST_F(KeyAssignmentEndToEnd, WhatTheDialogShowsIsWhatTheKeyboardGets) {
         Click(d, Centre(kButtonSave));
     });
     // F2: the media player function from the tree.
-    AssignKey(kF2, [](CKeyMap& d) {
+    AssignKey(kF2, [](KeyAssignmentDialog& d) {
         Click(d, Centre(kButtonFirstTab + 2));
         QTreeWidgetItem* media = d.tree()->topLevelItem(2);
         ASSERT_EQ(media->text(0), "Мультимедіа");
@@ -113,7 +113,7 @@ TEST_F(KeyAssignmentEndToEnd, WhatTheDialogShowsIsWhatTheKeyboardGets) {
     });
     // F3: a program, chosen with the second row's browse button.
     ui.files.push_back(fs::path("/usr/bin/xterm"));
-    AssignKey(kF3, [](CKeyMap& d) {
+    AssignKey(kF3, [](KeyAssignmentDialog& d) {
         Click(d, Centre(kButtonFirstTab + 3));
         Click(d, QPoint(280, AdvancedRowTop(1) + 5));
         Click(d, Centre(kButtonSave));

@@ -1,4 +1,4 @@
-#include "ui/keymap/CKeyMap.h"
+#include "ui/keymap/KeyAssignmentDialog.h"
 
 #include "config/LocalFiles.h"
 #include "config/EncodeAssignment.h"
@@ -9,7 +9,7 @@
 #include "support/FakeKeyHook.h"
 #include "support/TempDir.h"
 #include "ui/controls/FocusRing.h"
-#include "ui/controls/VividTree.h"
+#include "ui/controls/SkinnedTree.h"
 #include "ui/keymap/KeyMapFocus.h"
 #include "platform/QtConvert.h"
 #include "KeyMapFixture.h"
@@ -40,7 +40,7 @@ protected:
         state->folders.resources = fs::path(HX_SKIN_DIR).parent_path().parent_path();
         state->folders.data = dir.path();
     }
-    void Show(CKeyMap& window, std::size_t key = kKey) {
+    void Show(KeyAssignmentDialog& window, std::size_t key = kKey) {
         window.Open(key);
         window.show();
         window.activateWindow();
@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(KeyMapQtTest, SizedFromTheSkinWithTheControlsInPlaceAndTheHookInstalled) {
-    CKeyMap window(*state, ui, hook, result);
+    KeyAssignmentDialog window(*state, ui, hook, result);
     Show(window);
     EXPECT_EQ(window.size(), QSize(326, 280));
     EXPECT_EQ(window.singleKeyEdit()->geometry(), QRect(20, 89, 280, 15));
@@ -67,7 +67,7 @@ TEST_F(KeyMapQtTest, SizedFromTheSkinWithTheControlsInPlaceAndTheHookInstalled) 
     EXPECT_EQ(hook.installs[0].mode, kHookStrokes);
 
     // The tree holds the functions under their categories.
-    VividTree& tree = *window.tree();
+    SkinnedTree& tree = *window.tree();
     ASSERT_EQ(tree.topLevelItemCount(), 9);
     EXPECT_EQ(tree.topLevelItem(2)->text(0), "Мультимедіа");
     EXPECT_EQ(tree.topLevelItem(2)->childCount(), 8);
@@ -97,7 +97,7 @@ TEST_F(KeyMapQtTest, SizedFromTheSkinWithTheControlsInPlaceAndTheHookInstalled) 
 // While the program's state cannot take an assignment (its gate refuses), Save keeps the dialog
 // open with what it holds; once the gate admits it, the dialog ends with OK.
 TEST_F(KeyMapQtTest, ARefusedCommitKeepsTheDialogOpenWithItsContents) {
-    CKeyMap window(*state, ui, hook, result);
+    KeyAssignmentDialog window(*state, ui, hook, result);
     bool admit = false;
     int asked = 0;
     window.SetCommitGate([&] {
@@ -118,7 +118,7 @@ TEST_F(KeyMapQtTest, ARefusedCommitKeepsTheDialogOpenWithItsContents) {
 }
 
 TEST_F(KeyMapQtTest, HookedKeysFillTheEditsAndNeverReachThemAsTyping) {
-    CKeyMap window(*state, ui, hook, result);
+    KeyAssignmentDialog window(*state, ui, hook, result);
     Show(window);
     hook.Press(kA);
     Deliver();
@@ -158,7 +158,7 @@ TEST_F(KeyMapQtTest, HookedKeysFillTheEditsAndNeverReachThemAsTyping) {
 
 TEST_F(KeyMapQtTest, WithoutTheHookNothingIsCapturedAndEnterOrEscapeStillDoNotClose) {
     hook.installResult = false;
-    CKeyMap window(*state, ui, hook, result);
+    KeyAssignmentDialog window(*state, ui, hook, result);
     Show(window);
     window.singleKeyEdit()->setFocus();
     QTest::keyClick(window.singleKeyEdit(), Qt::Key_Escape);
@@ -171,9 +171,9 @@ TEST_F(KeyMapQtTest, WithoutTheHookNothingIsCapturedAndEnterOrEscapeStillDoNotCl
 TEST_F(KeyMapQtTest, ReopeningAFunctionKeySelectsItsItemAndAdvancedBrowseChoosesAFile) {
     Store(ASSIGN_FUNCTION, {0x00, 0xE2, 0x2C, 0x11});
     {
-        CKeyMap window(*state, ui, hook, result);
+        KeyAssignmentDialog window(*state, ui, hook, result);
         Show(window);
-        VividTree& tree = *window.tree();
+        SkinnedTree& tree = *window.tree();
         EXPECT_TRUE(tree.isVisible());
         QTreeWidgetItem* windows = tree.topLevelItem(4);
         EXPECT_TRUE(windows->isExpanded());
@@ -191,7 +191,7 @@ TEST_F(KeyMapQtTest, ReopeningAFunctionKeySelectsItsItemAndAdvancedBrowseChooses
         EXPECT_EQ(result.chosenFunction, u"Розгорнути");
     }
 
-    CKeyMap window(*state, ui, hook, result);
+    KeyAssignmentDialog window(*state, ui, hook, result);
     Show(window);
     QTest::mouseClick(&window, Qt::LeftButton, {}, Centre(kButtonFirstTab + 3));
     ui.files.push_back(fs::path("/srv/sound/beep.mp3"));
@@ -204,7 +204,7 @@ TEST_F(KeyMapQtTest, ReopeningAFunctionKeySelectsItsItemAndAdvancedBrowseChooses
 TEST_F(KeyMapQtTest, RunKeyAssignmentEndsWithOkAndTheMainWindowCommitsIt) {
     // As the main window runs it: the dialog modally, then CommitKeyAssignment on OK.
     QTimer::singleShot(0, [this] {
-        auto* window = qobject_cast<CKeyMap*>(QApplication::activeModalWidget());
+        auto* window = qobject_cast<KeyAssignmentDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(window, nullptr);
         hook.Press(kA);
         QCoreApplication::processEvents();
@@ -217,7 +217,7 @@ TEST_F(KeyMapQtTest, RunKeyAssignmentEndsWithOkAndTheMainWindowCommitsIt) {
     EXPECT_EQ(fs::file_size(dir / "keymap.bin"), 206920u);
 
     QTimer::singleShot(0, [] {
-        auto* window = qobject_cast<CKeyMap*>(QApplication::activeModalWidget());
+        auto* window = qobject_cast<KeyAssignmentDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(window, nullptr);
         QTest::mouseClick(window, Qt::LeftButton, {}, Centre(kButtonCancel));
     });
@@ -264,7 +264,7 @@ TEST_F(KeyMapQtTest, AFileNameThatIsNotUtf8IsRefusedNeverStoredChanged) {
 // tree opens its categories from them, and the accessible tree follows the same stops.
 TEST_F(KeyMapQtTest, KeyboardFocusShowsARingAndTheAccessibleTreeFollowsIt) {
     constexpr std::uint8_t kEscape = 0x1B, kTab = 0x09, kRight = 0x27, kDown = 0x28;
-    CKeyMap window(*state, ui, hook, result);
+    KeyAssignmentDialog window(*state, ui, hook, result);
     Show(window);
     const auto ringAt = [&window](std::uint8_t stop) {
         const HotRect r = KeyMapFocusRect(stop);

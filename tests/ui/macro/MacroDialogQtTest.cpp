@@ -1,4 +1,4 @@
-#include "ui/macro/CMacroRecordDlg.h"
+#include "ui/macro/MacroManagerDialog.h"
 
 #include "common/Utf16.h"
 #include "model/KeyCatalogue.h"
@@ -6,8 +6,8 @@
 #include "support/FakeKeyHook.h"
 #include "support/FakeServices.h"
 #include "support/RecordingControlCanvas.h"
-#include "ui/controls/CEditHelper.h"
-#include "ui/controls/CTransparentListBox.h"
+#include "ui/controls/InPlaceEditor.h"
+#include "ui/controls/SkinnedList.h"
 #include "ui/controls/FocusRing.h"
 #include "ui/macro/MacroManagerFocus.h"
 #include "platform/QtConvert.h"
@@ -52,19 +52,19 @@ protected:
             e.key = DeviceCodeOf(e.key);
         ASSERT_TRUE(EncodeEvents(events, r.DeviceEvents()));
     }
-    std::unique_ptr<CMacroRecordDlg> Show() {
-        auto dialog = std::make_unique<CMacroRecordDlg>(*state, ui, hook, clock);
+    std::unique_ptr<MacroManagerDialog> Show() {
+        auto dialog = std::make_unique<MacroManagerDialog>(*state, ui, hook, clock);
         dialog->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
         return dialog;
     }
-    static Lines Texts(const CTransparentListBox& list) {
+    static Lines Texts(const SkinnedList& list) {
         Lines lines;
         for (int i = 0; i < list.count(); ++i)
             lines.push_back(list.item(i)->text().toStdString());
         return lines;
     }
-    static QPoint LineCentre(CTransparentListBox& list, int row) {
+    static QPoint LineCentre(SkinnedList& list, int row) {
         return list.visualItemRect(list.item(row)).center();
     }
     void Deliver() { QCoreApplication::sendPostedEvents(); }
@@ -106,7 +106,7 @@ TEST_F(MacroDialogQtTest, TheSelectedLineIsCyan) {
     AddMacro(u"Jump");
     auto dialog = Show();
     dialog->eventList()->setCurrentRow(1);
-    for (CTransparentListBox* list : {dialog->macroList(), dialog->eventList()}) {
+    for (SkinnedList* list : {dialog->macroList(), dialog->eventList()}) {
         test::RecordingControlCanvas canvas;
         list->PaintTo(canvas);
         std::vector<std::string> cyan, yellow;
@@ -210,7 +210,7 @@ TEST_F(MacroDialogQtTest, TheButtonsAnswerTheirKeysButRecordingKeepsEveryKey) {
 TEST_F(MacroDialogQtTest, TheEventListsMenuRunsItsCommands) {
     AddMacro(u"M", {{false, 1, kA}, {true, 1, kA}});
     auto dialog = Show();
-    CTransparentListBox& events = *dialog->eventList();
+    SkinnedList& events = *dialog->eventList();
     events.setCurrentRow(0);
     ui.commandChoices = {kCmdLeftClick};
     QTest::mouseClick(events.viewport(), Qt::RightButton, {}, LineCentre(events, 1));
@@ -242,7 +242,7 @@ TEST_F(MacroDialogQtTest, TheEventListsMenuRunsItsCommands) {
 TEST_F(MacroDialogQtTest, EnterCommitsADelayEditAndLeavesTheDialogOpen) {
     AddMacro(u"M", {{false, 1, kA}, {true, 120, kA}});
     auto dialog = Show();
-    CTransparentListBox& events = *dialog->eventList();
+    SkinnedList& events = *dialog->eventList();
     ASSERT_EQ(Texts(events), (Lines{"A  dn", "120 ms", "A  up"}));
 
     // A key line does not open the editor; a delay line does, with its digits.
@@ -251,7 +251,7 @@ TEST_F(MacroDialogQtTest, EnterCommitsADelayEditAndLeavesTheDialogOpen) {
     EXPECT_EQ(events.Editor(), nullptr);
     events.setCurrentRow(1);
     QTest::mouseDClick(events.viewport(), Qt::LeftButton, {}, LineCentre(events, 1));
-    CEditHelper* editor = events.Editor();
+    InPlaceEditor* editor = events.Editor();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->text(), "120");
     editor->selectAll();
@@ -268,7 +268,7 @@ TEST_F(MacroDialogQtTest, EnterCommitsADelayEditAndLeavesTheDialogOpen) {
 TEST_F(MacroDialogQtTest, EditingALineStopsRecording) {
     AddMacro(u"M", {{false, 1, kA}, {true, 120, kA}});
     auto dialog = Show();
-    CTransparentListBox& names = *dialog->macroList();
+    SkinnedList& names = *dialog->macroList();
     QTest::mouseClick(dialog.get(), Qt::LeftButton, {}, kRecord);
     ASSERT_TRUE(hook.installed());
     QTest::mouseDClick(names.viewport(), Qt::LeftButton, {}, LineCentre(names, 0));
@@ -279,9 +279,9 @@ TEST_F(MacroDialogQtTest, EditingALineStopsRecording) {
 TEST_F(MacroDialogQtTest, ARenameStillOpenWhenOkIsClickedIsKept) {
     AddMacro(u"Old");
     auto dialog = Show();
-    CTransparentListBox& names = *dialog->macroList();
+    SkinnedList& names = *dialog->macroList();
     QTest::mouseDClick(names.viewport(), Qt::LeftButton, {}, LineCentre(names, 0));
-    CEditHelper* editor = names.Editor();
+    InPlaceEditor* editor = names.Editor();
     ASSERT_NE(editor, nullptr);
     editor->selectAll();
     QTest::keyClicks(editor, "Renamed");
@@ -303,7 +303,7 @@ TEST_F(MacroDialogQtTest, RunMacroManagerReportsOk) {
     test::ScriptedUi runUi;
     bool clicked = false;
     QTimer::singleShot(0, [&] {
-        if (auto* d = qobject_cast<CMacroRecordDlg*>(QApplication::activeModalWidget())) {
+        if (auto* d = qobject_cast<MacroManagerDialog*>(QApplication::activeModalWidget())) {
             QTest::mouseClick(d, Qt::LeftButton, {}, kNew);
             QTest::mouseClick(d, Qt::LeftButton, {}, kOk);
             clicked = true;

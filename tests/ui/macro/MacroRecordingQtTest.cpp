@@ -6,15 +6,15 @@
 #include "model/KeyCatalogue.h"
 #include "model/KeyLayout.h"
 #include "model/RemapEntry.h"
-#include "ui/macro/CMacroRecordDlg.h"
+#include "ui/macro/MacroManagerDialog.h"
 #include "config/MacroCommit.h"
 #include "ui/macro/MacroTexts.h"
 #include "platform/QtKeyHook.h"
 #include "support/FakeServices.h"
 #include "support/LinkedKeyboard.h"
 #include "support/TempDir.h"
-#include "ui/controls/CEditHelper.h"
-#include "ui/controls/CTransparentListBox.h"
+#include "ui/controls/InPlaceEditor.h"
+#include "ui/controls/SkinnedList.h"
 #include "support/Hex.h"
 
 #include <QApplication>
@@ -74,8 +74,8 @@ protected:
         result.chosenMacro = macro;
         ASSERT_TRUE(CommitKeyAssignment(state, key, result).ok());
     }
-    std::unique_ptr<CMacroRecordDlg> Show() {
-        auto dialog = std::make_unique<CMacroRecordDlg>(state, ui, hook, clock);
+    std::unique_ptr<MacroManagerDialog> Show() {
+        auto dialog = std::make_unique<MacroManagerDialog>(state, ui, hook, clock);
         dialog->show();
         QApplication::setActiveWindow(dialog.get());
         EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
@@ -84,7 +84,7 @@ protected:
 
     // One key event at the window, `afterMs` after the last one. X11 key codes: the scan code
     // tells a key's press and release apart from another key's.
-    void Key(CMacroRecordDlg& dialog, QEvent::Type type, Qt::Key key, int afterMs,
+    void Key(MacroManagerDialog& dialog, QEvent::Type type, Qt::Key key, int afterMs,
              bool settle = true) {
         clock.Advance(std::chrono::milliseconds(afterMs));
         time += static_cast<std::uint64_t>(afterMs);
@@ -98,13 +98,13 @@ protected:
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents();
     }
-    void Tap(CMacroRecordDlg& dialog, Qt::Key key) {
+    void Tap(MacroManagerDialog& dialog, Qt::Key key) {
         Key(dialog, QEvent::KeyPress, key, 50);
         Key(dialog, QEvent::KeyRelease, key, 50);
     }
     // Held for `heldMs`: X11's auto-repeat after 600 ms, every 40 ms, as pairs that Qt left
     // unmarked, the press arriving within the hook's wait.
-    void Hold(CMacroRecordDlg& dialog, Qt::Key key, int afterMs, int heldMs) {
+    void Hold(MacroManagerDialog& dialog, Qt::Key key, int afterMs, int heldMs) {
         Key(dialog, QEvent::KeyPress, key, afterMs);
         int held = 600;
         clock.Advance(std::chrono::milliseconds(600));
@@ -115,13 +115,13 @@ protected:
         }
         Key(dialog, QEvent::KeyRelease, key, heldMs - held);
     }
-    static Lines Texts(const CTransparentListBox& list) {
+    static Lines Texts(const SkinnedList& list) {
         Lines lines;
         for (int i = 0; i < list.count(); ++i)
             lines.push_back(list.item(i)->text().toStdString());
         return lines;
     }
-    static QPoint LineCentre(CTransparentListBox& list, int row) {
+    static QPoint LineCentre(SkinnedList& list, int row) {
         return list.visualItemRect(list.item(row)).center();
     }
     std::string KeyboardSlot(std::size_t slot) const {
@@ -148,7 +148,7 @@ TEST_F(MacroRecordingQtTest, KeysBeingRecordedReachTheRecorderOnly) {
     AddMacro(u"Macro_001", 0x4B);
     AddMacro(u"Macro_002", 0x4C);
     auto dialog = Show();
-    CTransparentListBox& names = *dialog->macroList();
+    SkinnedList& names = *dialog->macroList();
     names.setFocus();
     ASSERT_EQ(names.currentRow(), 0);
 
@@ -199,7 +199,7 @@ TEST_F(MacroRecordingQtTest, WhatTheManagerShowsIsWhatTheKeyboardPlays) {
     Key(*dialog, QEvent::KeyRelease, Qt::Key_A, 200);
     Hold(*dialog, Qt::Key_B, 100, 1500);
     QTest::mouseClick(dialog.get(), Qt::LeftButton, {}, kRecord);
-    CTransparentListBox& events = *dialog->eventList();
+    SkinnedList& events = *dialog->eventList();
     ASSERT_EQ(Texts(events),
               (Lines{"A  dn", "200 ms", "A  up", "100 ms", "B  dn", "1500 ms", "B  up"}));
 
@@ -211,7 +211,7 @@ TEST_F(MacroRecordingQtTest, WhatTheManagerShowsIsWhatTheKeyboardPlays) {
                                     "B  dn", "1500 ms", "B  up"}));
 
     // Delete the earlier macro; the new one moves to number 0.
-    CTransparentListBox& names = *dialog->macroList();
+    SkinnedList& names = *dialog->macroList();
     QTest::mouseClick(names.viewport(), Qt::LeftButton, {}, LineCentre(names, 0));
     ui.answers = {MessageAnswer::kOk};
     QTest::mouseClick(dialog.get(), Qt::LeftButton, {}, kDelete);

@@ -9,7 +9,7 @@
 #include "support/GatePacer.h"
 #include "support/RecordingPacer.h"
 #include "support/TempDir.h"
-#include "ui/main/CZadeDevuzoveDlg.h"
+#include "ui/main/MainWindow.h"
 #include "ui/main/QtConnectionEvents.h"
 #include "config/LocalFiles.h"
 #include "device/ReplyChecks.h"
@@ -73,7 +73,7 @@ protected:
     std::unique_ptr<AppState> state = std::make_unique<AppState>();
     test::ScriptedUi ui;
     test::RecordingShell shell;
-    CZadeDevuzoveDlg window{*state, link, ui, shell};
+    MainWindow window{*state, link, ui, shell};
     QtConnectionEvents events{&window};
     DeviceConnection connection{link, *state, events};
     // What the re-reads told the window.

@@ -1,21 +1,21 @@
 #include "config/LocalFiles.h"
 #include "device/Listener.h"
 #include "device/ReadAll.h"
-#include "ui/profile/CConfigureDlg.h"
+#include "ui/profile/ProfileManagerDialog.h"
 #include "profile/ProfileFile.h"
 #include "support/TempDir.h"
-#include "ui/controls/CTransparentListBox.h"
+#include "ui/controls/SkinnedList.h"
 #include "support/FakeServices.h"
 #include "support/LinkedKeyboard.h"
 #include "support/TempDir.h"
-#include "ui/controls/CBitSlider.h"
+#include "ui/controls/SkinnedSlider.h"
 #include "ui/panel/MainSliders.h"
-#include "ui/main/CZadeDevuzoveDlg.h"
+#include "ui/main/MainWindow.h"
 #include "ui/main/QtConnectionEvents.h"
 #include "common/WindowMessages.h"
 #include "platform/WindowMessageEvent.h"
 #include "ui/frame/MainLayout.h"
-#include "ui/keymap/CKeyMap.h"
+#include "ui/keymap/KeyAssignmentDialog.h"
 #include "model/RemapEntry.h"
 #include "model/KeyLayout.h"
 #include "ui/sync/PendingPaint.h"
@@ -44,7 +44,7 @@ protected:
         ASSERT_TRUE(k.link.OpenDeviceHandle());
     }
     // Shows and activates the window and hands it the start-up read, as the program does.
-    void ShowAfterStartupRead(CZadeDevuzoveDlg& window) {
+    void ShowAfterStartupRead(MainWindow& window) {
         window.show();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -65,7 +65,7 @@ protected:
 };
 
 TEST_F(MainWindowQtTest, SizedFromTheSkinAndHidesFromItsButton) {
-    CZadeDevuzoveDlg window(*k.state, k.link, ui, shell);
+    MainWindow window(*k.state, k.link, ui, shell);
     const QImage picture = window.Compose();
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(window.size(), picture.size());
@@ -76,7 +76,7 @@ TEST_F(MainWindowQtTest, SizedFromTheSkinAndHidesFromItsButton) {
 }
 
 TEST_F(MainWindowQtTest, WithoutATrayHidingMinimisesSoTheWindowCanComeBack) {
-    CZadeDevuzoveDlg window(*k.state, k.link, ui, shell);
+    MainWindow window(*k.state, k.link, ui, shell);
     bool trayShown = false;
     window.SetTrayShown([&] { return trayShown; });
     window.show();
@@ -96,7 +96,7 @@ TEST_F(MainWindowQtTest, WithoutATrayHidingMinimisesSoTheWindowCanComeBack) {
 // At 2x the picture is skingen's own 2x render, pixel for pixel: the edge of a key cap is as
 // sharp as the generator drew it, not the 1x picture blown up.
 TEST_F(MainWindowQtTest, At2xTheKeyCapsAreSkingensOwn2xRender) {
-    CZadeDevuzoveDlg window(*k.state, k.link, ui, shell);
+    MainWindow window(*k.state, k.link, ui, shell);
     const QImage picture = window.Compose(2.0);
     ASSERT_EQ(picture.devicePixelRatio(), 2.0);
     EXPECT_EQ(picture.size(), window.size() * 2);
@@ -113,7 +113,7 @@ TEST_F(MainWindowQtTest, At2xTheKeyCapsAreSkingensOwn2xRender) {
 }
 
 TEST_F(MainWindowQtTest, StartupReadMovesTheTrackbarsAndEscapeNeverCloses) {
-    CZadeDevuzoveDlg window(*k.state, k.link, ui, shell);
+    MainWindow window(*k.state, k.link, ui, shell);
     window.show();
     StartupRead read;
     {
@@ -141,7 +141,7 @@ TEST_F(MainWindowQtTest, StartupReadMovesTheTrackbarsAndEscapeNeverCloses) {
 }
 
 TEST_F(MainWindowQtTest, CtrlZUndoesAnEditAndCtrlYBringsItBack) {
-    CZadeDevuzoveDlg window(*k.state, k.link, ui, shell);
+    MainWindow window(*k.state, k.link, ui, shell);
     ASSERT_NO_FATAL_FAILURE(ShowAfterStartupRead(window));
 
     // As the speed trackbar leaves it: an unsaved edit in the image.
@@ -164,10 +164,10 @@ TEST_F(MainWindowQtTest, CtrlZUndoesAnEditAndCtrlYBringsItBack) {
 // Each drag of a trackbar, from press to release, is one undo step of its own, also several in a
 // row; a key on a trackbar is one step at once.
 TEST_F(MainWindowQtTest, EachTrackbarMoveIsOneUndoStep) {
-    CZadeDevuzoveDlg window(*k.state, k.link, ui, shell);
+    MainWindow window(*k.state, k.link, ui, shell);
     ASSERT_NO_FATAL_FAILURE(ShowAfterStartupRead(window));
 
-    CBitSlider* slider = window.slider(kBrightnessSliderId);
+    SkinnedSlider* slider = window.slider(kBrightnessSliderId);
     const std::uint8_t& brightness =
         k.state->image.at(image::kLightingSettings, image::kLightingBrightness);
     const int start = brightness;
@@ -199,7 +199,7 @@ TEST_F(MainWindowQtTest, EachTrackbarMoveIsOneUndoStep) {
 // with the drag that follows, press to release, it is one undo step, which puts back exactly the
 // value from before the press. A click on the report rate's channel likewise.
 TEST_F(MainWindowQtTest, APressOnTheChannelAndItsDragAreOneUndoStep) {
-    CZadeDevuzoveDlg window(*k.state, k.link, ui, shell);
+    MainWindow window(*k.state, k.link, ui, shell);
     ASSERT_NO_FATAL_FAILURE(ShowAfterStartupRead(window));
     struct Case {
         const char* name;
@@ -216,7 +216,7 @@ TEST_F(MainWindowQtTest, APressOnTheChannelAndItsDragAreOneUndoStep) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CBitSlider* slider = window.slider(c.slider);
+        SkinnedSlider* slider = window.slider(c.slider);
         slider->show();
         const std::uint8_t& value = k.state->image.at(c.field);
         const std::uint8_t before = value;
@@ -292,7 +292,7 @@ TEST_F(MainWindowQtTest, AProfileOpenedThroughTheManagerIsExactlyWhatSaveSends) 
     ASSERT_TRUE(k.link.OpenNotifyHandle());
     Listener listener(k.link, k.events);
     listener.Start();
-    CZadeDevuzoveDlg window(*k.state, k.link, ui, shell);
+    MainWindow window(*k.state, k.link, ui, shell);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     StartupRead read;
@@ -320,9 +320,9 @@ TEST_F(MainWindowQtTest, AProfileOpenedThroughTheManagerIsExactlyWhatSaveSends) 
     ui.files = {file};
     bool ran = false;
     QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<CConfigureDlg*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<ProfileManagerDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
-        CTransparentListBox& list = *dialog->list();
+        SkinnedList& list = *dialog->list();
         ASSERT_EQ(list.count(), 1);
         list.setCurrentRow(0);
         QTest::mouseClick(list.viewport(), Qt::RightButton, {},
@@ -357,7 +357,7 @@ TEST_F(MainWindowQtTest, AProfileOpenedThroughTheManagerIsExactlyWhatSaveSends) 
 }
 
 TEST_F(MainWindowQtTest, NoKeyboardNoticeActsOnlyOnItsParameter) {
-    CZadeDevuzoveDlg window(*k.state, k.link, ui, shell);
+    MainWindow window(*k.state, k.link, ui, shell);
     int balloons = 0;
     window.SetNoKeyboardNotice([&] { ++balloons; });
     QCoreApplication::postEvent(&window, new WindowMessageEvent(WM_NO_KEYBOARD_NOTICE, 14, 0));
@@ -401,7 +401,7 @@ protected:
     }
 
     Listener listener{k.link, k.events}; // counts the keyboard's confirmations
-    CZadeDevuzoveDlg window{*k.state, k.link, ui, shell};
+    MainWindow window{*k.state, k.link, ui, shell};
 };
 
 // A walk with no mouse event at all: the effect, the brightness and a key's assignment, then
@@ -427,7 +427,7 @@ TEST_F(KeyboardUseTest, KeyboardAloneChangesEffectBrightnessAndAKeyThenSaves) {
     ASSERT_EQ(Focus(), (FocusStop{FocusKind::kKey, 63})); // A
     bool typed = false;
     QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<CKeyMap*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<KeyAssignmentDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
         // Typed into the dialog: B is captured; Escape twice hands over the keyboard (the

@@ -4,15 +4,15 @@
 // to "fix": a colour choice outside the cells, a brightness beyond its trackbar, trackbars that
 // do not show the image's values, a marked left Windows key.
 #include "common/Clock.h"
-#include "ui/keymap/CKeyMap.h"
-#include "ui/macro/CMacroRecordDlg.h"
-#include "ui/profile/CConfigureDlg.h"
+#include "ui/keymap/KeyAssignmentDialog.h"
+#include "ui/macro/MacroManagerDialog.h"
+#include "ui/profile/ProfileManagerDialog.h"
 #include "support/FakeKeyHook.h"
 #include "support/FakeServices.h"
 #include "support/LinkedKeyboard.h"
 #include "support/TempDir.h"
-#include "ui/controls/CBitSlider.h"
-#include "ui/main/CZadeDevuzoveDlg.h"
+#include "ui/controls/SkinnedSlider.h"
+#include "ui/main/MainWindow.h"
 #include "ui/frame/KeyRects.h"
 
 #include <QApplication>
@@ -75,7 +75,7 @@ protected:
 };
 
 TEST_F(PaintOnlyReadsTest, NoWindowChangesAnythingByPainting) {
-    CZadeDevuzoveDlg main(*k.state, k.link, ui, shell);
+    MainWindow main(*k.state, k.link, ui, shell);
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
     // The trackbars show values the image does not hold.
@@ -124,7 +124,7 @@ TEST_F(PaintOnlyReadsTest, NoWindowChangesAnythingByPainting) {
 
     const auto before = std::make_unique<AppState>(*k.state);
     {
-        CConfigureDlg profiles(*k.state, ui);
+        ProfileManagerDialog profiles(*k.state, ui);
         profiles.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&profiles));
         PaintRepeatedly(profiles);
@@ -133,7 +133,7 @@ TEST_F(PaintOnlyReadsTest, NoWindowChangesAnythingByPainting) {
     ExpectSame(*k.state, *before, "profile manager");
     {
         AssignmentResult result;
-        CKeyMap keys(*k.state, ui, hook, result);
+        KeyAssignmentDialog keys(*k.state, ui, hook, result);
         keys.Open(5);
         keys.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&keys));
@@ -145,7 +145,7 @@ TEST_F(PaintOnlyReadsTest, NoWindowChangesAnythingByPainting) {
     ExpectSame(*k.state, *before, "key assignment");
     {
         ManualClock clock;
-        CMacroRecordDlg macros(*k.state, ui, hook, clock);
+        MacroManagerDialog macros(*k.state, ui, hook, clock);
         macros.Open();
         macros.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&macros));

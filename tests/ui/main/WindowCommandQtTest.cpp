@@ -12,10 +12,10 @@
 #include "support/LinkedKeyboard.h"
 #include "support/RecordingPacer.h"
 #include "support/TempDir.h"
-#include "ui/controls/CBitSlider.h"
+#include "ui/controls/SkinnedSlider.h"
 #include "ui/frame/MainLayout.h"
 #include "ui/main/BusyNotice.h"
-#include "ui/main/CZadeDevuzoveDlg.h"
+#include "ui/main/MainWindow.h"
 #include "ui/panel/MainSliders.h"
 
 #include <QAccessible>
@@ -104,7 +104,7 @@ protected:
     std::unique_ptr<AppState> state = std::make_unique<AppState>();
     test::ScriptedUi ui;
     test::RecordingShell shell;
-    CZadeDevuzoveDlg window{*state, link, ui, shell};
+    MainWindow window{*state, link, ui, shell};
     QtKeyboardWork work{
         [this](const std::string& what, bool holds) { window.SetBusy(what, holds); }};
 };

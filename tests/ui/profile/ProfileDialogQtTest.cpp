@@ -1,10 +1,10 @@
-#include "ui/profile/CConfigureDlg.h"
+#include "ui/profile/ProfileManagerDialog.h"
 
 #include "profile/ProfileTexts.h"
 #include "support/FakeServices.h"
 #include "support/RecordingControlCanvas.h"
-#include "ui/controls/CEditHelper.h"
-#include "ui/controls/CTransparentListBox.h"
+#include "ui/controls/InPlaceEditor.h"
+#include "ui/controls/SkinnedList.h"
 #include "ui/controls/FocusRing.h"
 #include "ui/profile/ProfileDialogFocus.h"
 #include "platform/QtConvert.h"
@@ -30,13 +30,13 @@ protected:
         ProfileFixture::SetUp();
         state->folders.resources = fs::path(HX_SKIN_DIR).parent_path().parent_path();
     }
-    static std::vector<std::string> Lines(const CTransparentListBox& list) {
+    static std::vector<std::string> Lines(const SkinnedList& list) {
         std::vector<std::string> lines;
         for (int i = 0; i < list.count(); ++i)
             lines.push_back(list.item(i)->text().toStdString());
         return lines;
     }
-    static QPoint LineCentre(CTransparentListBox& list, int row) {
+    static QPoint LineCentre(SkinnedList& list, int row) {
         return list.visualItemRect(list.item(row)).center();
     }
 
@@ -46,7 +46,7 @@ protected:
 TEST_F(ProfileDialogQtTest, SizedFromTheSkinPlacedByTheMainWindowAndListsTheFolder) {
     PutProfile("B");
     PutProfile("A");
-    CConfigureDlg dialog(*state, ui);
+    ProfileManagerDialog dialog(*state, ui);
     dialog.PlaceBeside(QRect(100, 200, 1000, 648));
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
@@ -59,7 +59,7 @@ TEST_F(ProfileDialogQtTest, SizedFromTheSkinPlacedByTheMainWindowAndListsTheFold
 
 TEST_F(ProfileDialogQtTest, TheSelectedLineIsCyan) {
     PutProfile("A");
-    CConfigureDlg dialog(*state, ui);
+    ProfileManagerDialog dialog(*state, ui);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     dialog.list()->setCurrentRow(0);
@@ -74,7 +74,7 @@ TEST_F(ProfileDialogQtTest, TheSelectedLineIsCyan) {
 }
 
 TEST_F(ProfileDialogQtTest, NewAndDeleteButtonsAndTheCloseButton) {
-    CConfigureDlg dialog(*state, ui);
+    ProfileManagerDialog dialog(*state, ui);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     QTest::mouseClick(&dialog, Qt::LeftButton, {}, QPoint(40, 600));
@@ -100,10 +100,10 @@ TEST_F(ProfileDialogQtTest, NewAndDeleteButtonsAndTheCloseButton) {
 
 TEST_F(ProfileDialogQtTest, TheMenuKeyOpensTheCommandsAtTheCurrentLine) {
     PutProfile("A");
-    CConfigureDlg dialog(*state, ui);
+    ProfileManagerDialog dialog(*state, ui);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    CTransparentListBox& list = *dialog.list();
+    SkinnedList& list = *dialog.list();
     list.setCurrentRow(0);
     list.setFocus();
     ui.menuChoices = {2}; // Save, its file dialog cancelled
@@ -114,10 +114,10 @@ TEST_F(ProfileDialogQtTest, TheMenuKeyOpensTheCommandsAtTheCurrentLine) {
 
 TEST_F(ProfileDialogQtTest, RightClickOnTheListOffersTheCommands) {
     PutProfile("A");
-    CConfigureDlg dialog(*state, ui);
+    ProfileManagerDialog dialog(*state, ui);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    CTransparentListBox& list = *dialog.list();
+    SkinnedList& list = *dialog.list();
     list.setCurrentRow(0);
     ui.menuChoices = {2}; // Save, its file dialog cancelled
     QTest::mouseClick(list.viewport(), Qt::RightButton, {}, LineCentre(list, 0));
@@ -131,13 +131,13 @@ TEST_F(ProfileDialogQtTest, RightClickOnTheListOffersTheCommands) {
 TEST_F(ProfileDialogQtTest, EditingALineInPlaceRenamesTheProfile) {
     PutProfile("A", 3);
     PutProfile("B", 4);
-    CConfigureDlg dialog(*state, ui);
+    ProfileManagerDialog dialog(*state, ui);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    CTransparentListBox& list = *dialog.list();
+    SkinnedList& list = *dialog.list();
     list.setCurrentRow(0);
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, LineCentre(list, 0));
-    CEditHelper* editor = list.Editor();
+    InPlaceEditor* editor = list.Editor();
     ASSERT_NE(editor, nullptr);
     editor->selectAll();
     QTest::keyClicks(editor, "Game");
@@ -155,7 +155,7 @@ TEST_F(ProfileDialogQtTest, EditingALineInPlaceRenamesTheProfile) {
 // a profile, Enter on the close button closes the dialog.
 TEST_F(ProfileDialogQtTest, TabWalksTheButtonsAndTheListAndSpaceActs) {
     PutProfile("A");
-    CConfigureDlg dialog(*state, ui);
+    ProfileManagerDialog dialog(*state, ui);
     dialog.show();
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));

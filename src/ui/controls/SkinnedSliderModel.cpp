@@ -1,4 +1,4 @@
-#include "ui/controls/BitSliderModel.h"
+#include "ui/controls/SkinnedSliderModel.h"
 
 #include <algorithm>
 #include <climits>

@@ -16,11 +16,11 @@ namespace hx {
 // QTreeWidget's; an item shows a glyph when it has children or its child indicator is forced on.
 // The glyph is also where a click expands or collapses the item; the strip left of it, where the
 // item view keeps its own undrawn branch indicator, acts as the item's row does.
-class VividTree final : public QTreeWidget {
+class SkinnedTree final : public QTreeWidget {
     Q_OBJECT
 
 public:
-    explicit VividTree(QWidget* parent = nullptr);
+    explicit SkinnedTree(QWidget* parent = nullptr);
 
     // Loads the background bitmap and the two glyphs and chooses the background: kTreeBitmap,
     // kTreeGradient or kTreeSolid.

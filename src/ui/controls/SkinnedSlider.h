@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/controls/BitSliderModel.h"
+#include "ui/controls/SkinnedSliderModel.h"
 
 #include <QPointer>
 #include <QSlider>
@@ -15,11 +15,11 @@ namespace hx {
 // owner stores the setting; a position set by the program (SetPosition) is not announced. A
 // press, whatever the thumb does before its release (a page step towards the pointer, the jump
 // to it, a drag), is one gesture, whose end is announced once by gestureEnded.
-class CBitSlider final : public QSlider {
+class SkinnedSlider final : public QSlider {
     Q_OBJECT
 
 public:
-    explicit CBitSlider(QWidget* parent = nullptr);
+    explicit SkinnedSlider(QWidget* parent = nullptr);
 
     // Who gets the reports, and the id they carry.
     void SetReportTarget(QObject* owner, int reportingId);

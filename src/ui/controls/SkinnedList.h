@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/controls/CEditHelper.h"
+#include "ui/controls/InPlaceEditor.h"
 #include "ui/controls/LabelFonts.h"
 #include "ui/controls/ListEditRules.h"
 #include "ui/controls/ListPaint.h"
@@ -16,7 +16,7 @@
 
 namespace hx {
 
-class CEditHelper;
+class InPlaceEditor;
 
 // A list that paints its lines over a background picture (the list background bitmap, or in
 // kEditParentBacked mode its parent's own pixels) with coloured, optionally shadowed text and,
@@ -26,12 +26,12 @@ class CEditHelper;
 //   WM_LISTBOX_ITEM_EDITED (line, value)   kEditDelays: a delay was committed (even unchanged)
 //   WM_LISTBOX_ITEM_CHANGED (new index, const QString* old text)  a changed text was committed
 //   WM_LISTBOX_ITEM_EDITED (start index, new index)  kEditParentBacked: a changed text committed
-class CTransparentListBox : public QListWidget {
+class SkinnedList : public QListWidget {
     Q_OBJECT
 
 public:
-    explicit CTransparentListBox(QWidget* parent = nullptr);
-    ~CTransparentListBox() override;
+    explicit SkinnedList(QWidget* parent = nullptr);
+    ~SkinnedList() override;
 
     // Colours and shadow, and the lines' font: `face` at `height` pixels, bold.
     void SetTextStyle(const QString& face, int height, Colour textColour, Colour selectedTextColour,
@@ -49,7 +49,7 @@ public:
     void EndItemEdit(bool commit);
 
     int ItemBeingEdited() const { return m_iItemBeingEdited; }
-    CEditHelper* Editor() const { return editor; }
+    InPlaceEditor* Editor() const { return editor; }
 
     virtual QFont GetListFont() const;
 
@@ -70,7 +70,7 @@ private:
     int SelectedLine() const;
     int ItemHeight() const;
 
-    QPointer<CEditHelper> editor;
+    QPointer<InPlaceEditor> editor;
     int m_iItemBeingEdited = -1;
     int editStartIndex = -1;
     int editMode = kEditPlainText;

@@ -16,10 +16,10 @@ namespace hx {
 
 // The program: wires the keyboard link, the local files, the main window and the tray icon
 // together in the start-up order, runs until the window ends, and shuts down in order.
-class CZadeDevuzoveApp {
+class Program {
 public:
-    CZadeDevuzoveApp(Options options, Folders folders);
-    ~CZadeDevuzoveApp();
+    Program(Options options, Folders folders);
+    ~Program();
 
     // Needs a QApplication. Returns the process exit code.
     int Run();

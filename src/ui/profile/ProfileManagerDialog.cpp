@@ -1,4 +1,4 @@
-#include "ui/profile/CConfigureDlg.h"
+#include "ui/profile/ProfileManagerDialog.h"
 
 #include "ui/controls/DialogKeys.h"
 #include "platform/QtConvert.h"
@@ -6,8 +6,8 @@
 #include "ui/profile/ProfileDialogFocus.h"
 #include "ui/profile/ProfileDialogLayout.h"
 #include "ui/controls/FocusRing.h"
-#include "ui/controls/CEditHelper.h"
-#include "ui/controls/CTransparentListBox.h"
+#include "ui/controls/InPlaceEditor.h"
+#include "ui/controls/SkinnedList.h"
 #include "ui/controls/QtCanvas.h"
 #include "ui/controls/SkinManifest.h"
 #include "ui/controls/SkinnedWindow.h"
@@ -22,7 +22,7 @@
 
 namespace hx {
 
-CConfigureDlg::CConfigureDlg(AppState& state, UiServices& ui, QWidget* parent)
+ProfileManagerDialog::ProfileManagerDialog(AppState& state, UiServices& ui, QWidget* parent)
     : QDialog(parent, kSkinnedDialogFlags),
       skinFolder_(SkinFolderPath(state.folders.resources, SkinFolder::kConfig)),
       controller_(state, ui) {
@@ -30,7 +30,7 @@ CConfigureDlg::CConfigureDlg(AppState& state, UiServices& ui, QWidget* parent)
     // The list paints its own hover; the dialog has no hover images.
     SetUpSkinnedWindow(*this, skins_, skinFolder_, kProfileBackground, false);
 
-    list_ = new CTransparentListBox(this);
+    list_ = new SkinnedList(this);
     list_->setFrameShape(QFrame::NoFrame);
     list_->setGeometry(ToQRect(kProfileListPlace));
     list_->SetTextStyle(kProfileListFont, kProfileListFontHeight, kProfileListTextColour,
@@ -43,20 +43,20 @@ CConfigureDlg::CConfigureDlg(AppState& state, UiServices& ui, QWidget* parent)
     InstallSkinnedStopsAccessibility();
 }
 
-CConfigureDlg::~CConfigureDlg() = default;
+ProfileManagerDialog::~ProfileManagerDialog() = default;
 
-void CConfigureDlg::PlaceBeside(const QRect& mainWindowRect) {
+void ProfileManagerDialog::PlaceBeside(const QRect& mainWindowRect) {
     move(mainWindowRect.topLeft() + QPoint(kProfileDialogOffset, kProfileDialogOffset));
 }
 
-void CConfigureDlg::Apply(const ProfileManagerEffects& effects) {
+void ProfileManagerDialog::Apply(const ProfileManagerEffects& effects) {
     if (effects.relist)
         FillList(effects.select);
     if (effects.end == DialogEnd::kOk)
         accept();
 }
 
-void CConfigureDlg::FillList(int select) {
+void ProfileManagerDialog::FillList(int select) {
     list_->EndItemEdit(false);
     list_->clear();
     for (const ProfileEntry& entry : controller_.profiles())
@@ -66,12 +66,12 @@ void CConfigureDlg::FillList(int select) {
     list_->viewport()->update();
 }
 
-int CConfigureDlg::SelectedRow() const {
+int ProfileManagerDialog::SelectedRow() const {
     const QList<QListWidgetItem*> selected = list_->selectedItems();
     return selected.isEmpty() ? -1 : list_->row(selected.front());
 }
 
-QImage CConfigureDlg::Compose() {
+QImage ProfileManagerDialog::Compose() {
     QImage buffer = LoadBackBuffer(skins_, skinFolder_, kProfileBackground, devicePixelRatioF());
     if (buffer.isNull())
         return buffer;
@@ -84,19 +84,19 @@ QImage CConfigureDlg::Compose() {
     return buffer;
 }
 
-void CConfigureDlg::paintEvent(QPaintEvent*) {
+void ProfileManagerDialog::paintEvent(QPaintEvent*) {
     const QImage buffer = Compose();
     QPainter painter(this);
     if (!buffer.isNull())
         painter.drawImage(0, 0, buffer);
 }
 
-void CConfigureDlg::showEvent(QShowEvent* event) {
+void ProfileManagerDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     Apply(controller_.Open());
 }
 
-void CConfigureDlg::mouseReleaseEvent(QMouseEvent* e) {
+void ProfileManagerDialog::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton)
         return;
     const QPoint p = e->position().toPoint();
@@ -105,7 +105,7 @@ void CConfigureDlg::mouseReleaseEvent(QMouseEvent* e) {
     Apply(controller_.LeftButtonUp(p.x(), p.y(), SelectedRow()));
 }
 
-bool CConfigureDlg::eventFilter(QObject* watched, QEvent* e) {
+bool ProfileManagerDialog::eventFilter(QObject* watched, QEvent* e) {
     // The Menu key or Shift+F10 on the list: the context menu at the current line.
     if ((watched == list_ || watched == list_->viewport()) && e->type() == QEvent::ContextMenu &&
         static_cast<QContextMenuEvent*>(e)->reason() == QContextMenuEvent::Keyboard) {
@@ -126,7 +126,7 @@ bool CConfigureDlg::eventFilter(QObject* watched, QEvent* e) {
     return QDialog::eventFilter(watched, e);
 }
 
-bool CConfigureDlg::event(QEvent* e) {
+bool ProfileManagerDialog::event(QEvent* e) {
     switch (static_cast<int>(e->type())) {
     case WM_LISTBOX_ITEM_EDITED: {
         // wParam: the profile's place when editing began; lParam: the line now holding the text.
@@ -148,7 +148,7 @@ bool CConfigureDlg::event(QEvent* e) {
     }
 }
 
-void CConfigureDlg::keyPressEvent(QKeyEvent* e) {
+void ProfileManagerDialog::keyPressEvent(QKeyEvent* e) {
     // Escape the list's editor did not take closes the dialog as its close button does.
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
         Apply({.end = DialogEnd::kOk});
@@ -177,19 +177,19 @@ void CConfigureDlg::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e);
 }
 
-void CConfigureDlg::focusInEvent(QFocusEvent* e) {
+void ProfileManagerDialog::focusInEvent(QFocusEvent* e) {
     QDialog::focusInEvent(e);
     update();
 }
 
-int CConfigureDlg::FocusStop() const {
+int ProfileManagerDialog::FocusStop() const {
     const QWidget* focus = focusWidget();
     if (focus != nullptr && (focus == list_ || list_->isAncestorOf(focus)))
         return kProfileStopList;
     return regionFocus_;
 }
 
-void CConfigureDlg::MoveFocusTo(int stop) {
+void ProfileManagerDialog::MoveFocusTo(int stop) {
     if (stop == kProfileStopList) {
         list_->setFocus(Qt::TabFocusReason);
     } else {
@@ -201,7 +201,7 @@ void CConfigureDlg::MoveFocusTo(int stop) {
     AnnounceStop(this, *this, true, false);
 }
 
-void CConfigureDlg::Press(int stop) {
+void ProfileManagerDialog::Press(int stop) {
     const HotRect r = ProfileClickRect(static_cast<ProfileClick>(stop));
     if (r.left > r.right)
         return;
@@ -210,31 +210,31 @@ void CConfigureDlg::Press(int stop) {
     AnnounceStop(this, *this, false, true);
 }
 
-bool CConfigureDlg::focusNextPrevChild(bool next) {
+bool ProfileManagerDialog::focusNextPrevChild(bool next) {
     MoveFocusTo(StepProfileFocus(FocusStop(), next ? 1 : -1));
     return true;
 }
 
-std::vector<int> CConfigureDlg::AccessibleStops() const {
+std::vector<int> ProfileManagerDialog::AccessibleStops() const {
     return ProfileFocusOrder();
 }
 
-StopDescription CConfigureDlg::DescribeAccessibleStop(int stop) const {
+StopDescription ProfileManagerDialog::DescribeAccessibleStop(int stop) const {
     const int row = SelectedRow();
     const std::string selected =
         row >= 0 && row < list_->count() ? list_->item(row)->text().toStdString() : std::string();
     return DescribeProfileStop(stop, selected);
 }
 
-HotRect CConfigureDlg::AccessibleStopRect(int stop) const {
+HotRect ProfileManagerDialog::AccessibleStopRect(int stop) const {
     return ProfileFocusRect(stop);
 }
 
-int CConfigureDlg::AccessibleFocusStop() const {
+int ProfileManagerDialog::AccessibleFocusStop() const {
     return FocusStop();
 }
 
-void CConfigureDlg::ActOnAccessibleStop(int stop, bool activate) {
+void ProfileManagerDialog::ActOnAccessibleStop(int stop, bool activate) {
     MoveFocusTo(stop);
     if (activate)
         Press(stop);
@@ -242,7 +242,7 @@ void CConfigureDlg::ActOnAccessibleStop(int stop, bool activate) {
 
 bool RunProfileManager(AppState& state, UiServices& ui, QWidget* parent,
                        const QRect& mainWindowRect, CommitGate gate) {
-    CConfigureDlg dialog(state, ui, parent);
+    ProfileManagerDialog dialog(state, ui, parent);
     dialog.controller().SetCommitGate(std::move(gate));
     dialog.PlaceBeside(mainWindowRect);
     dialog.exec();

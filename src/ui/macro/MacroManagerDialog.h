@@ -22,22 +22,22 @@ class QLineEdit;
 
 namespace hx {
 
-class CTransparentListBox;
+class SkinnedList;
 
 // The macro manager: a frameless skinned dialog with the macro list, the event list of the
 // selected macro, the record button, the delay and repeat boxes, New, Delete, OK and Cancel. The
 // MacroManagerController decides everything; this window forwards clicks, keys from the hook,
 // in-place edits and context-menu commands, does what the returned effects say, and draws its lines
 // and flags.
-class CMacroRecordDlg final : public QDialog, public SkinnedStops {
+class MacroManagerDialog final : public QDialog, public SkinnedStops {
     Q_OBJECT
 
 public:
     // Asked before OK commits the library; a refusal keeps the dialog open.
     void SetCommitGate(CommitGate gate) { commitGate_ = std::move(gate); }
-    CMacroRecordDlg(AppState& state, UiServices& ui, KeyHook& hook, const Clock& clock,
-                    QWidget* parent = nullptr);
-    ~CMacroRecordDlg() override;
+    MacroManagerDialog(AppState& state, UiServices& ui, KeyHook& hook, const Clock& clock,
+                       QWidget* parent = nullptr);
+    ~MacroManagerDialog() override;
 
     // Starts a session on the program's library; every showing starts with it.
     void Open();
@@ -45,8 +45,8 @@ public:
     // What the window shows now (the lists and the edit are child widgets on top).
     const QImage& Screen() const { return screen_; }
     MacroManagerController& controller() { return *controller_; }
-    CTransparentListBox* macroList() const { return macroList_; }
-    CTransparentListBox* eventList() const { return eventList_; }
+    SkinnedList* macroList() const { return macroList_; }
+    SkinnedList* eventList() const { return eventList_; }
     QLineEdit* repeatEdit() const { return repeatEdit_; }
 
     void done(int result) override;
@@ -97,8 +97,8 @@ private:
     SkinCache skins_;
     LabelFonts fonts_;
     QImage screen_;
-    CTransparentListBox* macroList_ = nullptr;
-    CTransparentListBox* eventList_ = nullptr;
+    SkinnedList* macroList_ = nullptr;
+    SkinnedList* eventList_ = nullptr;
     QLineEdit* repeatEdit_ = nullptr;
     CommitGate commitGate_;
 };

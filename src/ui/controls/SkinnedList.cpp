@@ -1,6 +1,6 @@
-#include "ui/controls/CTransparentListBox.h"
+#include "ui/controls/SkinnedList.h"
 
-#include "ui/controls/CEditHelper.h"
+#include "ui/controls/InPlaceEditor.h"
 #include "ui/controls/QtControlCanvas.h"
 #include "platform/WindowMessageEvent.h"
 #include "common/WindowMessages.h"
@@ -31,7 +31,7 @@ Colour FromQColor(const QColor& c) {
 // Every line is as high as the list font's text; nothing is drawn by the delegate.
 class LineHeightDelegate final : public QStyledItemDelegate {
 public:
-    LineHeightDelegate(CTransparentListBox* list, int (*height)(const CTransparentListBox*))
+    LineHeightDelegate(SkinnedList* list, int (*height)(const SkinnedList*))
         : QStyledItemDelegate(list), list_(list), height_(height) {}
 
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
@@ -39,17 +39,17 @@ public:
     }
 
 private:
-    CTransparentListBox* list_;
-    int (*height_)(const CTransparentListBox*);
+    SkinnedList* list_;
+    int (*height_)(const SkinnedList*);
 };
 
 } // namespace
 
-CTransparentListBox::CTransparentListBox(QWidget* parent) : QListWidget(parent) {
+SkinnedList::SkinnedList(QWidget* parent) : QListWidget(parent) {
     style.textColour = FromQColor(palette().color(QPalette::Text));
     style.selectedTextColour = FromQColor(palette().color(QPalette::HighlightedText));
-    setItemDelegate(new LineHeightDelegate(
-        this, [](const CTransparentListBox* list) { return list->ItemHeight(); }));
+    setItemDelegate(
+        new LineHeightDelegate(this, [](const SkinnedList* list) { return list->ItemHeight(); }));
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -67,11 +67,11 @@ CTransparentListBox::CTransparentListBox(QWidget* parent) : QListWidget(parent) 
     });
 }
 
-CTransparentListBox::~CTransparentListBox() = default;
+SkinnedList::~SkinnedList() = default;
 
-void CTransparentListBox::SetTextStyle(const QString& face, int height, Colour textColour,
-                                       Colour selectedTextColour, bool shadowOn,
-                                       Colour shadowColour, int shadowOffset) {
+void SkinnedList::SetTextStyle(const QString& face, int height, Colour textColour,
+                               Colour selectedTextColour, bool shadowOn, Colour shadowColour,
+                               int shadowOffset) {
     style.textColour = textColour;
     style.selectedTextColour = selectedTextColour;
     style.shadowOn = shadowOn;
@@ -88,47 +88,47 @@ void CTransparentListBox::SetTextStyle(const QString& face, int height, Colour t
     viewport()->update();
 }
 
-int CTransparentListBox::AddItem(const QString& text, std::intptr_t itemData) {
+int SkinnedList::AddItem(const QString& text, std::intptr_t itemData) {
     auto* item = new QListWidgetItem(text);
     item->setData(Qt::UserRole, QVariant::fromValue<qint64>(itemData));
     addItem(item);
     return row(item);
 }
 
-int CTransparentListBox::InsertItem(int index, const QString& text, std::intptr_t itemData) {
+int SkinnedList::InsertItem(int index, const QString& text, std::intptr_t itemData) {
     auto* item = new QListWidgetItem(text);
     item->setData(Qt::UserRole, QVariant::fromValue<qint64>(itemData));
     insertItem(index, item);
     return row(item);
 }
 
-void CTransparentListBox::SetEditMode(int mode) {
+void SkinnedList::SetEditMode(int mode) {
     editMode = mode;
     backgroundReady = false;
     viewport()->update();
 }
 
-QFont CTransparentListBox::GetListFont() const {
+QFont SkinnedList::GetListFont() const {
     return listFont ? *listFont : font();
 }
 
-int CTransparentListBox::ItemHeight() const {
+int SkinnedList::ItemHeight() const {
     return QFontMetrics(GetListFont()).boundingRect(QStringLiteral("XYZ")).height();
 }
 
-int CTransparentListBox::SelectedLine() const {
+int SkinnedList::SelectedLine() const {
     const QList<QListWidgetItem*> selected = selectedItems();
     return selected.isEmpty() ? -1 : row(selected.front());
 }
 
-void CTransparentListBox::SendToParent(int message, std::intptr_t wParam, std::intptr_t lParam) {
+void SkinnedList::SendToParent(int message, std::intptr_t wParam, std::intptr_t lParam) {
     if (QWidget* parent = parentWidget()) {
         WindowMessageEvent sent(message, wParam, lParam);
         QCoreApplication::sendEvent(parent, &sent);
     }
 }
 
-void CTransparentListBox::BeginItemEdit() {
+void SkinnedList::BeginItemEdit() {
     SendToParent(WM_LISTBOX_EDIT_START, 0, 0);
     const int s = SelectedLine();
     if (s < 0) {
@@ -137,7 +137,7 @@ void CTransparentListBox::BeginItemEdit() {
     // One editor at a time: an open one keeps its text before the next opens.
     EndItemEdit(true);
     const QRect line = visualItemRect(item(s));
-    auto* edit = new CEditHelper(this);
+    auto* edit = new InPlaceEditor(this);
     edit->setFrame(true);
     edit->setFont(GetListFont());
     edit->setGeometry(line.adjusted(0, -2, 0, 2).translated(viewport()->pos()));
@@ -153,13 +153,13 @@ void CTransparentListBox::BeginItemEdit() {
     edit->setFocus(Qt::OtherFocusReason);
 }
 
-void CTransparentListBox::EndItemEdit(bool commit) {
+void SkinnedList::EndItemEdit(bool commit) {
     if (!editor) {
         return;
     }
     // Close the editor and forget the line before anything is sent: a parent that opens a message
     // box takes the focus, and the editor's report of that must not commit a second time.
-    CEditHelper* edit = editor;
+    InPlaceEditor* edit = editor;
     editor = nullptr;
     const int line = m_iItemBeingEdited;
     m_iItemBeingEdited = -1;
@@ -193,7 +193,7 @@ void CTransparentListBox::EndItemEdit(bool commit) {
     }
 }
 
-bool CTransparentListBox::event(QEvent* e) {
+bool SkinnedList::event(QEvent* e) {
     if (e->type() == static_cast<QEvent::Type>(WM_EDIT_HELPER_DONE)) {
         EndItemEdit(static_cast<WindowMessageEvent*>(e)->wParam() != 0);
         return true;
@@ -201,7 +201,7 @@ bool CTransparentListBox::event(QEvent* e) {
     return QListWidget::event(e);
 }
 
-void CTransparentListBox::CaptureBackground() {
+void SkinnedList::CaptureBackground() {
     const QSize client = viewport()->size();
     if (backgroundBitmap.size() != client) {
         backgroundBitmap = QImage(client, QImage::Format_RGB32);
@@ -228,7 +228,7 @@ void CTransparentListBox::CaptureBackground() {
     backgroundReady = true;
 }
 
-void CTransparentListBox::PaintTo(ControlCanvas& canvas) {
+void SkinnedList::PaintTo(ControlCanvas& canvas) {
     ListFrame frame;
     frame.clientWidth = viewport()->width();
     frame.clientHeight = viewport()->height();
@@ -244,7 +244,7 @@ void CTransparentListBox::PaintTo(ControlCanvas& canvas) {
     PaintListLines(canvas, style, editMode, isEnabled(), frame, lines);
 }
 
-void CTransparentListBox::paintEvent(QPaintEvent*) {
+void SkinnedList::paintEvent(QPaintEvent*) {
     if (!backgroundReady || backgroundBitmap.size() != viewport()->size()) {
         CaptureBackground();
     }
@@ -260,7 +260,7 @@ void CTransparentListBox::paintEvent(QPaintEvent*) {
     painter.drawImage(0, 0, buffer);
 }
 
-void CTransparentListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+void SkinnedList::mouseDoubleClickEvent(QMouseEvent* event) {
     QListWidget::mouseDoubleClickEvent(event);
     const int s = SelectedLine();
     if (s < 0 || !CanEditLine(editMode, item(s)->text().toStdString())) {
@@ -271,19 +271,19 @@ void CTransparentListBox::mouseDoubleClickEvent(QMouseEvent* event) {
     }
 }
 
-void CTransparentListBox::wheelEvent(QWheelEvent* event) {
+void SkinnedList::wheelEvent(QWheelEvent* event) {
     EndItemEdit(true);
     QListWidget::wheelEvent(event);
     event->accept();
 }
 
-void CTransparentListBox::moveEvent(QMoveEvent* event) {
+void SkinnedList::moveEvent(QMoveEvent* event) {
     QListWidget::moveEvent(event);
     backgroundReady = false;
     viewport()->update();
 }
 
-void CTransparentListBox::resizeEvent(QResizeEvent* event) {
+void SkinnedList::resizeEvent(QResizeEvent* event) {
     QListWidget::resizeEvent(event);
     EndItemEdit(true);
     backgroundReady = false;

@@ -1,4 +1,4 @@
-#include "ui/controls/CEditHelper.h"
+#include "ui/controls/InPlaceEditor.h"
 
 #include "platform/WindowMessageEvent.h"
 #include "common/WindowMessages.h"
@@ -16,16 +16,16 @@ bool IsEnter(int key) {
 
 } // namespace
 
-CEditHelper::CEditHelper(QWidget* parent) : QLineEdit(parent) {}
+InPlaceEditor::InPlaceEditor(QWidget* parent) : QLineEdit(parent) {}
 
-void CEditHelper::Report(bool commit) {
+void InPlaceEditor::Report(bool commit) {
     if (QWidget* parent = parentWidget()) {
         WindowMessageEvent done(WM_EDIT_HELPER_DONE, commit ? 1 : 0, 0);
         QCoreApplication::sendEvent(parent, &done);
     }
 }
 
-void CEditHelper::keyPressEvent(QKeyEvent* event) {
+void InPlaceEditor::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
     // The editor acts on the release; the press must not go on to the dialog, where Enter and
     // Escape would close it.
@@ -34,7 +34,7 @@ void CEditHelper::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void CEditHelper::keyReleaseEvent(QKeyEvent* event) {
+void InPlaceEditor::keyReleaseEvent(QKeyEvent* event) {
     // A held key's repeats are not releases of the key.
     if (!event->isAutoRepeat()) {
         if (IsEnter(event->key())) {
@@ -46,7 +46,7 @@ void CEditHelper::keyReleaseEvent(QKeyEvent* event) {
     QLineEdit::keyReleaseEvent(event);
 }
 
-void CEditHelper::focusOutEvent(QFocusEvent* event) {
+void InPlaceEditor::focusOutEvent(QFocusEvent* event) {
     // The editor's own context menu borrows the focus and gives it back; that is not leaving.
     if (event->reason() != Qt::PopupFocusReason) {
         Report(true);

@@ -15,25 +15,25 @@
 
 namespace hx {
 
-class CTransparentListBox;
+class SkinnedList;
 
 // The profile manager: a frameless skinned dialog with the list of profiles, the New and Delete
 // buttons, a close button and a context menu over the list. Its behaviour is the
 // ProfileManagerController's: this window forwards its events with the list's selection, does what
 // the returned effects say, and draws.
-class CConfigureDlg final : public QDialog, public SkinnedStops {
+class ProfileManagerDialog final : public QDialog, public SkinnedStops {
     Q_OBJECT
 
 public:
-    CConfigureDlg(AppState& state, UiServices& ui, QWidget* parent = nullptr);
-    ~CConfigureDlg() override;
+    ProfileManagerDialog(AppState& state, UiServices& ui, QWidget* parent = nullptr);
+    ~ProfileManagerDialog() override;
 
     // Puts the dialog one pixel left of and above the main window's top-left corner.
     void PlaceBeside(const QRect& mainWindowRect);
 
     // The composed picture of the window without its list.
     QImage Compose();
-    CTransparentListBox* list() const { return list_; }
+    SkinnedList* list() const { return list_; }
     ProfileManagerController& controller() { return controller_; }
 
     // The stop the keyboard is on: the list while it has the focus, else a click region.
@@ -68,7 +68,7 @@ private:
     SkinCache skins_;
     LabelFonts fonts_;
     ProfileManagerController controller_;
-    CTransparentListBox* list_ = nullptr;
+    SkinnedList* list_ = nullptr;
     // The click region the keyboard is on while the dialog itself has the focus; the ring
     // shows once the keyboard moved it and goes at a click.
     int regionFocus_ = 1; // the close button

@@ -27,19 +27,19 @@
 
 namespace hx {
 
-class CBitSlider;
+class SkinnedSlider;
 
 inline constexpr const char* kMainWindowTitle = HX_TR("ORVEX HXTR-720 Gaming Keyboard");
 
 // The frameless main window: composes itself from the skin and the state into a back buffer,
 // forwards every event to its controller and does what the returned effects say.
-class CZadeDevuzoveDlg final : public QDialog, private MainWindowHost {
+class MainWindow final : public QDialog, private MainWindowHost {
     Q_OBJECT
 
 public:
-    CZadeDevuzoveDlg(AppState& state, DeviceLink& link, UiServices& ui, Shell& shell,
-                     QWidget* parent = nullptr);
-    ~CZadeDevuzoveDlg() override;
+    MainWindow(AppState& state, DeviceLink& link, UiServices& ui, Shell& shell,
+               QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     MainWindowController& controller() { return controller_; }
     // The composed picture of the window, as the next paint shows it.
@@ -78,7 +78,7 @@ public:
     void SetTrayShown(std::function<bool()> shown) { trayShown_ = std::move(shown); }
     // The hide button, Cancel and the window manager's close: to the tray, or minimised.
     void HideToTray() override;
-    CBitSlider* slider(int id);
+    SkinnedSlider* slider(int id);
     const AppState& appState() const { return state_; }
     // Assistive technology acting on a focus stop: the stop takes the focus, then `key` (when
     // given) acts on it as if typed.
@@ -155,9 +155,9 @@ private:
     int decodesShown_ = 0; // the skin decodes when shown_ was taken: a new image repaints all
     MainWindowController controller_;
     SliderRedrawMemo sliderMemo_;
-    CBitSlider* speed_ = nullptr;
-    CBitSlider* brightness_ = nullptr;
-    CBitSlider* reportRate_ = nullptr;
+    SkinnedSlider* speed_ = nullptr;
+    SkinnedSlider* brightness_ = nullptr;
+    SkinnedSlider* reportRate_ = nullptr;
     std::unique_ptr<QtPanelSliders> sliders_;
     std::function<void()> afterFullRead_;
     std::function<void()> noKeyboardNotice_;

@@ -1,4 +1,4 @@
-#include "ui/controls/VividTree.h"
+#include "ui/controls/SkinnedTree.h"
 
 #include "ui/controls/QtControlCanvas.h"
 
@@ -23,7 +23,7 @@ std::optional<TreeScroll> ScrollOf(const QScrollBar* bar) {
 
 } // namespace
 
-VividTree::VividTree(QWidget* parent) : QTreeWidget(parent) {
+SkinnedTree::SkinnedTree(QWidget* parent) : QTreeWidget(parent) {
     setHeaderHidden(true);
     setUniformRowHeights(true);
     // Vertical positions count items, as the virtual area's arithmetic expects.
@@ -42,7 +42,7 @@ VividTree::VividTree(QWidget* parent) : QTreeWidget(parent) {
     connect(this, &QTreeWidget::itemCollapsed, this, repaintAll);
 }
 
-void VividTree::SetBackgroundStyle(int mode) {
+void SkinnedTree::SetBackgroundStyle(int mode) {
     look_.bitmapsLoaded = !skins_.Bitmap(BitmapId::kPressIcon).isNull() &&
                           !skins_.Bitmap(BitmapId::kTreeCollapsedGlyph).isNull() &&
                           !skins_.Bitmap(BitmapId::kTreeExpandedGlyph).isNull();
@@ -50,12 +50,12 @@ void VividTree::SetBackgroundStyle(int mode) {
     viewport()->update();
 }
 
-void VividTree::SetShowSelectionAlways(bool on) {
+void SkinnedTree::SetShowSelectionAlways(bool on) {
     showSelectionAlways_ = on;
     viewport()->update();
 }
 
-TreeFrame VividTree::CurrentFrame() const {
+TreeFrame SkinnedTree::CurrentFrame() const {
     const QSize client = viewport()->size();
     const QModelIndex first = indexAt(QPoint(0, 0));
     const int itemHeight = first.isValid() ? visualRect(first).height() : fontMetrics().height();
@@ -70,7 +70,7 @@ TreeFrame VividTree::CurrentFrame() const {
     return frame;
 }
 
-std::vector<TreeRow> VividTree::VisibleRows(std::vector<QModelIndex>* indexes) const {
+std::vector<TreeRow> SkinnedTree::VisibleRows(std::vector<QModelIndex>* indexes) const {
     std::vector<TreeRow> rows;
     const int clientHeight = viewport()->height();
     // Where the item view's own delegate would start the text.
@@ -102,12 +102,12 @@ std::vector<TreeRow> VividTree::VisibleRows(std::vector<QModelIndex>* indexes) c
     return rows;
 }
 
-void VividTree::PaintTo(ControlCanvas& canvas) const {
+void SkinnedTree::PaintTo(ControlCanvas& canvas) const {
     const std::vector<TreeRow> rows = VisibleRows();
     PaintTree(canvas, look_, CurrentFrame(), rows);
 }
 
-void VividTree::paintEvent(QPaintEvent*) {
+void SkinnedTree::paintEvent(QPaintEvent*) {
     // The whole client area into a fresh image, copied in one piece, so nothing flickers.
     QImage buffer(viewport()->size(), QImage::Format_RGB32);
     if (buffer.isNull()) {
@@ -122,14 +122,14 @@ void VividTree::paintEvent(QPaintEvent*) {
     painter.drawImage(0, 0, buffer);
 }
 
-QTreeWidgetItem* VividTree::GlyphItemAt(const QPoint& pos) const {
+QTreeWidgetItem* SkinnedTree::GlyphItemAt(const QPoint& pos) const {
     std::vector<QModelIndex> indexes;
     const std::vector<TreeRow> rows = VisibleRows(&indexes);
     const auto row = TreeGlyphAt(look_, rows, pos.x(), pos.y());
     return row ? itemFromIndex(indexes[*row]) : nullptr;
 }
 
-QPoint VividTree::OutOfBranchStrip(const QPoint& pos) const {
+QPoint SkinnedTree::OutOfBranchStrip(const QPoint& pos) const {
     const QModelIndex index = indexAt(pos);
     if (!index.isValid()) {
         return pos;
@@ -138,7 +138,7 @@ QPoint VividTree::OutOfBranchStrip(const QPoint& pos) const {
     return pos.x() < r.left() ? QPoint(r.left(), pos.y()) : pos;
 }
 
-bool VividTree::ToggleAtGlyph(QMouseEvent* event) {
+bool SkinnedTree::ToggleAtGlyph(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
         return false;
     }
@@ -154,7 +154,7 @@ bool VividTree::ToggleAtGlyph(QMouseEvent* event) {
     return true;
 }
 
-void VividTree::ForwardOffBranchStrip(QMouseEvent* event) {
+void SkinnedTree::ForwardOffBranchStrip(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     const QPoint moved = OutOfBranchStrip(pos);
     QMouseEvent onItem(event->type(), QPointF(moved), event->scenePosition(),
@@ -175,20 +175,20 @@ void VividTree::ForwardOffBranchStrip(QMouseEvent* event) {
     event->setAccepted(forwarded->isAccepted());
 }
 
-void VividTree::mousePressEvent(QMouseEvent* event) {
+void SkinnedTree::mousePressEvent(QMouseEvent* event) {
     if (!ToggleAtGlyph(event)) {
         ForwardOffBranchStrip(event);
     }
 }
 
-void VividTree::mouseReleaseEvent(QMouseEvent* event) {
+void SkinnedTree::mouseReleaseEvent(QMouseEvent* event) {
     if (!ToggleAtGlyph(event)) {
         ForwardOffBranchStrip(event);
     }
 }
 
 // A double click on the glyph toggles once more, as a second click on it does.
-void VividTree::mouseDoubleClickEvent(QMouseEvent* event) {
+void SkinnedTree::mouseDoubleClickEvent(QMouseEvent* event) {
     if (!ToggleAtGlyph(event)) {
         ForwardOffBranchStrip(event);
     }

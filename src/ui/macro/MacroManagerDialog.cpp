@@ -1,4 +1,4 @@
-#include "ui/macro/CMacroRecordDlg.h"
+#include "ui/macro/MacroManagerDialog.h"
 
 #include "ui/controls/DialogKeys.h"
 #include "ui/macro/MacroManagerFocus.h"
@@ -6,8 +6,8 @@
 #include "ui/macro/MacroTexts.h"
 #include "platform/QtConvert.h"
 #include "platform/QtTranslate.h"
-#include "ui/controls/CEditHelper.h"
-#include "ui/controls/CTransparentListBox.h"
+#include "ui/controls/InPlaceEditor.h"
+#include "ui/controls/SkinnedList.h"
 #include "ui/controls/FocusRing.h"
 #include "ui/controls/QtCanvas.h"
 #include "ui/controls/SkinManifest.h"
@@ -49,14 +49,14 @@ int MacroRegionForKey(int key, Qt::KeyboardModifiers mods) {
     }
 }
 
-int SelectedRow(const CTransparentListBox& list) {
+int SelectedRow(const SkinnedList& list) {
     const QList<QListWidgetItem*> selected = list.selectedItems();
     return selected.isEmpty() ? -1 : list.row(selected.front());
 }
 
 // Makes the list show `lines` with `selected` selected, touching only lines that differ so an
 // edit the list is finishing still finds its line.
-void ShowLines(CTransparentListBox& list, const std::vector<std::u16string>& lines, int selected) {
+void ShowLines(SkinnedList& list, const std::vector<std::u16string>& lines, int selected) {
     const QSignalBlocker quiet(list);
     while (list.count() > static_cast<int>(lines.size()))
         delete list.takeItem(list.count() - 1);
@@ -78,7 +78,7 @@ void ShowLines(CTransparentListBox& list, const std::vector<std::u16string>& lin
     list.viewport()->update();
 }
 
-void PlaceList(CTransparentListBox& list, const Rect& place, int editMode) {
+void PlaceList(SkinnedList& list, const Rect& place, int editMode) {
     list.setFrameShape(QFrame::NoFrame);
     list.setGeometry(ToQRect(place));
     list.SetTextStyle(kMacroListFont, kMacroListFontHeight, kMacroListTextColour,
@@ -91,7 +91,7 @@ void PlaceList(CTransparentListBox& list, const Rect& place, int editMode) {
 } // namespace
 
 // The hook reports every press and release to this window while the manager wants it.
-class CMacroRecordDlg::Hook final : public MacroHookControl {
+class MacroManagerDialog::Hook final : public MacroHookControl {
 public:
     Hook(KeyHook& hook, QObject* window) : hook_(hook), window_(window) {}
     bool Install() override { return hook_.installhook(window_, kHookPressesAndReleases); }
@@ -102,8 +102,8 @@ private:
     QObject* window_;
 };
 
-CMacroRecordDlg::CMacroRecordDlg(AppState& state, UiServices& ui, KeyHook& hook, const Clock& clock,
-                                 QWidget* parent)
+MacroManagerDialog::MacroManagerDialog(AppState& state, UiServices& ui, KeyHook& hook,
+                                       const Clock& clock, QWidget* parent)
     : QDialog(parent, kSkinnedDialogFlags), state_(state), ui_(ui),
       hook_(std::make_unique<Hook>(hook, this)),
       controller_(std::make_unique<MacroManagerController>(ui, *hook_, clock)),
@@ -111,9 +111,9 @@ CMacroRecordDlg::CMacroRecordDlg(AppState& state, UiServices& ui, KeyHook& hook,
     setWindowTitle(Translated(kTitleText));
     SetUpSkinnedWindow(*this, skins_, skinFolder_, kMacroBackground, true);
 
-    macroList_ = new CTransparentListBox(this);
+    macroList_ = new SkinnedList(this);
     PlaceList(*macroList_, kMacroNameListPlace, kEditPlainText);
-    eventList_ = new CTransparentListBox(this);
+    eventList_ = new SkinnedList(this);
     PlaceList(*eventList_, kMacroEventListPlace, kEditDelays);
     eventList_->viewport()->installEventFilter(this);
 
@@ -133,17 +133,17 @@ CMacroRecordDlg::CMacroRecordDlg(AppState& state, UiServices& ui, KeyHook& hook,
             [this](const QString& text) { Apply(controller_->RepeatEdited(FromQString(text))); });
 }
 
-CMacroRecordDlg::~CMacroRecordDlg() {
+MacroManagerDialog::~MacroManagerDialog() {
     controller_->Close();
 }
 
-void CMacroRecordDlg::Open() {
+void MacroManagerDialog::Open() {
     macroList_->EndItemEdit(false);
     eventList_->EndItemEdit(false);
     Apply(controller_->Open(state_.macroLibrary));
 }
 
-void CMacroRecordDlg::Apply(const MacroManagerEffects& effects) {
+void MacroManagerDialog::Apply(const MacroManagerEffects& effects) {
     if (effects.lines)
         Sync();
     if (effects.wholeWindow)
@@ -157,12 +157,12 @@ void CMacroRecordDlg::Apply(const MacroManagerEffects& effects) {
         reject();
 }
 
-void CMacroRecordDlg::done(int result) {
+void MacroManagerDialog::done(int result) {
     controller_->Close();
     QDialog::done(result);
 }
 
-void CMacroRecordDlg::Sync() {
+void MacroManagerDialog::Sync() {
     ShowLines(*macroList_, controller_->MacroLines(), controller_->SelectedMacro());
     ShowLines(*eventList_, controller_->EventLines(), controller_->SelectedEventLine());
     const QString repeat = ToQString(controller_->RepeatText());
@@ -173,11 +173,11 @@ void CMacroRecordDlg::Sync() {
     repeatEdit_->setEnabled(controller_->RepeatEnabled());
 }
 
-MacroPaintFlags CMacroRecordDlg::Flags() const {
+MacroPaintFlags MacroManagerDialog::Flags() const {
     return {controller_->RecordingOn(), controller_->DelayMode(), controller_->RepeatEnabled()};
 }
 
-void CMacroRecordDlg::FullPaint() {
+void MacroManagerDialog::FullPaint() {
     // Drawn at 2x on screens scaled by 1.5 or more, so the skin and the text stay sharp.
     const double ratio = devicePixelRatioF() >= kTwiceFromRatio ? 2.0 : 1.0;
     if (screen_.deviceIndependentSize().toSize() != size() || screen_.devicePixelRatio() != ratio) {
@@ -196,14 +196,14 @@ void CMacroRecordDlg::FullPaint() {
 }
 
 // Drawn last, over whatever a repaint drew; a click takes it away with a whole repaint.
-void CMacroRecordDlg::PaintFocusRingOver() {
+void MacroManagerDialog::PaintFocusRingOver() {
     if (!focusVisible_ || screen_.isNull())
         return;
     QtCanvas canvas(screen_, skins_, fonts_, skinFolder_);
     PaintFocusRing(canvas, MacroFocusRect(FocusStop()));
 }
 
-void CMacroRecordDlg::RepaintRegions(const std::vector<int>& regions) {
+void MacroManagerDialog::RepaintRegions(const std::vector<int>& regions) {
     if (screen_.isNull() || regions.empty())
         return;
     {
@@ -215,12 +215,12 @@ void CMacroRecordDlg::RepaintRegions(const std::vector<int>& regions) {
     update();
 }
 
-void CMacroRecordDlg::showEvent(QShowEvent* event) {
+void MacroManagerDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     Open();
 }
 
-void CMacroRecordDlg::paintEvent(QPaintEvent*) {
+void MacroManagerDialog::paintEvent(QPaintEvent*) {
     if (screen_.deviceIndependentSize().toSize() != size())
         FullPaint();
     QPainter painter(this);
@@ -228,7 +228,7 @@ void CMacroRecordDlg::paintEvent(QPaintEvent*) {
         painter.drawImage(0, 0, screen_);
 }
 
-void CMacroRecordDlg::mouseMoveEvent(QMouseEvent* e) {
+void MacroManagerDialog::mouseMoveEvent(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
     // Hover only: the picture changes, nothing assistive technology reads.
     const MacroManagerEffects moved =
@@ -240,7 +240,7 @@ void CMacroRecordDlg::mouseMoveEvent(QMouseEvent* e) {
     }
 }
 
-void CMacroRecordDlg::mouseReleaseEvent(QMouseEvent* e) {
+void MacroManagerDialog::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton)
         return;
     const QPoint p = e->position().toPoint();
@@ -254,7 +254,7 @@ void CMacroRecordDlg::mouseReleaseEvent(QMouseEvent* e) {
     Apply(controller_->LeftButtonUp(p.x(), p.y(), state_));
 }
 
-bool CMacroRecordDlg::eventFilter(QObject* watched, QEvent* e) {
+bool MacroManagerDialog::eventFilter(QObject* watched, QEvent* e) {
     if (watched == eventList_->viewport() && e->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(e);
         if (mouse->button() == Qt::RightButton) {
@@ -265,14 +265,14 @@ bool CMacroRecordDlg::eventFilter(QObject* watched, QEvent* e) {
     return QDialog::eventFilter(watched, e);
 }
 
-void CMacroRecordDlg::ShowEventMenu(const QPoint& globalPos) {
+void MacroManagerDialog::ShowEventMenu(const QPoint& globalPos) {
     const auto chosen = ui_.ShowCommandMenu(MacroEventMenu(), globalPos.x(), globalPos.y());
     if (!chosen)
         return;
     Apply(controller_->MenuChosen(*chosen));
 }
 
-bool CMacroRecordDlg::event(QEvent* e) {
+bool MacroManagerDialog::event(QEvent* e) {
     switch (static_cast<int>(e->type())) {
     case WM_HOOK_KEY: {
         const auto* m = static_cast<WindowMessageEvent*>(e);
@@ -305,7 +305,7 @@ bool CMacroRecordDlg::event(QEvent* e) {
     }
 }
 
-void CMacroRecordDlg::keyPressEvent(QKeyEvent* e) {
+void MacroManagerDialog::keyPressEvent(QKeyEvent* e) {
     // While recording every key belongs to the macro (Escape twice stops it, in the recorder).
     if (controller_->HookInstalled()) {
         e->accept();
@@ -340,7 +340,7 @@ void CMacroRecordDlg::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e);
 }
 
-int CMacroRecordDlg::FocusStop() const {
+int MacroManagerDialog::FocusStop() const {
     const QWidget* focus = focusWidget();
     for (const auto& [widget, stop] :
          {std::pair<const QWidget*, int>{macroList_, kMacroStopMacroList},
@@ -351,7 +351,7 @@ int CMacroRecordDlg::FocusStop() const {
     return regionFocus_;
 }
 
-void CMacroRecordDlg::MoveFocusTo(int stop) {
+void MacroManagerDialog::MoveFocusTo(int stop) {
     switch (stop) {
     case kMacroStopMacroList:
         macroList_->setFocus(Qt::TabFocusReason);
@@ -372,7 +372,7 @@ void CMacroRecordDlg::MoveFocusTo(int stop) {
     AnnounceStop(this, *this, true, false);
 }
 
-bool CMacroRecordDlg::focusNextPrevChild(bool next) {
+bool MacroManagerDialog::focusNextPrevChild(bool next) {
     // While recording, Tab is a key of the macro; the hook has it before any widget.
     if (controller_->HookInstalled())
         return true;
@@ -380,23 +380,23 @@ bool CMacroRecordDlg::focusNextPrevChild(bool next) {
     return true;
 }
 
-std::vector<int> CMacroRecordDlg::AccessibleStops() const {
+std::vector<int> MacroManagerDialog::AccessibleStops() const {
     return MacroFocusOrder(controller_->RepeatEnabled());
 }
 
-StopDescription CMacroRecordDlg::DescribeAccessibleStop(int stop) const {
+StopDescription MacroManagerDialog::DescribeAccessibleStop(int stop) const {
     return DescribeMacroStop(stop, *controller_);
 }
 
-HotRect CMacroRecordDlg::AccessibleStopRect(int stop) const {
+HotRect MacroManagerDialog::AccessibleStopRect(int stop) const {
     return MacroFocusRect(stop);
 }
 
-int CMacroRecordDlg::AccessibleFocusStop() const {
+int MacroManagerDialog::AccessibleFocusStop() const {
     return FocusStop();
 }
 
-void CMacroRecordDlg::ActOnAccessibleStop(int stop, bool activate) {
+void MacroManagerDialog::ActOnAccessibleStop(int stop, bool activate) {
     MoveFocusTo(stop);
     if (activate && stop < kMacroRegionCount) {
         Apply(controller_->RegionClicked(stop, state_));
@@ -406,7 +406,7 @@ void CMacroRecordDlg::ActOnAccessibleStop(int stop, bool activate) {
 bool RunMacroManager(AppState& state, UiServices& ui, KeyHook& hook, QWidget* parent,
                      CommitGate gate) {
     const SteadyClock clock;
-    CMacroRecordDlg dialog(state, ui, hook, clock, parent);
+    MacroManagerDialog dialog(state, ui, hook, clock, parent);
     dialog.SetCommitGate(std::move(gate));
     return dialog.exec() == QDialog::Accepted;
 }

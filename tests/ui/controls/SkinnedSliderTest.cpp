@@ -1,4 +1,4 @@
-#include "ui/controls/CBitSlider.h"
+#include "ui/controls/SkinnedSlider.h"
 
 #include "platform/WindowMessageEvent.h"
 #include "common/WindowMessages.h"
@@ -27,7 +27,7 @@ public:
     std::vector<std::pair<int, std::intptr_t>> reports; // (wParam, lParam)
     std::vector<std::string> drawn;
     int wheelEvents = 0;
-    CBitSlider* slider = nullptr;
+    SkinnedSlider* slider = nullptr;
     DeviceImage image;
     SliderRedrawMemo memo;
 
@@ -48,15 +48,15 @@ protected:
     void wheelEvent(QWheelEvent*) override { ++wheelEvents; }
 };
 
-class CBitSliderTest : public ::testing::Test {
+class SkinnedSliderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         owner.resize(300, 600);
-        slider = new CBitSlider(&owner);
+        slider = new SkinnedSlider(&owner);
         owner.slider = slider;
         slider->move(30, 10);
         slider->SetReportTarget(&owner, kBrightnessSliderId);
-        QObject::connect(slider, &CBitSlider::movedByUser, &owner, [this](int id, int position) {
+        QObject::connect(slider, &SkinnedSlider::movedByUser, &owner, [this](int id, int position) {
             StoreSliderPosition(owner.image, id, position);
         });
         slider->SetUpSlider();
@@ -76,21 +76,21 @@ protected:
     QPoint ThumbCentre() const { return {slider->thumbOffset().x + kThumbImageWidth / 2, 8}; }
 
     Owner owner;
-    CBitSlider* slider = nullptr;
+    SkinnedSlider* slider = nullptr;
 };
 
-TEST_F(CBitSliderTest, SetUpSizesItToTheChannelBitmapKeepingItsPlace) {
+TEST_F(SkinnedSliderTest, SetUpSizesItToTheChannelBitmapKeepingItsPlace) {
     slider->resize(30, 10);
     slider->SetUpSlider();
     EXPECT_EQ(slider->geometry(), QRect(30, 10, 220, 17));
 }
 
-TEST_F(CBitSliderTest, ClickOnTheChannelMiddleMovesTheThumbThereAtOnce) {
+TEST_F(SkinnedSliderTest, ClickOnTheChannelMiddleMovesTheThumbThereAtOnce) {
     QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(110, 8));
     EXPECT_EQ(slider->value(), 25);
 }
 
-TEST_F(CBitSliderTest, ClicksAlongTheChannelLandOnTheNearestPosition) {
+TEST_F(SkinnedSliderTest, ClicksAlongTheChannelLandOnTheNearestPosition) {
     struct Case {
         int x;
         int expected;
@@ -104,7 +104,7 @@ TEST_F(CBitSliderTest, ClicksAlongTheChannelLandOnTheNearestPosition) {
     }
 }
 
-TEST_F(CBitSliderTest, TheThumbCanBeDraggedFromAnywhereOnItsImage) {
+TEST_F(SkinnedSliderTest, TheThumbCanBeDraggedFromAnywhereOnItsImage) {
     slider->setValue(10);
     Settle();
     const QPoint grab = ThumbCentre() + QPoint(-5, 0);
@@ -115,7 +115,7 @@ TEST_F(CBitSliderTest, TheThumbCanBeDraggedFromAnywhereOnItsImage) {
     EXPECT_EQ(slider->value(), 20);
 }
 
-TEST_F(CBitSliderTest, TheWheelIsSwallowed) {
+TEST_F(SkinnedSliderTest, TheWheelIsSwallowed) {
     slider->setValue(30);
     for (int delta : {120, -120, 480}) {
         QWheelEvent wheel(QPointF(100, 8), slider->mapToGlobal(QPointF(100, 8)), QPoint(),
@@ -127,7 +127,7 @@ TEST_F(CBitSliderTest, TheWheelIsSwallowed) {
     EXPECT_EQ(owner.wheelEvents, 0);
 }
 
-TEST_F(CBitSliderTest, ReportsAfterEveryPaintAndMouseMoveWithItsId) {
+TEST_F(SkinnedSliderTest, ReportsAfterEveryPaintAndMouseMoveWithItsId) {
     owner.reports.clear();
     slider->repaint();
     ASSERT_EQ(owner.reports.size(), 1u);
@@ -144,7 +144,7 @@ TEST_F(CBitSliderTest, ReportsAfterEveryPaintAndMouseMoveWithItsId) {
     EXPECT_TRUE(owner.reports.empty()); // a hidden slider never paints, so never reports
 }
 
-TEST_F(CBitSliderTest, ThumbOffsetFollowsTheStyleThumbRectangle) {
+TEST_F(SkinnedSliderTest, ThumbOffsetFollowsTheStyleThumbRectangle) {
     const std::pair<int, int> cases[] = {{0, 0}, {25, 103}, {50, 205}};
     for (const auto& [value, x] : cases) {
         slider->setValue(value);
@@ -153,7 +153,7 @@ TEST_F(CBitSliderTest, ThumbOffsetFollowsTheStyleThumbRectangle) {
     }
 }
 
-TEST_F(CBitSliderTest, ArrowKeysRedrawAndStoreTheValueThroughTheOwner) {
+TEST_F(SkinnedSliderTest, ArrowKeysRedrawAndStoreTheValueThroughTheOwner) {
     QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(110, 8));
     Settle();
     owner.drawn.clear();
@@ -172,7 +172,7 @@ TEST_F(CBitSliderTest, ArrowKeysRedrawAndStoreTheValueThroughTheOwner) {
               }));
 }
 
-TEST_F(CBitSliderTest, OnlyTheUsersMovesAreStoredNeverTheProgramsOrADraw) {
+TEST_F(SkinnedSliderTest, OnlyTheUsersMovesAreStoredNeverTheProgramsOrADraw) {
     QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(110, 8));
     EXPECT_EQ(owner.image.at(image::kLightingSettings, image::kLightingBrightness), 25);
     owner.image.at(image::kLightingSettings, image::kLightingBrightness) = 40;
@@ -187,7 +187,7 @@ TEST_F(CBitSliderTest, OnlyTheUsersMovesAreStoredNeverTheProgramsOrADraw) {
     EXPECT_EQ(owner.image.at(image::kLightingSettings, image::kLightingBrightness), 40);
 }
 
-TEST_F(CBitSliderTest, AReportWithAnUnchangedPositionDrawsNothing) {
+TEST_F(SkinnedSliderTest, AReportWithAnUnchangedPositionDrawsNothing) {
     slider->setValue(12);
     slider->repaint();
     owner.drawn.clear();
@@ -196,7 +196,7 @@ TEST_F(CBitSliderTest, AReportWithAnUnchangedPositionDrawsNothing) {
     EXPECT_TRUE(owner.drawn.empty());
 }
 
-TEST_F(CBitSliderTest, ReportRateThumbSitsTwoPixelsFurtherRightAtPositionZero) {
+TEST_F(SkinnedSliderTest, ReportRateThumbSitsTwoPixelsFurtherRightAtPositionZero) {
     slider->SetReportTarget(&owner, kReportRateSliderId);
     slider->setRange(0, 3);
     slider->setValue(1);

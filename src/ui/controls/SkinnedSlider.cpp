@@ -1,6 +1,6 @@
-#include "ui/controls/CBitSlider.h"
+#include "ui/controls/SkinnedSlider.h"
 
-#include "ui/controls/BitSliderStyle.h"
+#include "ui/controls/SkinnedSliderStyle.h"
 #include "platform/WindowMessageEvent.h"
 #include "common/WindowMessages.h"
 
@@ -12,8 +12,8 @@
 
 namespace hx {
 
-CBitSlider::CBitSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
-    auto* style = new BitSliderStyle;
+SkinnedSlider::SkinnedSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
+    auto* style = new SkinnedSliderStyle;
     style->setParent(this); // the slider owns its style
     setStyle(style);
     setTickPosition(QSlider::NoTicks);
@@ -36,22 +36,22 @@ CBitSlider::CBitSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
     });
 }
 
-void CBitSlider::SetPosition(int position) {
+void SkinnedSlider::SetPosition(int position) {
     settingPosition_ = true;
     setValue(position);
     settingPosition_ = false;
 }
 
-void CBitSlider::SetReportTarget(QObject* owner, int reportingId) {
+void SkinnedSlider::SetReportTarget(QObject* owner, int reportingId) {
     owner_ = owner;
     reportingId_ = reportingId;
 }
 
-void CBitSlider::SetUpSlider() {
+void SkinnedSlider::SetUpSlider() {
     resize(kSliderWidth, kSliderHeight);
 }
 
-SliderPlacement CBitSlider::Placement(const QWidget* owner) const {
+SliderPlacement SkinnedSlider::Placement(const QWidget* owner) const {
     QPoint topLeft = pos();
     if (owner != nullptr && parentWidget() != nullptr && parentWidget() != owner) {
         topLeft = parentWidget()->mapTo(owner, topLeft);
@@ -62,7 +62,7 @@ SliderPlacement CBitSlider::Placement(const QWidget* owner) const {
             CurrentThumbOffset(), value()};
 }
 
-ThumbOffset CBitSlider::CurrentThumbOffset() const {
+ThumbOffset SkinnedSlider::CurrentThumbOffset() const {
     QStyleOptionSlider option;
     initStyleOption(&option);
     const QRect thumb =
@@ -70,11 +70,11 @@ ThumbOffset CBitSlider::CurrentThumbOffset() const {
     return ThumbOffsetFromRect(thumb.left(), thumb.left() + thumb.width());
 }
 
-void CBitSlider::ComputeThumbOffset() {
+void SkinnedSlider::ComputeThumbOffset() {
     thumb_ = CurrentThumbOffset();
 }
 
-void CBitSlider::Report() {
+void SkinnedSlider::Report() {
     ComputeThumbOffset();
     if (owner_) {
         // Sent, not posted: the owner draws before the slider goes on.
@@ -83,16 +83,16 @@ void CBitSlider::Report() {
     }
 }
 
-void CBitSlider::paintEvent(QPaintEvent*) {
+void SkinnedSlider::paintEvent(QPaintEvent*) {
     Report();
 }
 
-void CBitSlider::mouseMoveEvent(QMouseEvent* event) {
+void SkinnedSlider::mouseMoveEvent(QMouseEvent* event) {
     Report();
     QSlider::mouseMoveEvent(event);
 }
 
-void CBitSlider::mousePressEvent(QMouseEvent* event) {
+void SkinnedSlider::mousePressEvent(QMouseEvent* event) {
     // Set before QSlider's own handling, whose page step towards the pointer already moves.
     if (!pressed_ && event->button() == Qt::LeftButton) {
         pressed_ = true;
@@ -118,27 +118,27 @@ void CBitSlider::mousePressEvent(QMouseEvent* event) {
     update();
 }
 
-void CBitSlider::mouseReleaseEvent(QMouseEvent* event) {
+void SkinnedSlider::mouseReleaseEvent(QMouseEvent* event) {
     QSlider::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton)
         EndGesture();
 }
 
-void CBitSlider::EndGesture() {
+void SkinnedSlider::EndGesture() {
     if (!pressed_)
         return;
     pressed_ = false;
     emit gestureEnded(reportingId_);
 }
 
-void CBitSlider::changeEvent(QEvent* event) {
+void SkinnedSlider::changeEvent(QEvent* event) {
     QSlider::changeEvent(event);
     // A disabled slider gets no release.
     if (event->type() == QEvent::EnabledChange && !isEnabled())
         EndGesture();
 }
 
-void CBitSlider::wheelEvent(QWheelEvent* event) {
+void SkinnedSlider::wheelEvent(QWheelEvent* event) {
     event->accept();
 }
 

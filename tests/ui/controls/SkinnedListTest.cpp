@@ -1,6 +1,6 @@
-#include "ui/controls/CTransparentListBox.h"
+#include "ui/controls/SkinnedList.h"
 
-#include "ui/controls/CEditHelper.h"
+#include "ui/controls/InPlaceEditor.h"
 #include "platform/WindowMessageEvent.h"
 #include "common/WindowMessages.h"
 
@@ -63,11 +63,11 @@ protected:
 using M = Host::Message;
 const M kEditStart{WM_LISTBOX_EDIT_START, 0, "0"};
 
-class CTransparentListBoxTest : public ::testing::Test {
+class SkinnedListTest : public ::testing::Test {
 protected:
     void SetUp() override {
         host.resize(400, 420);
-        list = new CTransparentListBox(&host);
+        list = new SkinnedList(&host);
         list->setGeometry(20, 80, 113, 275);
         list->SetTextStyle("Arial", 16, 0xFFFFFF, 0xFFFF00, true, 0, 2);
         elsewhere = new QLineEdit(&host);
@@ -104,11 +104,11 @@ protected:
     QString Line(int row) { return list->item(row)->text(); }
 
     Host host;
-    CTransparentListBox* list = nullptr;
+    SkinnedList* list = nullptr;
     QLineEdit* elsewhere = nullptr;
 };
 
-TEST_F(CTransparentListBoxTest, DelayModeEditsOnlyDelayLinesAndClampsTheCommit) {
+TEST_F(SkinnedListTest, DelayModeEditsOnlyDelayLinesAndClampsTheCommit) {
     Fill(kEditDelays, {"A dn", "120 ms", "A up"});
     DoubleClick(0);
     DoubleClick(2);
@@ -142,7 +142,7 @@ TEST_F(CTransparentListBoxTest, DelayModeEditsOnlyDelayLinesAndClampsTheCommit) 
     }
 }
 
-TEST_F(CTransparentListBoxTest, EscapeDropsTheEditAndTheFocusLossAfterItCommitsNothing) {
+TEST_F(SkinnedListTest, EscapeDropsTheEditAndTheFocusLossAfterItCommitsNothing) {
     Fill(kEditPlainText, {"Macro_001", "Macro_002"});
     DoubleClick(1);
     Type("Jump");
@@ -154,7 +154,7 @@ TEST_F(CTransparentListBoxTest, EscapeDropsTheEditAndTheFocusLossAfterItCommitsN
     EXPECT_TRUE(list->hasFocus() || elsewhere->hasFocus());
 }
 
-TEST_F(CTransparentListBoxTest, LeavingTheEditorKeepsTheText) {
+TEST_F(SkinnedListTest, LeavingTheEditorKeepsTheText) {
     Fill(kEditPlainText, {"Macro_001", "Macro_002"});
     DoubleClick(0);
     Type("Jump");
@@ -176,7 +176,7 @@ TEST_F(CTransparentListBoxTest, LeavingTheEditorKeepsTheText) {
     EXPECT_EQ(list->Editor(), nullptr);
 }
 
-TEST_F(CTransparentListBoxTest, ParentBackedNamesReportTheirStartAndNewIndex) {
+TEST_F(SkinnedListTest, ParentBackedNamesReportTheirStartAndNewIndex) {
     list->setSortingEnabled(true);
     Fill(kEditParentBacked, {"Beta", "Alpha", "Gamma"});
     ASSERT_EQ(Line(0), "Alpha");
@@ -195,7 +195,7 @@ TEST_F(CTransparentListBoxTest, ParentBackedNamesReportTheirStartAndNewIndex) {
                                              {WM_LISTBOX_ITEM_EDITED, 0, "2"}}));
 }
 
-TEST_F(CTransparentListBoxTest, HostTakingTheFocusDuringACommitGetsOneReport) {
+TEST_F(SkinnedListTest, HostTakingTheFocusDuringACommitGetsOneReport) {
     Fill(kEditDelays, {"A dn", "120 ms"});
     host.focusOnChange = elsewhere;
     DoubleClick(1);
@@ -208,7 +208,7 @@ TEST_F(CTransparentListBoxTest, HostTakingTheFocusDuringACommitGetsOneReport) {
     EXPECT_EQ(Line(1), "300 ms");
 }
 
-TEST_F(CTransparentListBoxTest, LineGoneWhileEditingTakesNothing) {
+TEST_F(SkinnedListTest, LineGoneWhileEditingTakesNothing) {
     Fill(kEditPlainText, {"Macro_001", "Macro_002", "Macro_003"});
     DoubleClick(2);
     Type("Jump");
@@ -219,7 +219,7 @@ TEST_F(CTransparentListBoxTest, LineGoneWhileEditingTakesNothing) {
     EXPECT_EQ(list->Editor(), nullptr);
 }
 
-TEST_F(CTransparentListBoxTest, PaintsLinesOverItsBackground) {
+TEST_F(SkinnedListTest, PaintsLinesOverItsBackground) {
     Fill(kEditDelays, {"A dn", "120 ms"});
     list->setCurrentRow(1);
     test::RecordingControlCanvas canvas;
@@ -243,7 +243,7 @@ TEST_F(CTransparentListBoxTest, PaintsLinesOverItsBackground) {
     EXPECT_EQ(shown.pixel(p) & 0xFFFFFF, background.pixel(p + QPoint(7, 22)) & 0xFFFFFF);
 }
 
-TEST_F(CTransparentListBoxTest, ParentBackedListShowsTheParentsPixels) {
+TEST_F(SkinnedListTest, ParentBackedListShowsTheParentsPixels) {
     Fill(kEditParentBacked, {"Гра"});
     list->viewport()->repaint();
     QImage shown = list->viewport()->grab().toImage();

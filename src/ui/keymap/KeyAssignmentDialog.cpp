@@ -1,4 +1,4 @@
-#include "ui/keymap/CKeyMap.h"
+#include "ui/keymap/KeyAssignmentDialog.h"
 
 #include "ui/controls/DialogKeys.h"
 #include "model/FunctionCatalogue.h"
@@ -12,7 +12,7 @@
 #include "ui/controls/QtCanvas.h"
 #include "ui/controls/SkinManifest.h"
 #include "ui/controls/SkinnedWindow.h"
-#include "ui/controls/VividTree.h"
+#include "ui/controls/SkinnedTree.h"
 #include "platform/WindowMessageEvent.h"
 #include "common/WindowMessages.h"
 
@@ -56,8 +56,8 @@ QLineEdit* MakeEdit(QWidget* parent, const Rect& place) {
 
 } // namespace
 
-CKeyMap::CKeyMap(AppState& state, UiServices& ui, KeyHook& hook, AssignmentResult& result,
-                 QWidget* parent)
+KeyAssignmentDialog::KeyAssignmentDialog(AppState& state, UiServices& ui, KeyHook& hook,
+                                         AssignmentResult& result, QWidget* parent)
     : QDialog(parent, kSkinnedDialogFlags),
       skinFolder_(SkinFolderPath(state.folders.resources, SkinFolder::kCustom)), hook_(hook),
       controller_(state, ui, result) {
@@ -66,11 +66,11 @@ CKeyMap::CKeyMap(AppState& state, UiServices& ui, KeyHook& hook, AssignmentResul
     InstallSkinnedStopsAccessibility();
 }
 
-CKeyMap::~CKeyMap() {
+KeyAssignmentDialog::~KeyAssignmentDialog() {
     RemoveHook();
 }
 
-void CKeyMap::BuildControls() {
+void KeyAssignmentDialog::BuildControls() {
     singleKeyEdit_ = MakeEdit(this, kSingleKeyEditPlace);
     comboEdit_ = MakeEdit(this, kComboEditPlace);
 
@@ -82,7 +82,7 @@ void CKeyMap::BuildControls() {
     macroList_->setGeometry(ToQRect(kMacroListPlace));
     macroList_->hide();
 
-    tree_ = new VividTree(this);
+    tree_ = new SkinnedTree(this);
     tree_->setFrameShape(QFrame::NoFrame);
     tree_->setSelectionMode(QAbstractItemView::SingleSelection);
     tree_->setGeometry(ToQRect(kFunctionTreePlace));
@@ -136,7 +136,7 @@ void CKeyMap::BuildControls() {
             [expansion](QTreeWidgetItem* item) { expansion(item, false); });
 }
 
-void CKeyMap::Open(std::size_t key) {
+void KeyAssignmentDialog::Open(std::size_t key) {
     const KeyMapEffects effects = controller_.Open(key);
     syncing_ = true;
     singleKeyEdit_->clear();
@@ -150,7 +150,7 @@ void CKeyMap::Open(std::size_t key) {
     Apply(effects);
 }
 
-void CKeyMap::Sync() {
+void KeyAssignmentDialog::Sync() {
     syncing_ = true;
     const auto showText = [](QLineEdit* edit, const std::u16string& text) {
         const QString shown = ToQString(text);
@@ -186,7 +186,7 @@ void CKeyMap::Sync() {
     syncing_ = false;
 }
 
-void CKeyMap::Apply(const KeyMapEffects& effects, bool leftButtonHeld) {
+void KeyAssignmentDialog::Apply(const KeyMapEffects& effects, bool leftButtonHeld) {
     Sync();
     switch (effects.focus) {
     case KeyMapFocus::kSingleKeyEdit:
@@ -237,7 +237,7 @@ void CKeyMap::Apply(const KeyMapEffects& effects, bool leftButtonHeld) {
         reject();
 }
 
-QImage CKeyMap::Compose() {
+QImage KeyAssignmentDialog::Compose() {
     QImage buffer = LoadBackBuffer(skins_, skinFolder_, kKeyMapBackground, devicePixelRatioF());
     if (buffer.isNull())
         return buffer;
@@ -248,7 +248,7 @@ QImage CKeyMap::Compose() {
     return buffer;
 }
 
-void CKeyMap::Draw(void (*paint)(Canvas&, const KeyMapController&)) {
+void KeyAssignmentDialog::Draw(void (*paint)(Canvas&, const KeyMapController&)) {
     // Drawn over what is shown, as the old dialog drew straight onto its window.
     if (screen_.isNull())
         screen_ = Compose();
@@ -259,7 +259,7 @@ void CKeyMap::Draw(void (*paint)(Canvas&, const KeyMapController&)) {
     update();
 }
 
-void CKeyMap::paintEvent(QPaintEvent*) {
+void KeyAssignmentDialog::paintEvent(QPaintEvent*) {
     if (screen_.isNull())
         screen_ = Compose();
     QPainter painter(this);
@@ -269,19 +269,19 @@ void CKeyMap::paintEvent(QPaintEvent*) {
         painter.drawImage(0, 0, screen_);
 }
 
-void CKeyMap::mouseMoveEvent(QMouseEvent* e) {
+void KeyAssignmentDialog::mouseMoveEvent(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
     Apply(controller_.MouseMove(p.x(), p.y()), e->buttons().testFlag(Qt::LeftButton));
 }
 
-void CKeyMap::mouseReleaseEvent(QMouseEvent* e) {
+void KeyAssignmentDialog::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton)
         return;
     const QPoint p = e->position().toPoint();
     Apply(controller_.LeftButtonUp(p.x(), p.y()));
 }
 
-bool CKeyMap::event(QEvent* e) {
+bool KeyAssignmentDialog::event(QEvent* e) {
     if (static_cast<int>(e->type()) == WM_HOOK_KEY) {
         // Every report is one key stroke; only the virtual-key code is read.
         const auto* m = static_cast<WindowMessageEvent*>(e);
@@ -297,7 +297,7 @@ bool CKeyMap::event(QEvent* e) {
     return QDialog::event(e);
 }
 
-bool CKeyMap::eventFilter(QObject* watched, QEvent* e) {
+bool KeyAssignmentDialog::eventFilter(QObject* watched, QEvent* e) {
     switch (e->type()) {
     case QEvent::KeyPress:
         // With the hook installed keys are captured, never typed; without it Enter and Escape
@@ -322,7 +322,7 @@ bool CKeyMap::eventFilter(QObject* watched, QEvent* e) {
     return QDialog::eventFilter(watched, e);
 }
 
-void CKeyMap::keyPressEvent(QKeyEvent* e) {
+void KeyAssignmentDialog::keyPressEvent(QKeyEvent* e) {
     if (controller_.hookInstalled()) {
         e->accept();
         return;
@@ -334,36 +334,36 @@ void CKeyMap::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e);
 }
 
-void CKeyMap::RemoveHook() {
+void KeyAssignmentDialog::RemoveHook() {
     if (controller_.hookInstalled()) {
         hook_.removehook();
         controller_.SetHookInstalled(false);
     }
 }
 
-void CKeyMap::done(int r) {
+void KeyAssignmentDialog::done(int r) {
     RemoveHook();
     QDialog::done(r);
 }
 
-std::vector<int> CKeyMap::AccessibleStops() const {
+std::vector<int> KeyAssignmentDialog::AccessibleStops() const {
     const std::vector<std::uint8_t> stops = controller_.FocusStops();
     return {stops.begin(), stops.end()};
 }
 
-StopDescription CKeyMap::DescribeAccessibleStop(int stop) const {
+StopDescription KeyAssignmentDialog::DescribeAccessibleStop(int stop) const {
     return DescribeKeyMapStop(static_cast<std::uint8_t>(stop), controller_);
 }
 
-HotRect CKeyMap::AccessibleStopRect(int stop) const {
+HotRect KeyAssignmentDialog::AccessibleStopRect(int stop) const {
     return KeyMapFocusRect(static_cast<std::uint8_t>(stop));
 }
 
-int CKeyMap::AccessibleFocusStop() const {
+int KeyAssignmentDialog::AccessibleFocusStop() const {
     return controller_.commandMode() ? controller_.focusStop() : -1;
 }
 
-void CKeyMap::ActOnAccessibleStop(int stop, bool activate) {
+void KeyAssignmentDialog::ActOnAccessibleStop(int stop, bool activate) {
     Apply(controller_.ActOnStop(static_cast<std::uint8_t>(stop), activate));
 }
 
@@ -371,7 +371,7 @@ bool RunKeyAssignment(AppState& state, std::size_t key, AssignmentResult& result
                       KeyHook& hook, QWidget* parent, CommitGate gate) {
     if (key >= kKeyCount)
         return false;
-    CKeyMap dialog(state, ui, hook, result, parent);
+    KeyAssignmentDialog dialog(state, ui, hook, result, parent);
     dialog.SetCommitGate(std::move(gate));
     dialog.Open(key);
     return dialog.exec() == QDialog::Accepted;

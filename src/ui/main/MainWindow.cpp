@@ -1,9 +1,9 @@
-#include "ui/main/CZadeDevuzoveDlg.h"
+#include "ui/main/MainWindow.h"
 
-#include "ui/keymap/CKeyMap.h"
-#include "ui/macro/CMacroRecordDlg.h"
-#include "ui/profile/CConfigureDlg.h"
-#include "ui/controls/CBitSlider.h"
+#include "ui/keymap/KeyAssignmentDialog.h"
+#include "ui/macro/MacroManagerDialog.h"
+#include "ui/profile/ProfileManagerDialog.h"
+#include "ui/controls/SkinnedSlider.h"
 #include "ui/controls/DialogKeys.h"
 #include "ui/controls/QtCanvas.h"
 #include "ui/controls/SkinManifest.h"
@@ -82,8 +82,8 @@ constexpr SliderSetup kSliders[] = {
 
 } // namespace
 
-CZadeDevuzoveDlg::CZadeDevuzoveDlg(AppState& state, DeviceLink& link, UiServices& ui, Shell& shell,
-                                   QWidget* parent)
+MainWindow::MainWindow(AppState& state, DeviceLink& link, UiServices& ui, Shell& shell,
+                       QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint), state_(state), ui_(ui),
       skinFolder_(SkinFolderPath(state.folders.resources, SkinFolder::kMain)),
       shown_(std::make_unique<PaintRecorder>(skins_, fonts_, skinFolder_)),
@@ -98,7 +98,7 @@ CZadeDevuzoveDlg::CZadeDevuzoveDlg(AppState& state, DeviceLink& link, UiServices
     BindShortcuts();
 }
 
-void CZadeDevuzoveDlg::BindShortcuts() {
+void MainWindow::BindShortcuts() {
     // Undo and redo whatever has the focus inside the window; Qt's own Redo sequence differs
     // between platforms, so both usual ones are bound here.
     const auto bind = [this](const char* keys, MainWindowEffects (MainWindowController::*step)()) {
@@ -120,11 +120,11 @@ void CZadeDevuzoveDlg::BindShortcuts() {
     click("Ctrl+P", kHitProfile);
 }
 
-CZadeDevuzoveDlg::~CZadeDevuzoveDlg() = default;
+MainWindow::~MainWindow() = default;
 
-void CZadeDevuzoveDlg::CreateSliders() {
+void MainWindow::CreateSliders() {
     for (const SliderSetup& s : kSliders) {
-        auto* slider = new CBitSlider(this);
+        auto* slider = new SkinnedSlider(this);
         slider->setOrientation(Qt::Horizontal);
         slider->setRange(0, SliderMaximum(s.id));
         slider->setSingleStep(1);
@@ -140,14 +140,14 @@ void CZadeDevuzoveDlg::CreateSliders() {
             slider->SetPosition(s.initial);
         // A press is one undo step from press to release, however the thumb moved meanwhile; a
         // move without the mouse (a key, assistive technology) is one step at once.
-        connect(slider, &CBitSlider::movedByUser, this, [this, slider](int id, int position) {
+        connect(slider, &SkinnedSlider::movedByUser, this, [this, slider](int id, int position) {
             controller_.OnSliderMoved(id, position);
             if (!slider->InGesture())
                 controller_.OnSliderMoveEnded();
         });
-        connect(slider, &CBitSlider::gestureStarted, this,
+        connect(slider, &SkinnedSlider::gestureStarted, this,
                 [this](int id) { controller_.OnSliderPressed(id); });
-        connect(slider, &CBitSlider::gestureEnded, this,
+        connect(slider, &SkinnedSlider::gestureEnded, this,
                 [this] { controller_.OnSliderMoveEnded(); });
         // The panel sections show the sliders they own when they draw them.
         slider->hide();
@@ -158,15 +158,15 @@ void CZadeDevuzoveDlg::CreateSliders() {
     sliders_ = std::make_unique<QtPanelSliders>(*this, *speed_, *brightness_, *reportRate_);
 }
 
-CBitSlider* CZadeDevuzoveDlg::slider(int id) {
+SkinnedSlider* MainWindow::slider(int id) {
     return id == kSpeedSliderId ? speed_ : id == kBrightnessSliderId ? brightness_ : reportRate_;
 }
 
-QImage CZadeDevuzoveDlg::Compose() {
+QImage MainWindow::Compose() {
     return Compose(devicePixelRatioF());
 }
 
-QImage CZadeDevuzoveDlg::Compose(double ratio) {
+QImage MainWindow::Compose(double ratio) {
     QImage buffer = LoadBackBuffer(skins_, skinFolder_, kMainBackground, ratio);
     if (buffer.isNull())
         return buffer;
@@ -187,7 +187,7 @@ QRectF DevicePixels(const QRect& logical, qreal ratio) {
 
 } // namespace
 
-void CZadeDevuzoveDlg::Repaint() {
+void MainWindow::Repaint() {
     next_->Clear();
     controller_.Paint(*next_, *sliders_);
     const QRegion changed = next_->ChangedSince(*shown_);
@@ -202,7 +202,7 @@ void CZadeDevuzoveDlg::Repaint() {
 
 // Drawn straight into the window's backing store, which already is a back buffer kept from
 // paint to paint: only the event's region is drawn again.
-void CZadeDevuzoveDlg::paintEvent(QPaintEvent* event) {
+void MainWindow::paintEvent(QPaintEvent* event) {
     const double ratio = devicePixelRatioF();
     // The background at the screen's ratio, looked up again only when the ratio or a skin changed.
     if (background_.isNull() || backgroundRatio_ != ratio ||
@@ -225,26 +225,26 @@ void CZadeDevuzoveDlg::paintEvent(QPaintEvent* event) {
     controller_.Paint(canvas, *sliders_);
 }
 
-void CZadeDevuzoveDlg::OnKeyboardReread(const Reread& before, const DeviceImage& keyboard) {
+void MainWindow::OnKeyboardReread(const Reread& before, const DeviceImage& keyboard) {
     Apply(controller_.OnKeyboardReread(before, keyboard));
 }
 
-void CZadeDevuzoveDlg::RequestEnd() {
+void MainWindow::RequestEnd() {
     Apply(controller_.RequestEnd());
 }
 
-void CZadeDevuzoveDlg::Present() {
+void MainWindow::Present() {
     showNormal();
     raise();
     activateWindow();
 }
 
-void CZadeDevuzoveDlg::PresentAtStart() {
+void MainWindow::PresentAtStart() {
     Present();
     ShowAgainUnlessExposed(6);
 }
 
-void CZadeDevuzoveDlg::ShowAgainUnlessExposed(int checksLeft) {
+void MainWindow::ShowAgainUnlessExposed(int checksLeft) {
     constexpr int kCheckMs = 500;
     QTimer::singleShot(kCheckMs, this, [this, checksLeft] {
         // Hidden or minimised meanwhile by the user or the tray: nothing to make sure of.
@@ -260,7 +260,7 @@ void CZadeDevuzoveDlg::ShowAgainUnlessExposed(int checksLeft) {
     });
 }
 
-bool CZadeDevuzoveDlg::event(QEvent* e) {
+bool MainWindow::event(QEvent* e) {
     const bool handled = HandleEvent(e);
 #ifndef NDEBUG
     // From the first read handled on, when the trackbars were first moved to the state.
@@ -271,10 +271,10 @@ bool CZadeDevuzoveDlg::event(QEvent* e) {
     return handled;
 }
 
-std::vector<std::string> CZadeDevuzoveDlg::Disagreements() const {
+std::vector<std::string> MainWindow::Disagreements() const {
     std::vector<std::string> found;
     const bool editable = controller_.EditsAllowed();
-    for (const CBitSlider* s : {brightness_, speed_, reportRate_}) {
+    for (const SkinnedSlider* s : {brightness_, speed_, reportRate_}) {
         if (!s)
             continue;
         const int id = s->reportingId();
@@ -294,7 +294,7 @@ std::vector<std::string> CZadeDevuzoveDlg::Disagreements() const {
     return found;
 }
 
-void CZadeDevuzoveDlg::LogDisagreements() {
+void MainWindow::LogDisagreements() {
     // A dialog over the window edits what the window shows only once it ends, and effects
     // under way move the trackbars once they are carried out.
     if (QWidget* modal = QApplication::activeModalWidget(); (modal && modal != this) || applying_)
@@ -307,10 +307,10 @@ void CZadeDevuzoveDlg::LogDisagreements() {
     loggedDisagreements_ = std::move(found);
 }
 
-bool CZadeDevuzoveDlg::HandleEvent(QEvent* e) {
+bool MainWindow::HandleEvent(QEvent* e) {
     // A box over the window takes the mouse: a press on a trackbar ends here.
     if (e->type() == QEvent::WindowBlocked)
-        for (CBitSlider* s : {brightness_, speed_, reportRate_})
+        for (SkinnedSlider* s : {brightness_, speed_, reportRate_})
             if (s)
                 s->EndGesture();
     switch (static_cast<int>(e->type())) {
@@ -338,13 +338,13 @@ bool CZadeDevuzoveDlg::HandleEvent(QEvent* e) {
     }
 }
 
-void CZadeDevuzoveDlg::OnSliderChanged(int id) {
-    CBitSlider* s = slider(id);
+void MainWindow::OnSliderChanged(int id) {
+    SkinnedSlider* s = slider(id);
     if (s && sliderMemo_.TakeReport(id, s->value()))
         Repaint();
 }
 
-void CZadeDevuzoveDlg::mousePressEvent(QMouseEvent* e) {
+void MainWindow::mousePressEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) {
         controller_.LeftButtonDown();
     } else if (e->button() == Qt::RightButton && e->position().y() < kTitleStripHeight) {
@@ -352,19 +352,19 @@ void CZadeDevuzoveDlg::mousePressEvent(QMouseEvent* e) {
     }
 }
 
-void CZadeDevuzoveDlg::mouseReleaseEvent(QMouseEvent* e) {
+void MainWindow::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) {
         const QPoint p = e->position().toPoint();
         Apply(controller_.LeftButtonUp(p.x(), p.y()));
     }
 }
 
-void CZadeDevuzoveDlg::mouseMoveEvent(QMouseEvent* e) {
+void MainWindow::mouseMoveEvent(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
     Apply(controller_.MouseMove(p.x(), p.y(), e->buttons() & Qt::LeftButton));
 }
 
-void CZadeDevuzoveDlg::keyPressEvent(QKeyEvent* e) {
+void MainWindow::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Space && (e->modifiers() & Qt::AltModifier)) {
         ShowSystemMenu(mapToGlobal(QPoint(0, kTitleStripHeight)));
         return;
@@ -381,22 +381,22 @@ void CZadeDevuzoveDlg::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e);
 }
 
-void CZadeDevuzoveDlg::ActOnStop(FocusStop stop, std::optional<NavKey> key) {
+void MainWindow::ActOnStop(FocusStop stop, std::optional<NavKey> key) {
     Apply(controller_.FocusOn(stop));
     if (key)
         Apply(controller_.NavigationKey(*key));
 }
 
-void CZadeDevuzoveDlg::SetSliderFromAccessibility(int id, int position) {
+void MainWindow::SetSliderFromAccessibility(int id, int position) {
     Apply(controller_.SetSliderPosition(id, position));
 }
 
-bool CZadeDevuzoveDlg::focusNextPrevChild(bool next) {
+bool MainWindow::focusNextPrevChild(bool next) {
     Apply(controller_.NavigationKey(next ? NavKey::kNext : NavKey::kPrevious));
     return true;
 }
 
-void CZadeDevuzoveDlg::Announce(bool focusMoved, bool valueChanged) {
+void MainWindow::Announce(bool focusMoved, bool valueChanged) {
     const std::vector<FocusStop> stops = controller_.FocusStops();
     const auto at = std::find(stops.begin(), stops.end(), controller_.windowState().focus);
     if (at == stops.end())
@@ -419,7 +419,7 @@ void CZadeDevuzoveDlg::Announce(bool focusMoved, bool valueChanged) {
     }
 }
 
-void CZadeDevuzoveDlg::SetBusy(const std::string& what, bool holdsSettings) {
+void MainWindow::SetBusy(const std::string& what, bool holdsSettings) {
     const bool was = !controller_.busy().empty();
     controller_.SetBusy(what, holdsSettings);
     // Whether the trackbars take edits follows at once (an open list may have just closed too),
@@ -438,16 +438,16 @@ void CZadeDevuzoveDlg::SetBusy(const std::string& what, bool holdsSettings) {
     }
 }
 
-void CZadeDevuzoveDlg::SetKeyboardWork(KeyboardWork& work) {
+void MainWindow::SetKeyboardWork(KeyboardWork& work) {
     controller_.SetKeyboardWork(work, [this](const MainWindowEffects& effects) { Apply(effects); });
 }
 
-void CZadeDevuzoveDlg::SayBusy() {
+void MainWindow::SayBusy() {
     QApplication::beep();
     AlertBusy();
 }
 
-void CZadeDevuzoveDlg::AlertBusy() {
+void MainWindow::AlertBusy() {
     // The window's description carries the busy lines (MainWindowAccessible); a screen reader
     // speaks an alert's object at once.
     QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
@@ -456,35 +456,34 @@ void CZadeDevuzoveDlg::AlertBusy() {
     QAccessible::updateAccessibility(&alert);
 }
 
-void CZadeDevuzoveDlg::focusOutEvent(QFocusEvent* e) {
+void MainWindow::focusOutEvent(QFocusEvent* e) {
     QDialog::focusOutEvent(e);
     Repaint();
 }
 
-void CZadeDevuzoveDlg::closeEvent(QCloseEvent* e) {
+void MainWindow::closeEvent(QCloseEvent* e) {
     // A close from the window manager hides the window to the tray, like the hide button;
     // the program ends from its own close button or the tray menu.
     e->ignore();
     HideToTray();
 }
 
-void CZadeDevuzoveDlg::HideToTray() {
+void MainWindow::HideToTray() {
     if (!trayShown_ || trayShown_())
         hide();
     else
         showMinimized();
 }
 
-void CZadeDevuzoveDlg::reject() {}
+void MainWindow::reject() {}
 
-void CZadeDevuzoveDlg::ShowSystemMenu(const QPoint& globalPos) {
+void MainWindow::ShowSystemMenu(const QPoint& globalPos) {
     QMenu menu(this);
-    menu.addAction(Translated(HX_TR("About ZadeDevuzove(&A)...")), this,
-                   &CZadeDevuzoveDlg::ShowAboutBox);
+    menu.addAction(Translated(HX_TR("About ZadeDevuzove(&A)...")), this, &MainWindow::ShowAboutBox);
     menu.exec(globalPos);
 }
 
-void CZadeDevuzoveDlg::ShowAboutBox() {
+void MainWindow::ShowAboutBox() {
     QDialog about(this);
     about.setWindowTitle(Translated(HX_TR("?? ZadeDevuzove")));
     auto* layout = new QVBoxLayout(&about);
@@ -496,51 +495,51 @@ void CZadeDevuzoveDlg::ShowAboutBox() {
     about.exec();
 }
 
-void CZadeDevuzoveDlg::Apply(const MainWindowEffects& effects) {
+void MainWindow::Apply(const MainWindowEffects& effects) {
     ++applying_;
     RunEffects(effects, controller_, *this);
     --applying_;
 }
 
-void CZadeDevuzoveDlg::StartMove() {
+void MainWindow::StartMove() {
     if (windowHandle())
         windowHandle()->startSystemMove();
 }
 
-void CZadeDevuzoveDlg::ShowWaiting(bool waiting) {
+void MainWindow::ShowWaiting(bool waiting) {
     if (waiting)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QApplication::restoreOverrideCursor();
 }
 
-void CZadeDevuzoveDlg::ShowWarning(const std::string& text) {
+void MainWindow::ShowWarning(const std::string& text) {
     ui_.ShowMessage(text, kWarningCaption, MessageButtons::kOk);
 }
 
-void CZadeDevuzoveDlg::RetryRead() {
+void MainWindow::RetryRead() {
     if (retryRead_)
         retryRead_();
 }
 
-void CZadeDevuzoveDlg::SendSettingsRead(SettingsRead kind) {
+void MainWindow::SendSettingsRead(SettingsRead kind) {
     // Sent, not posted: handled before anything else, a paint included.
     SettingsReadEvent read(kind);
     QCoreApplication::sendEvent(this, &read);
 }
 
-void CZadeDevuzoveDlg::End() {
+void MainWindow::End() {
     done(QDialog::Accepted);
 }
 
-bool CZadeDevuzoveDlg::RunDialog(MainWindowDialog dialog, std::uint8_t key) {
+bool MainWindow::RunDialog(MainWindowDialog dialog, std::uint8_t key) {
     const bool ok = RunModal(dialog, key);
     // The keyboard comes back here, where it was, even without a window manager to hand it.
     activateWindow();
     return ok;
 }
 
-bool CZadeDevuzoveDlg::AdmitCommit() {
+bool MainWindow::AdmitCommit() {
     MainWindowEffects effects;
     if (controller_.Admit(ActionKind::kEdit, effects))
         return true;
@@ -553,7 +552,7 @@ bool CZadeDevuzoveDlg::AdmitCommit() {
     return false;
 }
 
-bool CZadeDevuzoveDlg::RunModal(MainWindowDialog dialog, std::uint8_t key) {
+bool MainWindow::RunModal(MainWindowDialog dialog, std::uint8_t key) {
     const CommitGate gate = [this] { return AdmitCommit(); };
     switch (dialog) {
     case MainWindowDialog::kProfileManager:
@@ -568,11 +567,11 @@ bool CZadeDevuzoveDlg::RunModal(MainWindowDialog dialog, std::uint8_t key) {
     return false;
 }
 
-void CZadeDevuzoveDlg::MoveTrackbars() {
+void MainWindow::MoveTrackbars() {
     // The trackbars follow the image; what they cannot show (a value beyond their range) stays
     // in the image as it is.
     // A keyboard not read has no settings to edit: a later read would replace them.
-    for (CBitSlider* s : {brightness_, speed_, reportRate_}) {
+    for (SkinnedSlider* s : {brightness_, speed_, reportRate_}) {
         s->SetPosition(SliderSetting(state_.image, s->reportingId()));
         s->setEnabled(controller_.EditsAllowed());
     }

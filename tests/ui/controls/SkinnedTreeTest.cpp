@@ -1,4 +1,4 @@
-#include "ui/controls/VividTree.h"
+#include "ui/controls/SkinnedTree.h"
 
 #include "support/RecordingControlCanvas.h"
 
@@ -22,11 +22,11 @@ bool Has(const std::vector<std::string>& calls, const std::string& prefix) {
                        [&](const std::string& c) { return c.rfind(prefix, 0) == 0; });
 }
 
-class VividTreeTest : public ::testing::Test {
+class SkinnedTreeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         auto* layout = new QVBoxLayout(&window);
-        tree = new VividTree(&window);
+        tree = new SkinnedTree(&window);
         other = new QLineEdit(&window);
         layout->addWidget(tree);
         layout->addWidget(other);
@@ -53,12 +53,12 @@ protected:
     QImage Pixels() { return tree->viewport()->grab().toImage(); }
 
     QWidget window;
-    VividTree* tree = nullptr;
+    SkinnedTree* tree = nullptr;
     QLineEdit* other = nullptr;
     QTreeWidgetItem *media = nullptr, *play = nullptr, *windows = nullptr;
 };
 
-TEST_F(VividTreeTest, EmptyTreePaintsOnlyItsSolidBackground) {
+TEST_F(SkinnedTreeTest, EmptyTreePaintsOnlyItsSolidBackground) {
     tree->clear();
     const QSize client = tree->viewport()->size();
     EXPECT_EQ(Paint(),
@@ -68,7 +68,7 @@ TEST_F(VividTreeTest, EmptyTreePaintsOnlyItsSolidBackground) {
     EXPECT_EQ(image.pixel(client.width() / 2, client.height() / 2) & 0xFFFFFF, 0x1E1E1Eu);
 }
 
-TEST_F(VividTreeTest, GlyphsFollowChildrenAndExpansion) {
+TEST_F(SkinnedTreeTest, GlyphsFollowChildrenAndExpansion) {
     auto calls = Paint();
     EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
                             [](const std::string& c) { return c.rfind("bitmap 133", 0) == 0; }),
@@ -92,7 +92,7 @@ TEST_F(VividTreeTest, GlyphsFollowChildrenAndExpansion) {
     EXPECT_GT(notBackground, 20);
 }
 
-TEST_F(VividTreeTest, SelectionBandOnlyWhileFocused) {
+TEST_F(SkinnedTreeTest, SelectionBandOnlyWhileFocused) {
     media->setExpanded(true);
     tree->setCurrentItem(play);
     tree->setFocus();
@@ -123,7 +123,7 @@ QPoint GlyphCentre(const std::vector<std::string>& calls, const QRect& row) {
     return {};
 }
 
-TEST_F(VividTreeTest, TheDrawnGlyphTogglesAndTheStripLeftOfItOnlySelects) {
+TEST_F(SkinnedTreeTest, TheDrawnGlyphTogglesAndTheStripLeftOfItOnlySelects) {
     QWidget* view = tree->viewport();
     const QRect row = tree->visualItemRect(media);
     const QPoint glyph = GlyphCentre(Paint(), row);
@@ -150,7 +150,7 @@ TEST_F(VividTreeTest, TheDrawnGlyphTogglesAndTheStripLeftOfItOnlySelects) {
     EXPECT_TRUE(calculator->isSelected());
 }
 
-TEST_F(VividTreeTest, ScrolledTreeStartsAtTheFirstVisibleItem) {
+TEST_F(SkinnedTreeTest, ScrolledTreeStartsAtTheFirstVisibleItem) {
     for (int i = 0; i < 40; ++i) {
         new QTreeWidgetItem(tree, QStringList{QString("Item %1").arg(i)});
     }

@@ -1,4 +1,4 @@
-#include "app/CZadeDevuzoveApp.h"
+#include "app/Program.h"
 
 #include "app/KeyboardBackend.h"
 #include "app/PermissionHelp.h"
@@ -28,7 +28,7 @@
 #include "sim/StateFile.h"
 #include "sim/VirtualKeyboard.h"
 #include "platform/WindowMessageEvent.h"
-#include "ui/main/CZadeDevuzoveDlg.h"
+#include "ui/main/MainWindow.h"
 #include "common/WindowMessages.h"
 #include "ui/main/QtConnectionEvents.h"
 #include "ui/main/TrayIcon.h"
@@ -59,7 +59,7 @@ void Report(const Result<LoadOutcome>& outcome) {
 
 } // namespace
 
-struct CZadeDevuzoveApp::Parts final : HotplugHandler {
+struct Program::Parts final : HotplugHandler {
     AppState* state = nullptr;
     SteadyClock clock;
     SleepingPacer pacer;
@@ -67,7 +67,7 @@ struct CZadeDevuzoveApp::Parts final : HotplugHandler {
     std::unique_ptr<DeviceLink> link;
     QtUiServices ui;
     QtShell shell;
-    std::unique_ptr<CZadeDevuzoveDlg> window;
+    std::unique_ptr<MainWindow> window;
     std::unique_ptr<QtConnectionEvents> events;
     std::unique_ptr<DeviceConnection> connection;
     std::unique_ptr<TrayIcon> tray;
@@ -103,13 +103,13 @@ struct CZadeDevuzoveApp::Parts final : HotplugHandler {
     void RetryRead() { work->Queue(rereads->Retry()); }
 };
 
-CZadeDevuzoveApp::CZadeDevuzoveApp(Options options, Folders folders)
+Program::Program(Options options, Folders folders)
     : options_(std::move(options)), state_(std::make_unique<AppState>()),
       parts_(std::make_unique<Parts>()) {
     state_->folders = std::move(folders);
 }
 
-CZadeDevuzoveApp::~CZadeDevuzoveApp() {
+Program::~Program() {
     Parts& p = *parts_;
     p.ending = true;
     if (p.work)
@@ -127,7 +127,7 @@ CZadeDevuzoveApp::~CZadeDevuzoveApp() {
     }
 }
 
-void CZadeDevuzoveApp::RaiseWindow() {
+void Program::RaiseWindow() {
     if (parts_->window)
         parts_->window->Present();
 }
@@ -160,13 +160,13 @@ bool ChangesTheWindow(cli::Action action) {
 
 } // namespace
 
-void CZadeDevuzoveApp::CarryOut(cli::Command command, CommandDone done) {
+void Program::CarryOut(cli::Command command, CommandDone done) {
     CarryOutBy(std::move(command), std::move(done),
                std::chrono::steady_clock::now() + kStartupWait);
 }
 
-void CZadeDevuzoveApp::CarryOutBy(cli::Command command, CommandDone done,
-                                  std::chrono::steady_clock::time_point deadline) {
+void Program::CarryOutBy(cli::Command command, CommandDone done,
+                         std::chrono::steady_clock::time_point deadline) {
     Parts& p = *parts_;
     if (!p.link || !p.window) {
         done({cli::ExitCode::kFailed,
@@ -208,20 +208,20 @@ void CZadeDevuzoveApp::CarryOutBy(cli::Command command, CommandDone done,
         [](const Error& e) { return NotPermittedHelp(e, HX_UDEV_RULES_DIR, TranslatedUtf8); },
         TranslatedUtf8};
     const cli::Action action = command.action;
-    p.work->Queue(cli::CommandJob(std::move(command), std::move(host),
-                                  [window = QPointer<CZadeDevuzoveDlg>(p.window.get()), action,
-                                   done](cli::CommandReply reply) {
-                                      // Sent, not posted: the window shows the merged
-                                      // outcome before it handles anything else.
-                                      if (window && ChangesTheWindow(action)) {
-                                          SettingsReadEvent read(SettingsRead::kAfterCommand);
-                                          QCoreApplication::sendEvent(window, &read);
-                                      }
-                                      done(std::move(reply));
-                                  }));
+    p.work->Queue(cli::CommandJob(
+        std::move(command), std::move(host),
+        [window = QPointer<MainWindow>(p.window.get()), action, done](cli::CommandReply reply) {
+            // Sent, not posted: the window shows the merged
+            // outcome before it handles anything else.
+            if (window && ChangesTheWindow(action)) {
+                SettingsReadEvent read(SettingsRead::kAfterCommand);
+                QCoreApplication::sendEvent(window, &read);
+            }
+            done(std::move(reply));
+        }));
 }
 
-int CZadeDevuzoveApp::Run() {
+int Program::Run() {
     parts_->state = state_.get();
     // A screenshot is taken with nobody at the window: a box would wait for ever.
     parts_->ui.SetUnattended(options_.screenshot.has_value());
@@ -268,7 +268,7 @@ int CZadeDevuzoveApp::Run() {
     return code;
 }
 
-bool CZadeDevuzoveApp::OpenKeyboard() {
+bool Program::OpenKeyboard() {
     Parts& p = *parts_;
     for (const auto& removed : RemoveStaleWriteLeftovers(state_->folders))
         Log(LogLevel::kInfo, "removed " + removed.string() + ", left by an interrupted write");
@@ -283,9 +283,9 @@ bool CZadeDevuzoveApp::OpenKeyboard() {
 }
 
 // The window's own set-up happens in its constructor.
-void CZadeDevuzoveApp::BuildWindow() {
+void Program::BuildWindow() {
     Parts& p = *parts_;
-    p.window = std::make_unique<CZadeDevuzoveDlg>(*state_, *p.link, p.ui, p.shell);
+    p.window = std::make_unique<MainWindow>(*state_, *p.link, p.ui, p.shell);
     p.ui.SetParentWindow(p.window.get());
     p.startupWatch = std::make_unique<StartupWatch>(p.startupMerged);
     p.window->installEventFilter(p.startupWatch.get());
@@ -306,7 +306,7 @@ void CZadeDevuzoveApp::BuildWindow() {
     state_->expectedVersion = ReadVersionFile(state_->folders.resources);
 }
 
-void CZadeDevuzoveApp::WatchPlugging() {
+void Program::WatchPlugging() {
     Parts& p = *parts_;
     auto watcher = hid::UdevWatcher::Create(p);
     if (!watcher) {
@@ -322,7 +322,7 @@ void CZadeDevuzoveApp::WatchPlugging() {
 }
 
 // Opens and reads the keyboard; true when the system does not let this user open it.
-bool CZadeDevuzoveApp::ConnectKeyboard() {
+bool Program::ConnectKeyboard() {
     Parts& p = *parts_;
     p.events = std::make_unique<QtConnectionEvents>(); // the window comes later
     p.connection = std::make_unique<DeviceConnection>(*p.link, *state_, *p.events);
@@ -334,7 +334,7 @@ bool CZadeDevuzoveApp::ConnectKeyboard() {
 }
 
 // The tray icon and the window's hooks into it; false when the desktop has no tray.
-bool CZadeDevuzoveApp::ShowTray() {
+bool Program::ShowTray() {
     Parts& p = *parts_;
     p.tray = std::make_unique<TrayIcon>(TrayIcon::Actions{
         [&p] { return p.link->DeviceOpen(); },
@@ -369,7 +369,7 @@ bool CZadeDevuzoveApp::ShowTray() {
 
 // The keyboard needs the user: said in the tray and in a window of its own, once the event loop
 // runs.
-void CZadeDevuzoveApp::SayNotPermitted() {
+void Program::SayNotPermitted() {
     Parts& p = *parts_;
     p.tray->ShowNotice(Translated(kNotPermittedTitle),
                        QString::fromStdString(NotPermittedNotice(TranslatedUtf8)));
@@ -381,7 +381,7 @@ void CZadeDevuzoveApp::SayNotPermitted() {
 }
 
 // What the last run left synchronised; the keyboard's start-up read is compared with it.
-void CZadeDevuzoveApp::LoadLastSynchronised() {
+void Program::LoadLastSynchronised() {
     AppState& state = *state_;
     state.keys = KeyTable{};
     Report(LoadKeymap(state));
@@ -391,7 +391,7 @@ void CZadeDevuzoveApp::LoadLastSynchronised() {
     parts_->window->controller().sync().Synchronised();
 }
 
-std::vector<QtSignalCalls::Call> CZadeDevuzoveApp::VirtualPlugSignals() {
+std::vector<QtSignalCalls::Call> Program::VirtualPlugSignals() {
     Parts& p = *parts_;
     sim::VirtualKeyboard* keyboard = p.keyboard ? p.keyboard->virtualKeyboard.get() : nullptr;
     if (!keyboard || options_.screenshot)
@@ -409,7 +409,7 @@ std::vector<QtSignalCalls::Call> CZadeDevuzoveApp::VirtualPlugSignals() {
              }}};
 }
 
-void CZadeDevuzoveApp::WatchSleep() {
+void Program::WatchSleep() {
     Parts& p = *parts_;
     p.sleepWatcher = std::make_unique<QtSleepWatcher>([&p] { p.OnResume(); });
     if (!p.sleepWatcher->Watching())
@@ -417,7 +417,7 @@ void CZadeDevuzoveApp::WatchSleep() {
              "only at its next plug-in");
 }
 
-void CZadeDevuzoveApp::TakeScreenshotAfterRead(const QString& file) {
+void Program::TakeScreenshotAfterRead(const QString& file) {
     Parts& p = *parts_;
     auto takeShot = [&p, file] {
         // Qt's PNG quality 85 is zlib level 1: the window's picture encodes in about two

@@ -1,13 +1,13 @@
-#include "ui/controls/BitSliderStyle.h"
+#include "ui/controls/SkinnedSliderStyle.h"
 
-#include "ui/controls/BitSliderModel.h"
+#include "ui/controls/SkinnedSliderModel.h"
 
 #include <QStyleOptionSlider>
 
 namespace hx {
 
-QRect BitSliderStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
-                                     SubControl sub, const QWidget* widget) const {
+QRect SkinnedSliderStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                                         SubControl sub, const QWidget* widget) const {
     const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option);
     if (control != CC_Slider || slider == nullptr || slider->orientation != Qt::Horizontal) {
         return QProxyStyle::subControlRect(control, option, sub, widget);
@@ -26,10 +26,10 @@ QRect BitSliderStyle::subControlRect(ComplexControl control, const QStyleOptionC
     }
 }
 
-QStyle::SubControl BitSliderStyle::hitTestComplexControl(ComplexControl control,
-                                                         const QStyleOptionComplex* option,
-                                                         const QPoint& pos,
-                                                         const QWidget* widget) const {
+QStyle::SubControl SkinnedSliderStyle::hitTestComplexControl(ComplexControl control,
+                                                             const QStyleOptionComplex* option,
+                                                             const QPoint& pos,
+                                                             const QWidget* widget) const {
     const auto* slider = qstyleoption_cast<const QStyleOptionSlider*>(option);
     if (control != CC_Slider || slider == nullptr || slider->orientation != Qt::Horizontal) {
         return QProxyStyle::hitTestComplexControl(control, option, pos, widget);
@@ -46,8 +46,8 @@ QStyle::SubControl BitSliderStyle::hitTestComplexControl(ComplexControl control,
     return SC_None;
 }
 
-int BitSliderStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
-                                const QWidget* widget) const {
+int SkinnedSliderStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                                    const QWidget* widget) const {
     if (metric == PM_SliderLength) {
         return kStyleThumbLength;
     }

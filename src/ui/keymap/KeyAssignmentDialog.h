@@ -24,20 +24,20 @@ class QTreeWidgetItem;
 namespace hx {
 
 class Canvas;
-class VividTree;
+class SkinnedTree;
 
 // The key-assignment dialog: a frameless skinned window with the single-key and combination
 // edits, the macro list and the function tree over its pages. Its behaviour is the
 // KeyMapController's; this window forwards mouse, focus and hook events, shows the
 // controller's state in the controls and draws through a Canvas. While it is open the key hook
 // reports every key stroke to it, and key presses never reach its controls as typing.
-class CKeyMap final : public QDialog, public SkinnedStops {
+class KeyAssignmentDialog final : public QDialog, public SkinnedStops {
     Q_OBJECT
 
 public:
-    CKeyMap(AppState& state, UiServices& ui, KeyHook& hook, AssignmentResult& result,
-            QWidget* parent = nullptr);
-    ~CKeyMap() override;
+    KeyAssignmentDialog(AppState& state, UiServices& ui, KeyHook& hook, AssignmentResult& result,
+                        QWidget* parent = nullptr);
+    ~KeyAssignmentDialog() override;
 
     // Sets the dialog up for the key `key` (below kKeyCount) and installs the hook.
     void Open(std::size_t key);
@@ -53,7 +53,7 @@ public:
     QLineEdit* singleKeyEdit() const { return singleKeyEdit_; }
     QLineEdit* comboEdit() const { return comboEdit_; }
     QListWidget* macroList() const { return macroList_; }
-    VividTree* tree() const { return tree_; }
+    SkinnedTree* tree() const { return tree_; }
 
     void done(int result) override;
 
@@ -90,7 +90,7 @@ private:
     QLineEdit* singleKeyEdit_ = nullptr;
     QLineEdit* comboEdit_ = nullptr;
     QListWidget* macroList_ = nullptr;
-    VividTree* tree_ = nullptr;
+    SkinnedTree* tree_ = nullptr;
     std::vector<QTreeWidgetItem*> treeItems_; // in kFunctionTree order
     CommitGate commitGate_;
 };
