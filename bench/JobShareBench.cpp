@@ -1,7 +1,7 @@
 // The window thread's share of a keyboard job: its begin (taking the copy the worker talks on)
 // and its end (merging what the job produced into the state, the window's edits made meanwhile
 // kept on top), for each kind of job the program runs. Goal: at most 1 ms together.
-#include "config/JobParts.h"
+#include "work/JobParts.h"
 
 #include <benchmark/benchmark.h>
 

@@ -12,7 +12,7 @@ declare -A floor=(
   [model]=3
   [device]=4
   [device/hidapi]=5 [sim]=5 [config]=5
-  [profile]=6
+  [work]=6 [profile]=6
   [cli]=7 [ui/controls]=7
   [ui/frame]=8 [ui/keymap]=8 [ui/macro]=8 [ui/profile]=8 [ui/sync]=8
   [ui/panel]=9
@@ -20,30 +20,53 @@ declare -A floor=(
   [app]=11
 )
 
+# Folders that, though lower, are not for some higher folders: the windows never use the command
+# line's code (what both need lives on a lower floor), so a window cannot come to depend on how a
+# command is typed.
+declare -A apart=(
+  [ui]=cli
+)
+
+# Whether folder $1 may not use folder $2 whatever their floors.
+kept_apart() {
+  local user=${1%%/*} used=${2%%/*}
+  [[ "${apart[$user]:-}" == "$used" ]]
+}
+
 failures=0
 complain() {
   echo "$1" >&2
   failures=$((failures + 1))
 }
 
+# Every file's includes of another folder, read in one pass: "FILE:INCLUDED".
+includes() {
+  grep -rHo --include='*.h' --include='*.cpp' \
+    '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]*/[^"]*"' . |
+    sed 's/:[^"]*"\([^"]*\)"$/:\1/'
+}
+
 while IFS= read -r file; do
-  folder=$(dirname "$file")
+  folder=${file%/*}
   folder=${folder#./}
-  if [[ -z "${floor[$folder]:-}" ]]; then
-    complain "$file: folder '$folder' has no floor in scripts/check-floors.sh"
-    continue
-  fi
-  while IFS= read -r included; do
-    [[ -e "$included" ]] || continue # a file of the folder itself, named without a path
-    target=$(dirname "$included")
-    [[ "$target" == "$folder" ]] && continue
-    if [[ -z "${floor[$target]:-}" ]]; then
-      complain "$file includes $included: folder '$target' has no floor"
-    elif ((floor[$target] >= floor[$folder])); then
-      complain "$file (floor ${floor[$folder]}, $folder) includes $included (floor ${floor[$target]}, $target)"
-    fi
-  done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\/[^"]*\)".*/\1/p' "$file")
+  [[ -n "${floor[$folder]:-}" ]] || complain "$file: folder '$folder' has no floor in scripts/check-floors.sh"
 done < <(find . -name '*.h' -o -name '*.cpp' | sort)
+
+while IFS=: read -r file included; do
+  folder=${file%/*}
+  folder=${folder#./}
+  [[ -n "${floor[$folder]:-}" ]] || continue
+  [[ -e "$included" ]] || continue # a file of the folder itself, named without a path
+  target=${included%/*}
+  [[ "$target" == "$folder" ]] && continue
+  if [[ -z "${floor[$target]:-}" ]]; then
+    complain "$file includes $included: folder '$target' has no floor"
+  elif ((floor[$target] >= floor[$folder])); then
+    complain "$file (floor ${floor[$folder]}, $folder) includes $included (floor ${floor[$target]}, $target)"
+  elif kept_apart "$folder" "$target"; then
+    complain "$file includes $included: $folder never uses $target"
+  fi
+done < <(includes | sort)
 
 # The same floors in CMake: each folder's CMakeLists.txt links only libraries of its own folder
 # and of lower floors, and declares every lower folder its files include.
@@ -72,6 +95,8 @@ for folder in "${!floor[@]}"; do
       complain "$lists links $target, which belongs to no folder with a floor"
     elif [[ "$used" != "$folder" ]] && ((floor[$used] >= floor[$folder])); then
       complain "$lists (floor ${floor[$folder]}) links $target (floor ${floor[$used]}, $used)"
+    elif kept_apart "$folder" "$used"; then
+      complain "$lists links $target: $folder never uses $used"
     fi
     declared+="$used "
   done
@@ -79,14 +104,14 @@ for folder in "${!floor[@]}"; do
     sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\/[^"]*\)".*/\1/p' {} + |
     sort -u); do
     [[ -e "$included" ]] || continue
-    target=$(dirname "$included")
+    target=${included%/*}
     [[ "$declared" == *" $target "* ]] ||
       complain "$folder includes $included but its CMakeLists.txt does not link a library of $target"
   done
 done
 
 if ((failures > 0)); then
-  echo "$failures include(s) or link(s) reach a floor that is not below their own." >&2
+  echo "$failures include(s) or link(s) break the floors." >&2
   exit 1
 fi
 echo "Every include and every link reaches only lower floors."

@@ -119,17 +119,17 @@ std::string CommandHelpText(const Words& words) {
             HX_TR("\nSettings for --set FIELD=VALUE, checked against what the window allows:\n"));
     // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a literal added before a
     // temporary string.
-    for (const cli::FieldInfo& f : cli::kFields) {
+    for (const FieldInfo& f : kFields) {
         text += "  ";
         text += f.name;
         text.append(16 - f.name.size(), ' ');
-        text += cli::FieldValues(f, words);
+        text += FieldValues(f, words);
         text += '\n';
     }
     std::string line = "  ";
     line += Say(words, HX_TR("effects:"));
     const std::string indent(Utf8Width(line) + 1, ' ');
-    for (const cli::EffectAlias& e : cli::kEffectAliases) {
+    for (const EffectAlias& e : kEffectAliases) {
         if (Utf8Width(line) + e.name.size() > 78) {
             text += line + "\n";
             line = indent;

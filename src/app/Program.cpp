@@ -20,7 +20,7 @@
 #include "device/hidapi/HidapiBackend.h"
 #include "device/hidapi/UdevWatcher.h"
 #include "platform/QtSignalCalls.h"
-#include "platform/QtKeyboardWork.h"
+#include "work/QtKeyboardWork.h"
 #include "platform/QtShell.h"
 #include "platform/QtTranslate.h"
 #include "platform/QtSleepWatcher.h"

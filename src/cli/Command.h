@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/SettingFields.h"
+#include "model/SettingFields.h"
 #include "common/Result.h"
 #include "common/Tr.h"
 

@@ -187,35 +187,6 @@ CommandReply Show(const Command& command, RunContext& c) {
     return Done(FormatReport(report, c.words));
 }
 
-constexpr ByteField LightingByte(std::size_t index) {
-    return {image::kLightingSettings.offset + index, 1};
-}
-
-// The bytes of the image each setting writes, to carry them over into the live image.
-std::vector<ByteField> FieldsOf(Field f) {
-    switch (f) {
-    case Field::kEffect:
-        return {LightingByte(image::kLightingMode), LightingByte(image::kLightingColourChoice)};
-    case Field::kSpeed:
-        return {LightingByte(image::kLightingSpeed)};
-    case Field::kBrightness:
-        return {LightingByte(image::kLightingBrightness)};
-    case Field::kDirection:
-        return {LightingByte(image::kLightingDirection)};
-    case Field::kColour:
-        return {LightingByte(image::kLightingColourChoice), image::kEffectColours};
-    case Field::kGameMode:
-    case Field::kWinLock:
-        // The lock's enable bit is stamped from winLock at every apply.
-        return {image::kGameMode, image::kWinLock};
-    case Field::kResponseTime:
-        return {image::kResponseTime};
-    case Field::kReportRate:
-        return {image::kReportRate};
-    }
-    return {};
-}
-
 CommandReply Set(const Command& command, RunContext& c) {
     if (!c.link.DeviceOpen())
         return NoKeyboard(c.words);
@@ -233,7 +204,7 @@ CommandReply Set(const Command& command, RunContext& c) {
     if (outcome.sent()) {
         c.state.imageSnapshot = work->imageSnapshot;
         for (const FieldSetting& s : command.settings)
-            for (const ByteField f : FieldsOf(s.field))
+            for (const ByteField f : InfoOf(s.field).writes)
                 CopyField(work->image, c.state.image, f);
     }
     if (!result.ok())

@@ -35,9 +35,10 @@ struct RunContext {
     Words words{};
 };
 
-// Carries out one command on the open link. Changes reach the keyboard through ApplyChanges, so
-// only what differs from the snapshot is sent and every write is acknowledged; the window's
-// unsaved edits are neither sent nor lost.
+// Carries out one command on the open link, on the worker of whoever runs it (alone, or a job of
+// the running window). Changes reach the keyboard through SaveToKeyboard, so only what differs
+// from the snapshot is sent, every write is acknowledged and read back; the window's unsaved
+// edits are neither sent nor lost (the job's end merges only the fields the command wrote).
 CommandReply RunCommand(const Command& command, RunContext& context);
 
 } // namespace hx::cli

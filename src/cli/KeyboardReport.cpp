@@ -1,6 +1,6 @@
 #include "cli/KeyboardReport.h"
 
-#include "cli/SettingFields.h"
+#include "model/SettingFields.h"
 #include "common/HexText.h"
 #include "common/Utf16.h"
 #include "device/ReplyChecks.h"
@@ -214,7 +214,7 @@ KeyboardReport MakeReport(const AppState& state) {
         r.firmwareProblem = version.error().message;
     r.firmwareMajor = state.firmwareVersion.major();
     r.firmwareMinor = state.firmwareVersion.minor();
-    const auto lighting = [&image](std::size_t i) { return image.at(image::kLightingSettings, i); };
+    const auto lighting = [&image](std::size_t i) { return LightingByte(image, i); };
     r.lighting.mode = lighting(image::kLightingMode);
     r.lighting.effect = std::string(EffectAliasOf(r.lighting.mode));
     r.lighting.effectName = std::string(EffectName(r.lighting.mode));

@@ -2,7 +2,7 @@
 
 #include "common/Log.h"
 #include "common/Tr.h"
-#include "config/JobParts.h"
+#include "work/JobParts.h"
 
 #include <memory>
 #include <utility>

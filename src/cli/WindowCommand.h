@@ -2,7 +2,7 @@
 
 #include "cli/Command.h"
 #include "cli/CommandRunner.h"
-#include "platform/KeyboardWork.h"
+#include "work/KeyboardWork.h"
 
 #include <functional>
 #include <string>

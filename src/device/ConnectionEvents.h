@@ -19,9 +19,10 @@ struct StartupRead {
     FirmwareVersion firmware;
 };
 
-// How the worker threads reach the main window. Implementations post to the main thread and
-// return at once: a worker must never wait for the main thread, which may itself be waiting for
-// the worker (shutdown) or for an acknowledgement only the listener can deliver.
+// How the connection's own threads (the start-up read and the listener) reach the main window;
+// the keyboard jobs report through their `end` instead. Implementations post to the main thread
+// and return at once: a thread must never wait for the main thread, which may itself be waiting
+// for it (shutdown) or for an acknowledgement only the listener can deliver.
 class ConnectionEvents {
 public:
     virtual ~ConnectionEvents() = default;

@@ -2,9 +2,10 @@
 
 namespace hx {
 
-std::optional<std::string> FindDevicePath(HidBackend& backend, std::string_view filter) {
+std::optional<std::string> FindDevicePath(HidBackend& backend, std::string_view filter,
+                                          const KeyboardDescription& keyboard) {
     for (const HidInterfaceInfo& info : backend.Enumerate()) {
-        if (info.vendorId == kKeyboardVendorId && info.productId == kKeyboardProductId &&
+        if (info.vendorId == keyboard.vendorId && info.productId == keyboard.productId &&
             info.matchKey.find(filter) != std::string::npos)
             return info.path;
     }

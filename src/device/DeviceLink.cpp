@@ -57,12 +57,13 @@ static_assert(RecordsFit(), "every stream record must fit the buffer a read gath
 
 } // namespace
 
-DeviceLink::DeviceLink(HidBackend& backend, Pacer& pacer, HidTrace* trace, LinkTimeouts timeouts)
-    : backend_(backend), pacer_(pacer), trace_(trace), timeouts_(timeouts) {}
+DeviceLink::DeviceLink(HidBackend& backend, Pacer& pacer, HidTrace* trace, LinkTimeouts timeouts,
+                       const KeyboardDescription& keyboard)
+    : backend_(backend), pacer_(pacer), trace_(trace), timeouts_(timeouts), keyboard_(keyboard) {}
 
 Result<std::shared_ptr<HidHandle>> DeviceLink::OpenFiltered(std::string_view filter,
                                                             bool overlapped) {
-    const auto path = FindDevicePath(backend_, filter);
+    const auto path = FindDevicePath(backend_, filter, keyboard_);
     if (!path)
         return Error{"no keyboard interface matching \"" + std::string(filter) + "\"",
                      ErrorKind::kNotConnected};
@@ -76,7 +77,7 @@ Result<std::shared_ptr<HidHandle>> DeviceLink::OpenFiltered(std::string_view fil
 }
 
 Status DeviceLink::OpenDeviceHandle() {
-    auto handle = OpenFiltered(kDeviceInterfaceFilter, false);
+    auto handle = OpenFiltered(keyboard_.commandFilter, false);
     if (!handle)
         return handle.error();
     {
@@ -90,7 +91,7 @@ Status DeviceLink::OpenDeviceHandle() {
 }
 
 Status DeviceLink::OpenNotifyHandle() {
-    auto handle = OpenFiltered(kNotifyInterfaceFilter, true);
+    auto handle = OpenFiltered(keyboard_.notifyFilter, true);
     if (!handle)
         return handle.error();
     std::shared_ptr<HidHandle> old;
@@ -140,7 +141,7 @@ void DeviceLink::ReopenHandles() {
 }
 
 bool DeviceLink::KeyboardPresent() {
-    return FindDevicePath(backend_, kDeviceInterfaceFilter).has_value();
+    return FindDevicePath(backend_, keyboard_.commandFilter, keyboard_).has_value();
 }
 
 DeviceLink::Session DeviceLink::Begin() {

@@ -43,10 +43,12 @@ class DeviceLink {
 public:
     class Session;
 
+    // `keyboard` is the model looked for; it must outlive the link.
     DeviceLink(HidBackend& backend, Pacer& pacer, HidTrace* trace = nullptr,
-               LinkTimeouts timeouts = {});
+               LinkTimeouts timeouts = {}, const KeyboardDescription& keyboard = kHxtr720);
 
-    // Finds and opens the "mi_03" (synchronous) and "ol04" (listener) interfaces.
+    // Finds and opens the model's command ("mi_03", synchronous) and notify ("ol04", listener)
+    // interfaces.
     Status OpenDeviceHandle();
     Status OpenNotifyHandle();
     bool DeviceOpen() const;
@@ -87,6 +89,7 @@ private:
     Pacer& pacer_;
     HidTrace* trace_;
     LinkTimeouts timeouts_;
+    const KeyboardDescription& keyboard_;
 
     mutable std::mutex handlesMutex_;
     std::shared_ptr<HidHandle> device_;

@@ -39,7 +39,7 @@ FeatureReport BuildFeatureReport(std::uint8_t command, const CommandParams& para
 }
 
 FeatureReport BuildLightingReport(LightingStage stage, const DeviceImage& image) {
-    const auto l = [&](std::size_t i) { return image.at(image::kLightingSettings, i); };
+    const auto l = [&](std::size_t i) { return LightingByte(image, i); };
     FeatureReport r = BuildFeatureReport(SET_LIGHTING);
     r[kLightingStageByte] = static_cast<std::uint8_t>(stage);
     r[kLightingModeByte] = l(image::kLightingMode);

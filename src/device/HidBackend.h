@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Result.h"
+#include "model/Hxtr720.h"
 
 #include <array>
 #include <chrono>
@@ -12,8 +13,8 @@
 
 namespace hx {
 
-inline constexpr std::uint16_t kKeyboardVendorId = 0x04D9;
-inline constexpr std::uint16_t kKeyboardProductId = 0xA1DD;
+inline constexpr std::uint16_t kKeyboardVendorId = kHxtr720.vendorId;
+inline constexpr std::uint16_t kKeyboardProductId = kHxtr720.productId;
 
 // Report sizes including byte 0, the report id.
 inline constexpr std::size_t kFeatureReportSize = 9;

@@ -15,10 +15,6 @@ constexpr std::size_t kRemapSlotByte = 2;
 constexpr std::size_t kSlotRepeatHigh = 0;
 constexpr std::size_t kSlotRepeatLow = 1;
 
-constexpr ByteField LightingField(std::size_t index) {
-    return {image::kLightingSettings.offset + index, 1};
-}
-
 struct SingleValue {
     FieldRange range;
     ByteField field;
@@ -30,11 +26,11 @@ constexpr std::array kSingleValues{
     SingleValue{range::kResponseTime, image::kResponseTime},
     SingleValue{range::kGameMode, image::kGameMode},
     SingleValue{range::kWinLock, image::kWinLock},
-    SingleValue{range::kLightingMode, LightingField(image::kLightingMode)},
-    SingleValue{range::kLightingSpeed, LightingField(image::kLightingSpeed)},
-    SingleValue{range::kLightingBrightness, LightingField(image::kLightingBrightness)},
-    SingleValue{range::kLightingColourChoice, LightingField(image::kLightingColourChoice)},
-    SingleValue{range::kLightingDirection, LightingField(image::kLightingDirection)},
+    SingleValue{range::kLightingMode, image::LightingField(image::kLightingMode)},
+    SingleValue{range::kLightingSpeed, image::LightingField(image::kLightingSpeed)},
+    SingleValue{range::kLightingBrightness, image::LightingField(image::kLightingBrightness)},
+    SingleValue{range::kLightingColourChoice, image::LightingField(image::kLightingColourChoice)},
+    SingleValue{range::kLightingDirection, image::LightingField(image::kLightingDirection)},
 };
 static_assert(image::kReportRate.size == 1 && image::kResponseTime.size == 1 &&
               image::kGameMode.size == 1 && image::kWinLock.size == 1);

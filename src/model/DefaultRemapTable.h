@@ -18,6 +18,12 @@ inline constexpr std::uint8_t REMAP_NOTIFY = 0x0A;
 // The keyboard's factory remap entries, indexed by matrixOffset / 4 (column-major).
 using DefaultRemapTable = std::array<RemapBytes, 128>;
 
+struct KeyboardDescription;
+
+// The factory entries of a keyboard model: each key's catalogue code, the model's exceptions.
+DefaultRemapTable MakeDefaultRemapTable(const KeyboardDescription& keyboard);
+
+// The HXTR-720's.
 extern const DefaultRemapTable kDefaultRemapTable;
 
 // The factory entry of the key with this keyIndex.

@@ -77,6 +77,11 @@ inline constexpr std::size_t kLightingBrightness = 2;
 inline constexpr std::size_t kLightingColourChoice = 3;
 inline constexpr std::size_t kLightingDirection = 4;
 
+// One LightingSettings byte as a field of the image.
+constexpr ByteField LightingField(std::size_t index) {
+    return {kLightingSettings.offset + index, 1};
+}
+
 // EffectColours: 7 RGB entries.
 inline constexpr std::size_t kEffectColourCount = 7;
 inline constexpr std::size_t kEffectColourSize = 3;
@@ -126,5 +131,13 @@ struct DeviceImage : ByteBlock<image::kSize> {
     friend bool operator==(const DeviceImage&, const DeviceImage&) = default;
 };
 static_assert(sizeof(DeviceImage) == image::kSize);
+
+// LightingSettings byte `index` (image::kLightingMode ... kLightingDirection) of `image`.
+inline std::uint8_t& LightingByte(DeviceImage& image, std::size_t index) {
+    return image.at(image::LightingField(index));
+}
+inline std::uint8_t LightingByte(const DeviceImage& image, std::size_t index) {
+    return image.at(image::LightingField(index));
+}
 
 } // namespace hx

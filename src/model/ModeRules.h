@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Colour.h"
+#include "model/DeviceImage.h"
 
 #include <array>
 #include <cstdint>
@@ -32,7 +33,7 @@ inline constexpr DirectionButton LeftButton(int x) {
     return {x, "Direction-L-Disable.png", "Direction-L-Enable.png"};
 }
 
-inline constexpr int kNoButton = -1;
+inline constexpr int kNoDirectionButton = -1;
 
 // The direction buttons of a mode, which button each stored direction 0..4 lights, and the
 // direction each of the four direction cells (hit codes 4..7) stores. The cells store even
@@ -45,19 +46,23 @@ struct DirectionSet {
 };
 
 // Direction values: 1 left, 2 right, 3 top, 4 bottom.
-inline constexpr DirectionSet kNoDirections{
-    0, {}, {kNoButton, kNoButton, kNoButton, kNoButton, kNoButton}, {3, 4, 2, 1}};
+inline constexpr DirectionSet kNoDirections{0,
+                                            {},
+                                            {kNoDirectionButton, kNoDirectionButton,
+                                             kNoDirectionButton, kNoDirectionButton,
+                                             kNoDirectionButton},
+                                            {3, 4, 2, 1}};
 inline constexpr DirectionSet kFourDirections{
     4,
     {TopButton(29), BottomButton(79), RightButton(129), LeftButton(179)},
-    {kNoButton, 3, 2, 0, 1},
+    {kNoDirectionButton, 3, 2, 0, 1},
     {3, 4, 2, 1}};
 // Right and left only: every value but right shows as left.
 inline constexpr DirectionSet kRightLeft{
-    2, {RightButton(29), LeftButton(79)}, {kNoButton, 1, 0, 1, 1}, {2, 1, 2, 1}};
+    2, {RightButton(29), LeftButton(79)}, {kNoDirectionButton, 1, 0, 1, 1}, {2, 1, 2, 1}};
 // Top and bottom only: every value but top shows as bottom.
 inline constexpr DirectionSet kTopBottom{
-    2, {TopButton(29), BottomButton(79)}, {kNoButton, 1, 1, 0, 1}, {3, 4, 3, 4}};
+    2, {TopButton(29), BottomButton(79)}, {kNoDirectionButton, 1, 1, 0, 1}, {3, 4, 3, 4}};
 
 enum class ColourCells {
     kNone,      // per-key modes: no cells at all
@@ -94,7 +99,7 @@ inline constexpr std::array<ModeRuleRow, 9> kModeRules{{
     {15, 15, {true, ColourCells::kColoured, true, &kRightLeft, false}},
     {16, 16, {true, ColourCells::kColoured, true, &kTopBottom, false}},
     {50, 50, {false, ColourCells::kColoured, true, &kNoDirections, false}},
-    {51, 255, {false, ColourCells::kNone, false, &kNoDirections, true}},
+    {image::kFirstPerKeyColourMode, 255, {false, ColourCells::kNone, false, &kNoDirections, true}},
 }};
 
 constexpr const ModeRules& RulesFor(std::uint8_t mode) {

@@ -41,13 +41,6 @@ inline constexpr FieldRange kFirmwareMinor{"firmware minor version", 0, 99};
 // "lighting brightness 60 out of range 0..50" when `value` is outside `range`.
 Status CheckRange(const FieldRange& range, std::uint8_t value);
 
-inline std::uint8_t& LightingByte(DeviceImage& image, std::size_t index) {
-    return image.at(image::kLightingSettings, index);
-}
-inline std::uint8_t LightingByte(const DeviceImage& image, std::size_t index) {
-    return image.at(image::kLightingSettings, index);
-}
-
 // Whether lighting mode `mode` is one of the per-key colour modes (51..55), each of which has
 // its own colour table and offers the Keymap / DIY choice instead of colour cells.
 bool IsPerKeyMode(std::uint8_t mode);

@@ -25,8 +25,9 @@ Error TransferError() {
 
 } // namespace
 
-DeviceCore::DeviceCore(KeyboardMemory memory, const Clock* clock)
-    : firmware_(std::move(memory), clock) {}
+DeviceCore::DeviceCore(KeyboardMemory memory, const Clock* clock,
+                       const KeyboardDescription& keyboard)
+    : firmware_(std::move(memory), clock, keyboard), keyboard_(keyboard) {}
 
 bool DeviceCore::Plugged() const {
     std::lock_guard lock(mutex_);

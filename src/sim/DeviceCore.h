@@ -31,7 +31,10 @@ public:
         bool woken = false; // a reader waiting on the queue is to return now
     };
 
-    DeviceCore(KeyboardMemory memory, const Clock* clock);
+    // `keyboard`, the model it is, must outlive it.
+    DeviceCore(KeyboardMemory memory, const Clock* clock,
+               const KeyboardDescription& keyboard = kHxtr720);
+    const KeyboardDescription& keyboard() const { return keyboard_; }
 
     bool Plugged() const;
     void Unplug();
@@ -85,6 +88,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     Firmware firmware_;
+    const KeyboardDescription& keyboard_;
     bool plugged_ = true;
     Session session_ = 1;
     std::vector<NotifyQueue*> notifyQueues_;

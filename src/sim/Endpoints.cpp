@@ -11,8 +11,7 @@ Error NotCarried(const SimInterface& iface, const char* what) {
 
 class SimHandle final : public HidHandle {
 public:
-    SimHandle(std::shared_ptr<DeviceCore> core, DeviceCore::Session session,
-              const SimInterface& iface)
+    SimHandle(std::shared_ptr<DeviceCore> core, DeviceCore::Session session, SimInterface iface)
         : core_(std::move(core)), session_(session), iface_(iface) {
         if (iface_.endpoint == Endpoint::kNotify)
             core_->AddNotifyQueue(&queue_);
@@ -57,26 +56,27 @@ public:
 private:
     std::shared_ptr<DeviceCore> core_;
     DeviceCore::Session session_;
-    const SimInterface& iface_;
+    const SimInterface iface_;
     DeviceCore::NotifyQueue queue_;
 };
 
 class SimBackend final : public HidBackend {
 public:
-    explicit SimBackend(std::shared_ptr<DeviceCore> core) : core_(std::move(core)) {}
+    explicit SimBackend(std::shared_ptr<DeviceCore> core)
+        : core_(std::move(core)), interfaces_(InterfacesOf(core_->keyboard())) {}
 
     std::vector<HidInterfaceInfo> Enumerate() override {
         std::vector<HidInterfaceInfo> found;
         if (!core_->Plugged())
             return found;
-        for (const SimInterface& iface : kInterfaces)
-            found.push_back({std::string(iface.path), kKeyboardVendorId, kKeyboardProductId,
-                             std::string(iface.matchKey)});
+        const KeyboardDescription& keyboard = core_->keyboard();
+        for (const SimInterface& iface : interfaces_)
+            found.push_back({iface.path, keyboard.vendorId, keyboard.productId, iface.matchKey});
         return found;
     }
 
     Result<std::unique_ptr<HidHandle>> Open(const std::string& path, bool) override {
-        for (const SimInterface& iface : kInterfaces) {
+        for (const SimInterface& iface : interfaces_) {
             if (iface.path != path)
                 continue;
             auto session = core_->Attach();
@@ -89,9 +89,33 @@ public:
 
 private:
     std::shared_ptr<DeviceCore> core_;
+    std::vector<SimInterface> interfaces_;
 };
 
+constexpr Endpoint EndpointFor(InterfaceUse use) {
+    switch (use) {
+    case InterfaceUse::kCommands:
+        return Endpoint::kVendor;
+    case InterfaceUse::kNotify:
+        return Endpoint::kNotify;
+    case InterfaceUse::kNone:
+        break;
+    }
+    return Endpoint::kInert;
+}
+
 } // namespace
+
+std::vector<SimInterface> InterfacesOf(const KeyboardDescription& keyboard) {
+    std::vector<SimInterface> interfaces;
+    for (const HidInterfaceSpec& spec : keyboard.interfaces) {
+        const std::string key = MatchKeyOf(keyboard, spec);
+        // The path names the interface as the match key's tail does: "mi_01&col04".
+        const std::string tail = key.substr(key.find("mi_"));
+        interfaces.push_back({"sim:kbd/" + tail, key, EndpointFor(spec.use)});
+    }
+    return interfaces;
+}
 
 std::unique_ptr<HidBackend> MakeSimBackend(std::shared_ptr<DeviceCore> core) {
     return std::make_unique<SimBackend>(std::move(core));

@@ -3,7 +3,8 @@
 #include "device/HidBackend.h"
 #include "sim/DeviceCore.h"
 
-#include <array>
+#include <string>
+#include <vector>
 #include <memory>
 #include <string_view>
 
@@ -17,20 +18,13 @@ enum class Endpoint {
 };
 
 struct SimInterface {
-    std::string_view path;
-    std::string_view matchKey;
+    std::string path;     // "sim:kbd/mi_01&col04"
+    std::string matchKey; // as the real backend builds it
     Endpoint endpoint;
 };
 
-// The keyboard's HID interfaces in the order enumeration lists them.
-inline constexpr std::array<SimInterface, 6> kInterfaces{{
-    {"sim:kbd/mi_00", "hid#vid_04d9&pid_a1dd&mi_00", Endpoint::kInert},
-    {"sim:kbd/mi_01&col01", "hid#vid_04d9&pid_a1dd&mi_01&col01", Endpoint::kInert},
-    {"sim:kbd/mi_01&col02", "hid#vid_04d9&pid_a1dd&mi_01&col02", Endpoint::kInert},
-    {"sim:kbd/mi_01&col03", "hid#vid_04d9&pid_a1dd&mi_01&col03", Endpoint::kInert},
-    {"sim:kbd/mi_01&col04", "hid#vid_04d9&pid_a1dd&mi_01&col04", Endpoint::kNotify},
-    {"sim:kbd/mi_03", "hid#vid_04d9&pid_a1dd&mi_03", Endpoint::kVendor},
-}};
+// The HID interfaces of the core's keyboard model, in the order enumeration lists them.
+std::vector<SimInterface> InterfacesOf(const KeyboardDescription& keyboard);
 
 // The HidBackend a program opens the virtual keyboard through.
 std::unique_ptr<HidBackend> MakeSimBackend(std::shared_ptr<DeviceCore> core);

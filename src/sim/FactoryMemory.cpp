@@ -1,9 +1,11 @@
 #include "sim/KeyboardMemory.h"
 
 #include "model/DefaultRemapTable.h"
+#include "model/Hxtr720.h"
 #include "model/KeyLayout.h"
 #include "model/RemapEntry.h"
 
+#include <algorithm>
 #include <array>
 
 namespace hx::sim {
@@ -90,9 +92,11 @@ Rgb DiyColour(std::size_t table, unsigned row, unsigned column) {
     }
 }
 
-void PlaceFactoryRemapEntries(DeviceImage& image) {
-    for (std::size_t k = 0; k < kKeyCount; ++k)
-        WriteRemapEntry(image, k, DefaultRemapOf(k));
+void PlaceFactoryRemapEntries(DeviceImage& image, const KeyboardDescription& keyboard) {
+    const DefaultRemapTable table = MakeDefaultRemapTable(keyboard);
+    for (const KeyPosition& key : keyboard.keys)
+        std::ranges::copy(table[key.matrixOffset() / 4],
+                          image.span(image::RemapEntry(key.remapEntry())).begin());
 }
 
 void PaintDiyTables(DeviceImage& image) {
@@ -114,6 +118,11 @@ void PaintDiyTables(DeviceImage& image) {
 } // namespace
 
 KeyboardMemory FactoryMemory(std::uint8_t firmwareMajor, std::uint8_t firmwareMinor) {
+    return FactoryMemory(kHxtr720, firmwareMajor, firmwareMinor);
+}
+
+KeyboardMemory FactoryMemory(const KeyboardDescription& keyboard, std::uint8_t firmwareMajor,
+                             std::uint8_t firmwareMinor) {
     KeyboardMemory m;
     m.firmwareMajor = firmwareMajor;
     m.firmwareMinor = firmwareMinor;
@@ -121,7 +130,7 @@ KeyboardMemory FactoryMemory(std::uint8_t firmwareMajor, std::uint8_t firmwareMi
 
     image.at(image::kReportRate) = kFactoryReportRate;
     image.at(image::kResponseTime) = kFactoryResponseTime;
-    PlaceFactoryRemapEntries(image);
+    PlaceFactoryRemapEntries(image, keyboard);
 
     auto lighting = image.span(image::kLightingSettings);
     lighting[image::kLightingMode] = kFactoryMode;

@@ -43,8 +43,8 @@ long long Millis(Clock::Duration d) {
 
 } // namespace
 
-Firmware::Firmware(KeyboardMemory memory, const Clock* clock)
-    : memory_(std::move(memory)), clock_(clock) {}
+Firmware::Firmware(KeyboardMemory memory, const Clock* clock, const KeyboardDescription& keyboard)
+    : memory_(std::move(memory)), clock_(clock), keyboard_(keyboard) {}
 
 void Firmware::Violate(std::string what) {
     violations_.push_back({std::move(what)});
@@ -194,7 +194,7 @@ void Firmware::RunWriteCommand(const CommandSpec& command, const FeatureReport& 
             Violate("RESET_TO_FACTORY without " + HexByte(kResetToFactoryParam) + " in byte 2");
             break;
         }
-        memory_ = FactoryMemory(memory_.firmwareMajor, memory_.firmwareMinor);
+        memory_ = FactoryMemory(keyboard_, memory_.firmwareMajor, memory_.firmwareMinor);
         break;
     default:
         break;
@@ -304,9 +304,11 @@ void Firmware::Acknowledge() {
 }
 
 void Firmware::PressKey(std::size_t keyIndex) {
-    if (keyIndex >= kKeyCount)
+    if (keyIndex >= keyboard_.keys.size())
         return;
-    const RemapBytes entry = ReadRemapEntry(memory_.image, keyIndex);
+    RemapBytes entry{};
+    std::ranges::copy(memory_.image.span(image::RemapEntry(keyboard_.keys[keyIndex].remapEntry())),
+                      entry.begin());
     if (entry[0] == REMAP_NOTIFY)
         notifies_.push_back({kNotifyReportId, kNotifyKindKey, entry[2], 0});
 }
@@ -326,7 +328,7 @@ void Firmware::PowerCycle() {
 
 void Firmware::ChangeAsIfSetUpElsewhere() {
     DeviceImage& image = memory_.image;
-    std::uint8_t& brightness = image.at(image::kLightingSettings, image::kLightingBrightness);
+    std::uint8_t& brightness = LightingByte(image, image::kLightingBrightness);
     brightness = static_cast<std::uint8_t>(brightness == 7 ? 33 : 7);
     image.at(image::kKeyRemapTable, 2) ^= 0x01;
     image.at(image::ColourTable(0), 1) ^= 0xFF;

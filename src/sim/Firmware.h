@@ -21,7 +21,7 @@ class Firmware {
 public:
     // `clock`, when given, times the host's steps so pauses shorter than the protocol's are
     // recorded as violations.
-    Firmware(KeyboardMemory memory, const Clock* clock);
+    Firmware(KeyboardMemory memory, const Clock* clock, const KeyboardDescription& keyboard);
 
     // The vendor interface: feature set/get, 65-byte output and input reports.
     void SetFeature(const FeatureReport& report);
@@ -32,6 +32,7 @@ public:
     }
     DataReport TakeInput(); // only when HasInput()
 
+    // Key `keyIndex` of the keyboard's model; one it does not have does nothing.
     void PressKey(std::size_t keyIndex);
     // Notify reports raised since the last call, oldest first.
     std::vector<NotifyReport> TakeNotifies();
@@ -80,6 +81,7 @@ private:
 
     KeyboardMemory memory_;
     const Clock* clock_;
+    const KeyboardDescription& keyboard_;
     Faults faults_;
 
     std::optional<PendingReply> reply_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/DeviceImage.h"
+#include "model/KeyboardDescription.h"
 
 #include <cstdint>
 
@@ -19,5 +20,8 @@ struct KeyboardMemory {
 
 // The state a new keyboard leaves the factory with (and RESET_TO_FACTORY returns to).
 KeyboardMemory FactoryMemory(std::uint8_t firmwareMajor = 1, std::uint8_t firmwareMinor = 12);
+// The same for keyboard model `keyboard`: its keys' factory entries.
+KeyboardMemory FactoryMemory(const KeyboardDescription& keyboard, std::uint8_t firmwareMajor = 1,
+                             std::uint8_t firmwareMinor = 12);
 
 } // namespace hx::sim

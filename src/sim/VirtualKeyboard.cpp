@@ -6,8 +6,9 @@
 
 namespace hx::sim {
 
-VirtualKeyboard::VirtualKeyboard(KeyboardMemory memory, const Clock* clock)
-    : core_(std::make_shared<DeviceCore>(std::move(memory), clock)) {}
+VirtualKeyboard::VirtualKeyboard(KeyboardMemory memory, const Clock* clock,
+                                 const KeyboardDescription& keyboard)
+    : core_(std::make_shared<DeviceCore>(std::move(memory), clock, keyboard)) {}
 
 VirtualKeyboard::~VirtualKeyboard() {
     // Every confirmed write reaches the state file before the keyboard goes.

@@ -25,7 +25,9 @@ class VirtualKeyboard {
 public:
     // `clock`, when given, is the clock the host's pacer advances; pauses shorter than the
     // protocol's are then recorded as violations. It must outlive the keyboard.
-    explicit VirtualKeyboard(KeyboardMemory memory = FactoryMemory(), const Clock* clock = nullptr);
+    // `keyboard` is the model it emulates; it must outlive the keyboard.
+    explicit VirtualKeyboard(KeyboardMemory memory = FactoryMemory(), const Clock* clock = nullptr,
+                             const KeyboardDescription& keyboard = kHxtr720);
     // Handles still open fail from then on, and readers blocked in them wake up.
     ~VirtualKeyboard();
     VirtualKeyboard(const VirtualKeyboard&) = delete;

@@ -18,7 +18,7 @@ TEST(CommandOptions, RepeatedSetsAreAllKeptInOrder) {
     ASSERT_TRUE(c) << c.error().message;
     ASSERT_TRUE(c->has_value());
     ASSERT_EQ((*c)->settings.size(), 3u);
-    EXPECT_EQ((*c)->settings[1].field, cli::Field::kEffect);
+    EXPECT_EQ((*c)->settings[1].field, Field::kEffect);
     EXPECT_EQ((*c)->settings[2].value, 9);
 }
 
@@ -35,7 +35,7 @@ TEST(CommandOptions, CanonicalArgumentsReadBackAsTheSameCommand) {
     cli::Command set{cli::Action::kSet, false, {}, {}};
     for (const char* s : {"effect=wave", "colour=3:#0A0B0C", "direction=down", "win-lock=off",
                           "response-time=6", "report-rate=0"})
-        set.settings.push_back(*cli::ParseSetting(s));
+        set.settings.push_back(*ParseSetting(s));
     commands.push_back(set);
     for (const cli::Command& c : commands) {
         QStringList args;

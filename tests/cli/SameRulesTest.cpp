@@ -1,4 +1,4 @@
-#include "cli/SettingFields.h"
+#include "model/SettingFields.h"
 #include "model/EffectTable.h"
 #include "model/SettingRules.h"
 #include "sim/KeyboardMemory.h"
@@ -74,12 +74,12 @@ std::vector<Edit> EveryFieldEdit() {
 }
 
 Result<DeviceImage> BySet(const DeviceImage& start, const std::string& text) {
-    auto setting = cli::ParseSetting(text);
+    auto setting = ParseSetting(text);
     if (!setting)
         return setting.error();
     DeviceImage image = start;
-    const cli::FieldSetting one[] = {*setting};
-    if (Status applied = cli::ApplySettings(one, image); !applied)
+    const FieldSetting one[] = {*setting};
+    if (Status applied = ApplySettings(one, image); !applied)
         return applied.error();
     return image;
 }

@@ -1,6 +1,6 @@
 #include "cli/Command.h"
 #include "cli/KeyboardReport.h"
-#include "cli/SettingFields.h"
+#include "model/SettingFields.h"
 #include "model/DefaultRemapTable.h"
 #include "model/RemapEntry.h"
 #include "sim/VirtualKeyboard.h"

@@ -13,7 +13,7 @@
 #include "device/ReadAll.h"
 #include "device/ReplyChecks.h"
 #include "model/ChangeFlags.h"
-#include "platform/QtKeyboardWork.h"
+#include "work/QtKeyboardWork.h"
 #include "sim/VirtualKeyboard.h"
 #include "support/FakeServices.h"
 #include "support/LinkedKeyboard.h"

@@ -42,8 +42,11 @@ private:
 // The real link over the virtual keyboard, with every report and pause logged in one
 // conversation and short time-outs so failure tests end quickly.
 struct LinkedKeyboard {
-    explicit LinkedKeyboard(sim::KeyboardMemory memory = sim::FactoryMemory())
-        : keyboard(std::move(memory), &clock), backend(keyboard.MakeBackend()), conversation(clock),
+    // `model` is the keyboard model emulated and looked for; it must outlive this.
+    explicit LinkedKeyboard(sim::KeyboardMemory memory = sim::FactoryMemory(),
+                            const KeyboardDescription& model = kHxtr720)
+        : keyboard(std::move(memory), &clock, model), backend(keyboard.MakeBackend()),
+          conversation(clock),
           link(*backend, conversation, &conversation.trace(),
                // Short data and retry times keep failure tests quick; the confirmation bounds stay
                // generous, since a loaded test machine may run the listener late. The listener
@@ -51,7 +54,8 @@ struct LinkedKeyboard {
                LinkTimeouts{.dataRead = std::chrono::milliseconds{100},
                             .ack = std::chrono::milliseconds{1000},
                             .lateConfirmations = std::chrono::milliseconds{500},
-                            .notifyRetry = std::chrono::milliseconds{20}}),
+                            .notifyRetry = std::chrono::milliseconds{20}},
+               model),
           state(std::make_unique<AppState>()) {}
 
     // Opens both handles and reads the whole keyboard into `into` as a merged start-up read

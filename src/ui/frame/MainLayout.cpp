@@ -1,5 +1,7 @@
 #include "ui/frame/MainLayout.h"
 
+#include "model/ModeRules.h"
+
 #include <initializer_list>
 
 namespace hx {
@@ -7,7 +9,6 @@ namespace {
 
 constexpr int kLightingExpanded = 225;
 constexpr int kLightingCollapsed = 30;
-constexpr std::uint8_t kFirstPerKeyMode = 51;
 
 bool InAny(int x, int y, const PanelLayout& l, std::initializer_list<int> codes, int& hit) {
     for (int code : codes) {
@@ -93,7 +94,7 @@ int HitTest(int x, int y, const MainWindowState& s, std::uint8_t effectMode) {
     if (InAny(x, y, l, {kHitHelp, kHitHide, kHitClose, kHitLightingHeader}, hit))
         return hit;
     if (!s.lightingCollapsed) {
-        if (effectMode >= kFirstPerKeyMode &&
+        if (RulesFor(effectMode).perKeyChoice &&
             InAny(x, y, l, {kHitKeymapChoice, kHitDiyChoice}, hit))
             return hit;
         if (InAny(x, y, l,

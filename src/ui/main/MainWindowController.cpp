@@ -4,7 +4,7 @@
 #include "common/Log.h"
 #include "config/ApplyChanges.h"
 #include "config/FactoryReset.h"
-#include "config/JobParts.h"
+#include "work/JobParts.h"
 #include "config/LocalFiles.h"
 #include "ui/sync/FirmwareUpdate.h"
 #include "config/EncodeAssignment.h"
@@ -82,7 +82,7 @@ MainWindowController::MainWindowController(AppState& state, DeviceLink& link, Ui
     : state_(state), link_(link), ui_(ui), shell_(shell), sync_(state, ui) {}
 
 std::uint8_t MainWindowController::EffectMode() const {
-    return state_.image.at(image::kLightingSettings, image::kLightingMode);
+    return LightingByte(state_.image, image::kLightingMode);
 }
 
 void MainWindowController::Paint(Canvas& canvas, PanelSliders& sliders) const {

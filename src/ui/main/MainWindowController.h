@@ -5,7 +5,7 @@
 #include "device/ConnectionEvents.h"
 #include "device/DeviceLink.h"
 #include "model/AssignmentResult.h"
-#include "platform/KeyboardWork.h"
+#include "work/KeyboardWork.h"
 #include "platform/Shell.h"
 #include "platform/UiServices.h"
 #include "ui/controls/Canvas.h"
@@ -14,7 +14,7 @@
 #include "ui/frame/MainWindowState.h"
 #include "ui/panel/PanelSliders.h"
 #include "config/FactoryReset.h"
-#include "config/JobCopy.h"
+#include "work/JobCopy.h"
 #include "ui/main/BusyNotice.h"
 #include "ui/sync/KeyboardSync.h"
 

@@ -12,13 +12,14 @@ namespace hx {
 
 // The modal dialogs the main window runs for its logic.
 enum class MainWindowDialog { kNone, kProfileManager, kMacroManager, kKeyAssignment };
-// The long commands that run under the wait cursor.
+// The conversations with the keyboard a click asks for; RunWork queues them as keyboard jobs.
 enum class MainWindowWork { kNone, kSave, kFactoryReset };
 
 // What the window has to do after its logic handled an event, in this order: move the
-// trackbars, hide, start a move, run the work under the wait cursor and then show the warning,
-// run the dialog, send itself WM_SETTINGS_READ, compose again, end. The window reports the end
-// of a work (RunWork) and of a dialog (DialogEnded) and does what those answer in turn.
+// trackbars, hide, start a move, hand the work to RunWork (which queues it on the keyboard worker;
+// its end comes back later as effects of its own) and then show the warning, run the dialog, send
+// itself WM_SETTINGS_READ, compose again, end. The window reports the end of a dialog
+// (DialogEnded) and does what that answers in turn.
 struct MainWindowEffects {
     // Moves the speed, brightness and report-rate trackbars to the image's values.
     bool trackbars = false;

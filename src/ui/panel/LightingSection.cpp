@@ -67,7 +67,7 @@ void PaintDirections(Canvas& canvas, const DirectionSet& set, std::uint8_t direc
     for (int b = 0; b < set.buttonCount; ++b) {
         canvas.DrawSkinImage(set.buttons[b].disabled, set.buttons[b].x, kDirectionY);
     }
-    if (direction < set.litButton.size() && set.litButton[direction] != kNoButton) {
+    if (direction < set.litButton.size() && set.litButton[direction] != kNoDirectionButton) {
         const DirectionButton& lit = set.buttons[set.litButton[direction]];
         canvas.DrawSkinImage(lit.enabled, lit.x, kDirectionY);
     }

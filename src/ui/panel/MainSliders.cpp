@@ -3,38 +3,15 @@
 namespace hx {
 
 void StoreSliderPosition(DeviceImage& image, int id, int position) {
-    const auto value = static_cast<std::uint8_t>(position);
-    if (id == kSpeedSliderId) {
-        image.at(image::kLightingSettings, image::kLightingSpeed) = value;
-    } else if (id == kBrightnessSliderId) {
-        image.at(image::kLightingSettings, image::kLightingBrightness) = value;
-    } else {
-        image.at(image::kReportRate) = value;
-    }
+    image.at(kTrackbars[SliderSlot(id)].setting) = static_cast<std::uint8_t>(position);
 }
 
 std::uint8_t SliderSetting(const DeviceImage& image, int id) {
-    if (id == kSpeedSliderId) {
-        return image.at(image::kLightingSettings, image::kLightingSpeed);
-    }
-    if (id == kBrightnessSliderId) {
-        return image.at(image::kLightingSettings, image::kLightingBrightness);
-    }
-    return image.at(image::kReportRate);
-}
-
-std::size_t SliderRedrawMemo::Slot(int id) {
-    if (id == kSpeedSliderId) {
-        return 0;
-    }
-    if (id == kBrightnessSliderId) {
-        return 1;
-    }
-    return 2;
+    return image.at(kTrackbars[SliderSlot(id)].setting);
 }
 
 bool SliderRedrawMemo::TakeReport(int id, int position) {
-    int& last = last_[Slot(id)];
+    int& last = last_[SliderSlot(id)];
     if (last == position) {
         return false;
     }

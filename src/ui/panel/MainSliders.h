@@ -1,8 +1,10 @@
 #pragma once
 
 #include "model/DeviceImage.h"
+#include "model/SettingRules.h"
 #include "ui/controls/SkinnedSliderModel.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -15,16 +17,39 @@ inline constexpr int kSpeedSliderId = 1007;
 inline constexpr int kBrightnessSliderId = 1017;
 inline constexpr int kReportRateSliderId = 1010;
 
-// The highest position of trackbar `id`; each starts at 0.
-constexpr int SliderMaximum(int id) {
-    return id == kSpeedSliderId ? 9 : id == kBrightnessSliderId ? 50 : 3;
+// What each trackbar shows and stores. Every id other than speed and brightness is taken for the
+// report rate, the last row. The report-rate trackbar keeps its thumb on the channel; the
+// lighting ones draw it where the slider put it.
+struct SliderRow {
+    int id;
+    ByteField setting;
+    FieldRange range;
+    ThumbRule thumb;
+};
+inline constexpr std::array<SliderRow, 3> kTrackbars{{
+    {kSpeedSliderId, image::LightingField(image::kLightingSpeed), range::kLightingSpeed,
+     ThumbRule::kAsComputed},
+    {kBrightnessSliderId, image::LightingField(image::kLightingBrightness),
+     range::kLightingBrightness, ThumbRule::kAsComputed},
+    {kReportRateSliderId, image::kReportRate, range::kReportRate, ThumbRule::kKeptOnChannel},
+}};
+// Each trackbar starts at 0, so a position is the stored value itself.
+static_assert(std::ranges::all_of(kTrackbars, [](const SliderRow& r) { return r.range.low == 0; }));
+
+constexpr std::size_t SliderSlot(int id) {
+    for (std::size_t i = 0; i + 1 < kTrackbars.size(); ++i)
+        if (kTrackbars[i].id == id)
+            return i;
+    return kTrackbars.size() - 1;
 }
 
-// The report-rate trackbar keeps its thumb on the channel; the lighting ones draw it where the
-// slider put it.
+// The highest position of trackbar `id`.
+constexpr int SliderMaximum(int id) {
+    return kTrackbars[SliderSlot(id)].range.high;
+}
+
 constexpr ThumbRule ThumbRuleOf(int id) {
-    return id == kSpeedSliderId || id == kBrightnessSliderId ? ThumbRule::kAsComputed
-                                                             : ThumbRule::kKeptOnChannel;
+    return kTrackbars[SliderSlot(id)].thumb;
 }
 
 // The owner's drawing of slider `id`. The setting follows the slider when the user moves it
@@ -45,8 +70,7 @@ public:
     bool TakeReport(int id, int position);
 
 private:
-    static std::size_t Slot(int id);
-    std::array<int, 3> last_{};
+    std::array<int, kTrackbars.size()> last_{};
 };
 
 } // namespace hx

@@ -1,6 +1,6 @@
 #include "ui/sync/ChangeLines.h"
 
-#include "cli/SettingFields.h"
+#include "model/SettingFields.h"
 #include "common/HexText.h"
 #include "common/Tr.h"
 #include "common/Utf16.h"
@@ -65,7 +65,7 @@ std::string ReportRateText(std::uint8_t position, const Words& words) {
 std::string DirectionText(std::uint8_t direction, const Words& words) {
     if (direction == 0)
         return Say(words, HX_TR("none"));
-    if (const std::string_view name = cli::DirectionNameOf(direction); !name.empty())
+    if (const std::string_view name = DirectionNameOf(direction); !name.empty())
         return std::string(name);
     return SayWith(words, HX_TR("%1 (no arrow)"), {Number(direction)});
 }

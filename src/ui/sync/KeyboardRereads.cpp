@@ -1,7 +1,7 @@
 #include "ui/sync/KeyboardRereads.h"
 
 #include "common/Log.h"
-#include "config/JobParts.h"
+#include "work/JobParts.h"
 
 #include <memory>
 #include <optional>

@@ -6,7 +6,7 @@
 #include "device/DeviceConnection.h"
 #include "device/DeviceLink.h"
 #include "model/AppState.h"
-#include "platform/KeyboardWork.h"
+#include "work/KeyboardWork.h"
 
 #include <functional>
 

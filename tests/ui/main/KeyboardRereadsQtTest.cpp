@@ -3,7 +3,7 @@
 // outcome replaces the state when it ends; a removal and the arrival after it keep their order.
 #include "device/DeviceConnection.h"
 #include "model/KeyboardFields.h"
-#include "platform/QtKeyboardWork.h"
+#include "work/QtKeyboardWork.h"
 #include "sim/VirtualKeyboard.h"
 #include "support/FakeServices.h"
 #include "support/GatePacer.h"

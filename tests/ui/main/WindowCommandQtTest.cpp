@@ -5,7 +5,7 @@
 #include "device/Listener.h"
 #include "device/ReadAll.h"
 #include "model/KeyboardFields.h"
-#include "platform/QtKeyboardWork.h"
+#include "work/QtKeyboardWork.h"
 #include "sim/VirtualKeyboard.h"
 #include "support/FakeServices.h"
 #include "support/GatePacer.h"
@@ -34,7 +34,7 @@ namespace {
 cli::Command SetBrightness(int value) {
     cli::Command command;
     command.action = cli::Action::kSet;
-    command.settings = {*cli::ParseSetting("brightness=" + std::to_string(value))};
+    command.settings = {*ParseSetting("brightness=" + std::to_string(value))};
     return command;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/JobCopy.h"
+#include "work/JobCopy.h"
 
 namespace hx {
 

@@ -1,4 +1,4 @@
-#include "config/JobCopy.h"
+#include "work/JobCopy.h"
 
 #include "common/Log.h"
 #include "config/LocalFiles.h"

@@ -1,4 +1,4 @@
-#include "config/JobCopy.h"
+#include "work/JobCopy.h"
 #include "config/StateMerge.h"
 #include "support/FactoryState.h"
 

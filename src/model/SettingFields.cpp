@@ -1,4 +1,4 @@
-#include "cli/SettingFields.h"
+#include "model/SettingFields.h"
 
 #include "model/EffectTable.h"
 #include "model/ModeRules.h"
@@ -8,7 +8,7 @@
 #include <charconv>
 #include <optional>
 
-namespace hx::cli {
+namespace hx {
 namespace {
 
 // Every effect the window's list offers has a name on the command line.
@@ -60,7 +60,7 @@ const FieldInfo* FindField(std::string_view name) {
     if (it != kFields.end())
         return &*it;
     if (name == "color") // the spelling many users type
-        return &kFields[static_cast<std::size_t>(Field::kColour)];
+        return &InfoOf(Field::kColour);
     return nullptr;
 }
 
@@ -86,9 +86,8 @@ std::optional<FieldSetting> ParseValue(Field field, std::string_view v) {
         return std::nullopt;
     }
     case Field::kSpeed:
-        return inRange(Number(v), range::kLightingSpeed);
     case Field::kBrightness:
-        return inRange(Number(v), range::kLightingBrightness);
+        return inRange(Number(v), *InfoOf(field).numbers);
     case Field::kColour: {
         if (v == "multi")
             return inRange(kMultiColourChoice, kAnyByte);
@@ -229,7 +228,7 @@ std::string_view DirectionNameOf(std::uint8_t direction) {
 }
 
 std::string_view FieldName(Field field) {
-    return kFields[static_cast<std::size_t>(field)].name;
+    return InfoOf(field).name;
 }
 
 Result<FieldSetting> ParseSetting(std::string_view text, const Words& words) {
@@ -310,4 +309,4 @@ Status ApplySettings(std::span<const FieldSetting> settings, DeviceImage& image,
     return Status::Ok();
 }
 
-} // namespace hx::cli
+} // namespace hx

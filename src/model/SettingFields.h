@@ -3,6 +3,7 @@
 #include "common/Result.h"
 #include "common/Tr.h"
 #include "model/DeviceImage.h"
+#include "model/SettingRules.h"
 
 #include <array>
 #include <cstdint>
@@ -11,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace hx::cli {
+namespace hx {
 
 // The main window's settings as the command line names them.
 enum class Field {
@@ -41,24 +42,77 @@ struct FieldSetting {
 struct FieldInfo {
     Field field;
     std::string_view name;
-    std::string_view values; // for --help and error messages, in the user's words
-    bool numbers = false;    // `values` is a range of numbers, the same in every language
+    // What it takes, for --help and error messages: words the user reads, or, where it takes a
+    // range of numbers the same in every language, that range.
+    std::string_view values;
+    const FieldRange* numbers;
+    // The bytes of the image a setting of the field may change (an unused one is empty), so a
+    // command's result can be carried into an image that others edit meanwhile.
+    std::array<ByteField, 2> writes;
 };
 
 // In the order settings are applied, whatever order they were given in: the effect first, since
 // the colour and direction a mode accepts depend on it, and game mode before the Win lock.
 inline constexpr std::array<FieldInfo, 9> kFields{{
-    {Field::kEffect, "effect", HX_TR("an effect name (below) or its mode number")},
-    {Field::kSpeed, "speed", "0..9", true},
-    {Field::kBrightness, "brightness", "0..50", true},
-    {Field::kColour, "colour",
-     HX_TR("1..7, multi, or N:RRGGBB to set colour N (1..7) and choose it")},
-    {Field::kDirection, "direction", HX_TR("left, right, up or down")},
-    {Field::kGameMode, "game-mode", HX_TR("on or off")},
-    {Field::kWinLock, "win-lock", HX_TR("on or off (on needs game mode on)")},
-    {Field::kResponseTime, "response-time", HX_TR("2, 4, .. 20 (milliseconds; \"ms\" may follow)")},
-    {Field::kReportRate, "report-rate", HX_TR("0..3 (the report-rate slider's position)")},
+    {Field::kEffect,
+     "effect",
+     HX_TR("an effect name (below) or its mode number"),
+     nullptr,
+     {image::LightingField(image::kLightingMode),
+      image::LightingField(image::kLightingColourChoice)}},
+    {Field::kSpeed,
+     "speed",
+     {},
+     &range::kLightingSpeed,
+     {image::LightingField(image::kLightingSpeed)}},
+    {Field::kBrightness,
+     "brightness",
+     {},
+     &range::kLightingBrightness,
+     {image::LightingField(image::kLightingBrightness)}},
+    {Field::kColour,
+     "colour",
+     HX_TR("1..7, multi, or N:RRGGBB to set colour N (1..7) and choose it"),
+     nullptr,
+     {image::LightingField(image::kLightingColourChoice), image::kEffectColours}},
+    {Field::kDirection,
+     "direction",
+     HX_TR("left, right, up or down"),
+     nullptr,
+     {image::LightingField(image::kLightingDirection)}},
+    // Game mode switches the lock with it, and the lock needs game mode.
+    {Field::kGameMode,
+     "game-mode",
+     HX_TR("on or off"),
+     nullptr,
+     {image::kGameMode, image::kWinLock}},
+    {Field::kWinLock,
+     "win-lock",
+     HX_TR("on or off (on needs game mode on)"),
+     nullptr,
+     {image::kGameMode, image::kWinLock}},
+    {Field::kResponseTime,
+     "response-time",
+     HX_TR("2, 4, .. 20 (milliseconds; \"ms\" may follow)"),
+     nullptr,
+     {image::kResponseTime}},
+    {Field::kReportRate,
+     "report-rate",
+     HX_TR("0..3 (the report-rate slider's position)"),
+     nullptr,
+     {image::kReportRate}},
 }};
+
+constexpr const FieldInfo& InfoOf(Field field) {
+    return kFields[static_cast<std::size_t>(field)];
+}
+constexpr bool FieldsInTheirOwnOrder() {
+    for (std::size_t i = 0; i < kFields.size(); ++i)
+        if (static_cast<std::size_t>(kFields[i].field) != i)
+            return false;
+    return true;
+}
+static_assert(FieldsInTheirOwnOrder(), "InfoOf indexes kFields by the field");
 
 // The command line's names of the effect modes the window's effect list offers.
 struct EffectAlias {
@@ -91,7 +145,9 @@ std::string_view FieldName(Field field);
 // What the field accepts, in the user's words. Inline: the executable's option table uses it
 // without the core.
 inline std::string FieldValues(const FieldInfo& info, const Words& words) {
-    return info.numbers ? std::string(info.values) : Say(words, info.values);
+    if (info.numbers)
+        return std::to_string(info.numbers->low) + ".." + std::to_string(info.numbers->high);
+    return Say(words, info.values);
 }
 
 // "FIELD=VALUE" into a checked setting; the error names the field and what it accepts, in
@@ -112,4 +168,4 @@ Result<std::vector<FieldSetting>> ParseSettings(std::span<const std::string> tex
 Status ApplySettings(std::span<const FieldSetting> settings, DeviceImage& image,
                      const Words& words = {});
 
-} // namespace hx::cli
+} // namespace hx

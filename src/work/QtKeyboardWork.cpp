@@ -1,4 +1,4 @@
-#include "platform/QtKeyboardWork.h"
+#include "work/QtKeyboardWork.h"
 
 #include <QMetaObject>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/KeyboardWork.h"
+#include "work/KeyboardWork.h"
 
 #include <QObject>
 

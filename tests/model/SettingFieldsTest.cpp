@@ -1,9 +1,9 @@
-#include "cli/Command.h"
-#include "cli/SettingFields.h"
+#include "model/KeyboardFields.h"
+#include "model/SettingFields.h"
 
 #include <gtest/gtest.h>
 
-namespace hx::cli {
+namespace hx {
 namespace {
 
 struct ParseRow {
@@ -148,47 +148,33 @@ TEST(ApplySettings, GameModeCarriesTheWinLockAsTheRadiosDo) {
     EXPECT_EQ(image.at(image::kWinLock), 1);
 }
 
-TEST(CommandFrom, OneCommandAtATimeWithItsOwnOptions) {
-    struct Row {
-        const char* name;
-        CommandFlags flags;
-        bool ok;
+// Each field's table row names every byte a setting of it changes, so a command's result carried
+// over field by field loses nothing and touches nothing else.
+TEST(ApplySettings, ChangeOnlyTheBytesTheirFieldNames) {
+    constexpr std::uint8_t kWave = 3;      // four directions, only the multi-colour choice
+    constexpr std::uint8_t kBreathing = 2; // seven colours and the multi-colour one
+    const std::pair<const char*, std::uint8_t> cases[] = {
+        {"effect=diy2", kWave},     {"effect=breathing", kWave}, {"speed=3", kWave},
+        {"brightness=7", kWave},    {"colour=5", kBreathing},    {"colour=2:#123456", kBreathing},
+        {"direction=right", kWave}, {"game-mode=off", kWave},    {"win-lock=off", kWave},
+        {"response-time=8", kWave}, {"report-rate=1", kWave},
     };
-    CommandFlags none;
-    CommandFlags showJson;
-    showJson.show = showJson.json = true;
-    CommandFlags two;
-    two.show = two.list = true;
-    CommandFlags jsonAlone;
-    jsonAlone.json = true;
-    CommandFlags listJson;
-    listJson.list = listJson.json = true;
-    CommandFlags resetUnconfirmed;
-    resetUnconfirmed.factoryReset = true;
-    CommandFlags resetConfirmed = resetUnconfirmed;
-    resetConfirmed.yes = true;
-    CommandFlags yesAlone;
-    yesAlone.yes = true;
-    CommandFlags badSet;
-    badSet.set = {"speed=12"};
-    CommandFlags emptyName;
-    emptyName.saveProfile = "";
-    const Row rows[] = {
-        {"NoneStartsTheWindow", none, true},
-        {"ShowJson", showJson, true},
-        {"TwoCommands", two, false},
-        {"JsonAlone", jsonAlone, false},
-        {"JsonWithList", listJson, false},
-        {"ResetWithoutYes", resetUnconfirmed, false},
-        {"ResetWithYes", resetConfirmed, true},
-        {"YesAlone", yesAlone, false},
-        {"BadSetting", badSet, false},
-        {"EmptyProfileName", emptyName, false},
-    };
-    for (const Row& row : rows)
-        EXPECT_EQ(CommandFrom(row.flags).ok(), row.ok) << row.name;
-    EXPECT_FALSE(CommandFrom(none)->has_value());
+    for (const auto& [text, mode] : cases) {
+        DeviceImage before;
+        LightingByte(before, image::kLightingMode) = mode;
+        LightingByte(before, image::kLightingColourChoice) = kMultiColourChoice;
+        before.at(image::kGameMode) = 1;
+        before.at(image::kWinLock) = 1;
+        DeviceImage after = before;
+        const auto setting = ParseSetting(text);
+        ASSERT_TRUE(setting.ok()) << text;
+        ASSERT_TRUE(ApplySettings(std::span(&*setting, 1), after)) << text;
+        EXPECT_FALSE(before == after) << text << " changed nothing";
+        for (const ByteField f : InfoOf(setting->field).writes)
+            CopyField(before, after, f);
+        EXPECT_TRUE(before == after) << text << " changed a byte its field does not name";
+    }
 }
 
 } // namespace
-} // namespace hx::cli
+} // namespace hx
