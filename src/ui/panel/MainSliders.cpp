@@ -1,6 +1,20 @@
 #include "ui/panel/MainSliders.h"
 
+#include "model/SettingRules.h"
+
 namespace hx {
+namespace {
+
+// A trackbar spans exactly the range of the setting it stores into.
+constexpr bool SpansItsRange(int id, const FieldRange& range) {
+    return range.low == 0 && SliderMaximum(id) == range.high;
+}
+
+} // namespace
+
+static_assert(SpansItsRange(kSpeedSliderId, range::kLightingSpeed));
+static_assert(SpansItsRange(kBrightnessSliderId, range::kLightingBrightness));
+static_assert(SpansItsRange(kReportRateSliderId, range::kReportRate));
 
 void StoreSliderPosition(DeviceImage& image, int id, int position) {
     const auto value = static_cast<std::uint8_t>(position);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/DeviceImage.h"
-#include "model/SettingRules.h"
 #include "ui/controls/SkinnedSliderModel.h"
 
 #include <array>
@@ -16,15 +15,11 @@ inline constexpr int kSpeedSliderId = 1007;
 inline constexpr int kBrightnessSliderId = 1017;
 inline constexpr int kReportRateSliderId = 1010;
 
-// The highest position of trackbar `id`: the top of its setting's range. Each starts at 0, as
-// the settings do, so that a position is the value itself.
+// The highest position of trackbar `id`; each starts at 0. Each is its setting's range
+// (checked in MainSliders.cpp), so that a position is the value itself.
 constexpr int SliderMaximum(int id) {
-    return id == kSpeedSliderId        ? range::kLightingSpeed.high
-           : id == kBrightnessSliderId ? range::kLightingBrightness.high
-                                       : range::kReportRate.high;
+    return id == kSpeedSliderId ? 9 : id == kBrightnessSliderId ? 50 : 3;
 }
-static_assert(range::kLightingSpeed.low == 0 && range::kLightingBrightness.low == 0 &&
-              range::kReportRate.low == 0);
 
 // The report-rate trackbar keeps its thumb on the channel; the lighting ones draw it where the
 // slider put it.
