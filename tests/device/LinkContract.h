@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace hx::test {
@@ -39,6 +40,10 @@ struct LinkBackendCase {
     const char* name;
     std::unique_ptr<LinkUnderTest> (*make)(std::string& unavailable);
 };
+
+inline void PrintTo(const LinkBackendCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 inline std::string LinkBackendName(const ::testing::TestParamInfo<LinkBackendCase>& info) {
     return info.param.name;
