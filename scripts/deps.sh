@@ -9,6 +9,8 @@ PACKAGES=(
   # Qt's Linguist tools (lupdate, lrelease) and Qt's own translations of its standard texts.
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
+  # The kernel's uhid interface, through which a test makes hidraw nodes for the link.
+  linux-libc-dev
   fonts-liberation2
   desktop-file-utils appstream file dpkg-dev
   # Qt's Wayland plugin: the window runs natively on a Wayland desktop.

@@ -91,24 +91,45 @@ struct RegularRange {
     std::uint8_t codeOffset; // device code = vk - codeOffset
 };
 
+// Letters "A ".."Z " and digits "1 ".."9 ": the character and one space.
+constexpr std::array<RegularRange, 2> kCharacterRanges{{{0x41, 0x5A, 0x3D}, {0x31, 0x39, 0x13}}};
+// "F1 ".."F12 ".
+constexpr RegularRange kFunctionKeys{0x70, 0x7B, 0x36};
+
+// The listed entries fill what the ranges leave: each key once, in code order, none inside a
+// range (one would overwrite the other), each with a code the keyboard takes and a name that
+// fits its entry whole.
+constexpr bool ListedEntriesFitAroundTheRanges() {
+    std::uint8_t previous = 0;
+    for (const NamedCode& e : kListedEntries) {
+        if (e.vk <= previous || e.deviceCode == 0 ||
+            e.name.size() >= KeyCatalogueEntry{}.name.size())
+            return false;
+        for (const RegularRange& r : {kCharacterRanges[0], kCharacterRanges[1], kFunctionKeys})
+            if (r.firstVk <= e.vk && e.vk <= r.lastVk)
+                return false;
+        previous = e.vk;
+    }
+    return true;
+}
+static_assert(ListedEntriesFitAroundTheRanges());
+
 constexpr void SetName(KeyCatalogueEntry& e, std::u16string_view name) {
     for (std::size_t i = 0; i < name.size() && i + 1 < e.name.size(); ++i)
         e.name[i] = name[i];
 }
 
 constexpr void SetRegular(KeyCatalogue& cat) {
-    // Letters "A ".."Z " and digits "1 ".."9 ": the character and one space.
-    for (const RegularRange r : {RegularRange{0x41, 0x5A, 0x3D}, RegularRange{0x31, 0x39, 0x13}}) {
+    for (const RegularRange r : kCharacterRanges) {
         for (unsigned vk = r.firstVk; vk <= r.lastVk; ++vk) {
             cat[vk].deviceCode = static_cast<std::uint8_t>(vk - r.codeOffset);
             const char16_t text[] = {static_cast<char16_t>(vk), u' '};
             SetName(cat[vk], {text, 2});
         }
     }
-    // "F1 ".."F12 ".
-    for (unsigned vk = 0x70; vk <= 0x7B; ++vk) {
-        const unsigned n = vk - 0x6F;
-        cat[vk].deviceCode = static_cast<std::uint8_t>(vk - 0x36);
+    for (unsigned vk = kFunctionKeys.firstVk; vk <= kFunctionKeys.lastVk; ++vk) {
+        const unsigned n = vk - kFunctionKeys.firstVk + 1;
+        cat[vk].deviceCode = static_cast<std::uint8_t>(vk - kFunctionKeys.codeOffset);
         char16_t text[4] = {u'F', static_cast<char16_t>(u'0' + n % 10), u' ', 0};
         std::size_t len = 3;
         if (n >= 10) {

@@ -1,7 +1,10 @@
 #include "model/KeyCatalogue.h"
 
+#include "model/KeyLayout.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace hx {
@@ -53,14 +56,29 @@ TEST(KeyCatalogue, AwkwardEntries) {
     }
 }
 
-TEST(KeyCatalogue, CountsOfNamedAndCodedEntries) {
-    int coded = 0;
+// Whatever the catalogue gives a key, the rest of the program can use: a named key has a code
+// to send, every code is one the assignment encoder can place, and a code looked up names a
+// key that sends it. Every key of the keyboard is among them, so each can be put back.
+TEST(KeyCatalogue, EveryCodeCanBeSentAndNamed) {
     for (const KeyCatalogueEntry& e : kKeyCatalogue) {
-        coded += e.deviceCode != 0;
-        EXPECT_EQ(e.name.back(), 0) << "name of " << int(e.index) << " not terminated";
+        const std::uint8_t code = DeviceCodeOf(e.index);
+        if (!KeyName(e.index).empty())
+            EXPECT_NE(code, 0) << "named key " << int(e.index) << " sends nothing";
+        if (code == 0)
+            continue;
+        EXPECT_NE(ClassOfDeviceCode(code), DeviceCodeClass::kNone) << int(e.index);
+        if (const std::u16string_view name = NameOfDeviceCode(code); !name.empty()) {
+            const bool sent = std::any_of(kKeyCatalogue.begin(), kKeyCatalogue.end(),
+                                          [&](const KeyCatalogueEntry& by) {
+                                              return by.Name() == name && by.deviceCode == code;
+                                          });
+            EXPECT_TRUE(sent) << "code " << int(code) << " named after a key that sends another";
+        }
     }
-    // 26 letters + 9 digits + 12 function keys + 71 listed entries (0x30 among them).
-    EXPECT_EQ(coded, 26 + 9 + 12 + 71);
+    for (const KeyPosition& key : kKeyLayout) {
+        EXPECT_NE(DeviceCodeOf(key.defaultVk), 0) << int(key.defaultVk);
+        EXPECT_FALSE(NameOfDeviceCode(DeviceCodeOf(key.defaultVk)).empty()) << int(key.defaultVk);
+    }
 }
 
 TEST(KeyCatalogue, DeviceCodeClasses) {

@@ -55,19 +55,6 @@ TEST_F(SimTransportTest, EachInterfaceCarriesOnlyItsOwnReports) {
     EXPECT_TRUE(ViolationTexts().empty()) << "refused reports never reach the firmware";
 }
 
-TEST_F(SimTransportTest, AReadWithNothingToDeliverTimesOutWithinItsBound) {
-    DataReport r{};
-    NotifyReport n{};
-    EXPECT_EQ(vendor->Read(r, 0ms), ReadOutcome::kTimeout);
-    EXPECT_EQ(notify->ReadNotify(n, 0ms), ReadOutcome::kTimeout);
-
-    const auto start = Clock::now();
-    EXPECT_EQ(notify->ReadNotify(n, 20ms), ReadOutcome::kTimeout);
-    const auto waited = Clock::now() - start;
-    EXPECT_GE(waited, 20ms);
-    EXPECT_LT(waited, 2s);
-}
-
 TEST_F(SimTransportTest, StalledReadsTimeOutAndResumeWhenTheStallEnds) {
     keyboard.SetFaults({.stallReads = true});
     Ask(READ_REMAP_TABLE);

@@ -1,8 +1,15 @@
 #include "ui/panel/MainSliders.h"
 
+#include "config/ApplyChanges.h"
+#include "device/Listener.h"
+#include "device/ReadAll.h"
+#include "support/LinkedKeyboard.h"
 #include "support/RecordingCanvas.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
 
 namespace hx {
 namespace {
@@ -19,20 +26,47 @@ TEST(MainSliders, OnlyTheReportRateKeepsItsThumbOnTheChannel) {
     EXPECT_EQ(canvas.calls[2], "part Thumb.png 0 0 15 14 -> 233 531");
 }
 
-TEST(MainSliders, EachIdStoresIntoItsOwnSetting) {
-    DeviceImage image;
-    const auto lighting = [&](std::size_t i) { return image.at(image::kLightingSettings, i); };
-    StoreSliderPosition(image, kSpeedSliderId, 7);
-    StoreSliderPosition(image, kBrightnessSliderId, 42);
-    StoreSliderPosition(image, kReportRateSliderId, 2);
-    EXPECT_EQ(lighting(image::kLightingSpeed), 7);
-    EXPECT_EQ(lighting(image::kLightingBrightness), 42);
-    EXPECT_EQ(image.at(image::kReportRate), 2);
-    StoreSliderPosition(image, 999, 3);
-    EXPECT_EQ(image.at(image::kReportRate), 3);
-    EXPECT_EQ(SliderSetting(image, kSpeedSliderId), 7);
-    EXPECT_EQ(SliderSetting(image, kBrightnessSliderId), 42);
-    EXPECT_EQ(SliderSetting(image, 999), 3);
+// Every position of each trackbar, saved to the keyboard and read back from it: it comes back
+// where it was put and the other trackbars keep theirs; one past the end is refused unsent.
+TEST(MainSliders, EveryPositionReachesTheKeyboardAndComesBack) {
+    const int ids[] = {kSpeedSliderId, kBrightnessSliderId, kReportRateSliderId};
+    test::LinkedKeyboard k;
+    ASSERT_TRUE(k.OpenAndReadInto(*k.state));
+    Listener listener(k.link, k.events); // the confirmations Save waits for
+    listener.Start();
+    const auto readBack = [&] {
+        auto read = std::make_unique<AppState>();
+        auto session = k.link.Begin();
+        const Status status = ReadEverything(session, read->image, read->firmwareVersion);
+        EXPECT_TRUE(status) << status.error().message;
+        return read;
+    };
+
+    for (const int id : ids) {
+        for (int position = 0; position <= SliderMaximum(id); ++position) {
+            std::map<int, int> others;
+            for (const int other : ids)
+                if (other != id)
+                    others[other] = SliderSetting(k.state->image, other);
+            StoreSliderPosition(k.state->image, id, position);
+            const ApplyResult saved = ApplyChanges(k.link, *k.state);
+            ASSERT_TRUE(saved.ok()) << saved.step << ": " << saved.detail;
+
+            const auto kept = readBack();
+            EXPECT_EQ(SliderSetting(kept->image, id), position) << id;
+            for (const auto& [other, was] : others)
+                EXPECT_EQ(SliderSetting(kept->image, other), was) << id << " moved " << other;
+        }
+        StoreSliderPosition(k.state->image, id, SliderMaximum(id) + 1);
+        EXPECT_EQ(ApplyChanges(k.link, *k.state).status, ApplyStatus::kOutOfRange) << id;
+        StoreSliderPosition(k.state->image, id, SliderMaximum(id));
+    }
+    listener.Stop();
+
+    // Any other id is the report-rate trackbar, as its thumb rule says.
+    StoreSliderPosition(k.state->image, 999, 1);
+    EXPECT_EQ(SliderSetting(k.state->image, kReportRateSliderId), 1);
+    EXPECT_EQ(SliderSetting(k.state->image, 999), 1);
 }
 
 TEST(SliderRedrawMemo, RedrawsOnlyWhenThePositionChangedForThatSlider) {
