@@ -62,8 +62,9 @@ TEST(KeyCatalogue, AwkwardEntries) {
 TEST(KeyCatalogue, EveryCodeCanBeSentAndNamed) {
     for (const KeyCatalogueEntry& e : kKeyCatalogue) {
         const std::uint8_t code = DeviceCodeOf(e.index);
-        if (!KeyName(e.index).empty())
+        if (!KeyName(e.index).empty()) {
             EXPECT_NE(code, 0) << "named key " << int(e.index) << " sends nothing";
+        }
         if (code == 0)
             continue;
         EXPECT_NE(ClassOfDeviceCode(code), DeviceCodeClass::kNone) << int(e.index);

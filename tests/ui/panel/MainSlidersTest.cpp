@@ -3,6 +3,8 @@
 #include "config/ApplyChanges.h"
 #include "device/Listener.h"
 #include "device/ReadAll.h"
+#include "device/ReplyChecks.h"
+#include "model/SettingFields.h"
 #include "support/LinkedKeyboard.h"
 #include "support/RecordingCanvas.h"
 
@@ -78,6 +80,33 @@ TEST(SliderRedrawMemo, RedrawsOnlyWhenThePositionChangedForThatSlider) {
     EXPECT_TRUE(memo.TakeReport(kReportRateSliderId, 2));
     EXPECT_FALSE(memo.TakeReport(555, 2)); // an unknown id is the report-rate slider
     EXPECT_TRUE(memo.TakeReport(kSpeedSliderId, 3));
+}
+
+// A trackbar setting's range has one home (range::); the slider, the command line and the check
+// of what the keyboard holds all take its ends and refuse what lies past them.
+TEST(MainSliders, EveryUserOfASettingsRangeTakesItsEnds) {
+    struct Row {
+        int slider;
+        Field field;
+        FieldRange range;
+    };
+    const Row rows[] = {
+        {kSpeedSliderId, Field::kSpeed, range::kLightingSpeed},
+        {kBrightnessSliderId, Field::kBrightness, range::kLightingBrightness},
+        {kReportRateSliderId, Field::kReportRate, range::kReportRate},
+    };
+    const DeviceImage factory = sim::FactoryMemory().image;
+    for (const Row& r : rows) {
+        const std::string name(FieldName(r.field));
+        EXPECT_EQ(SliderMaximum(r.slider), r.range.high) << name;
+        EXPECT_TRUE(ParseSetting(name + "=" + std::to_string(r.range.high)).ok()) << name;
+        EXPECT_FALSE(ParseSetting(name + "=" + std::to_string(r.range.high + 1)).ok()) << name;
+        DeviceImage image = factory;
+        StoreSliderPosition(image, r.slider, r.range.high);
+        EXPECT_TRUE(CheckFieldsInRange(image)) << name;
+        StoreSliderPosition(image, r.slider, r.range.high + 1);
+        EXPECT_FALSE(CheckFieldsInRange(image)) << name;
+    }
 }
 
 } // namespace
