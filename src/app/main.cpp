@@ -28,7 +28,7 @@ int StartWindowProgram(char** originalArgv, const std::filesystem::path& program
                 1);
 }
 
-// A command, or what the line got wrong, said without a window.
+// What hxtr720 answers itself: a command, --help or --version, or what such a line got wrong.
 int Answer(const ParsedCommandLine& line, const QStringList& desktop,
            const std::filesystem::path& programDir) {
     if (line.mistake)
