@@ -1574,5 +1574,9 @@ The keyboard&apos;s firmware is updated with the maker&apos;s firmware updater, 
         <source>Тут лише одна клавіша; Ctrl — у полі комбінації</source>
         <translation>One key only here; Ctrl goes in the combination field</translation>
     </message>
+    <message>
+        <source>cannot start the window program %1: %2; reinstalling hxtr720 puts it back</source>
+        <translation>cannot start the window program %1: %2; reinstalling hxtr720 puts it back</translation>
+    </message>
 </context>
 </TS>

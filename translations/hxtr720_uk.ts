@@ -1575,5 +1575,9 @@ The keyboard&apos;s firmware is updated with the maker&apos;s firmware updater, 
         <source>Тут лише одна клавіша; Ctrl — у полі комбінації</source>
         <translation>Тут лише одна клавіша; Ctrl — у полі комбінації</translation>
     </message>
+    <message>
+        <source>cannot start the window program %1: %2; reinstalling hxtr720 puts it back</source>
+        <translation>не вдалося запустити віконну програму %1: %2; перевстановіть hxtr720, і вона повернеться</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,8 @@
 
 #include <QCommandLineParser>
 
+#include <algorithm>
+
 namespace hx {
 namespace {
 
@@ -38,8 +40,9 @@ void Describe(QCommandLineParser& parser) {
 }
 
 // QCommandLineParser has no optional values: a bare "--name" of such an option becomes
-// "--name=" here, and an explicit empty "--name=" is refused first.
-Result<QStringList> SpellOptionalValues(const QStringList& arguments) {
+// "--name=" here. An explicit empty "--name=" is a mistake, the first of which is kept in
+// `mistake`; the rest of the line is still read.
+QStringList SpellOptionalValues(const QStringList& arguments, std::optional<std::string>& mistake) {
     QStringList spelled;
     bool positionalOnly = false;
     bool isValue = false; // the value of the option before, given without '='
@@ -60,11 +63,10 @@ Result<QStringList> SpellOptionalValues(const QStringList& arguments) {
                 isValue = true;
             if (row.takes != Takes::kOptionalValue)
                 continue;
-            if (arg == bare + '=')
-                return Error{SayWith(TranslatedUtf8,
-                                     HX_TR("option %1 needs a non-empty value after '='"),
-                                     {bare.toStdString()}),
-                             ErrorKind::kBadInput};
+            if (arg == bare + '=' && !mistake)
+                mistake =
+                    SayWith(TranslatedUtf8, HX_TR("option %1 needs a non-empty value after '='"),
+                            {bare.toStdString()});
             if (arg == bare)
                 out = bare + '=';
         }
@@ -75,42 +77,41 @@ Result<QStringList> SpellOptionalValues(const QStringList& arguments) {
 
 } // namespace
 
-Result<Options> ParseCommandLine(const QStringList& arguments) {
-    auto spelled = SpellOptionalValues(arguments);
-    if (!spelled)
-        return spelled.error();
+ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
+    ParsedCommandLine line;
+    const QStringList spelled = SpellOptionalValues(arguments, line.mistake);
     QCommandLineParser parser;
     Describe(parser);
-    // Qt's own words for what it did not understand, in its translation.
-    if (!parser.parse(*spelled))
-        return Error{
-            SayWith(TranslatedUtf8, HX_TR("%1 (try --help)"), {parser.errorText().toStdString()}),
-            ErrorKind::kBadInput};
-    if (!parser.positionalArguments().isEmpty())
-        return Error{SayWith(TranslatedUtf8, HX_TR("unexpected argument '%1' (try --help)"),
-                             {parser.positionalArguments().front().toStdString()}),
-                     ErrorKind::kBadInput};
+    // Qt's own words for what it did not understand, in its translation. The options it did
+    // understand are read all the same, for what the line asks.
+    if (!parser.parse(spelled) && !line.mistake)
+        line.mistake =
+            SayWith(TranslatedUtf8, HX_TR("%1 (try --help)"), {parser.errorText().toStdString()});
+    if (!parser.positionalArguments().isEmpty() && !line.mistake)
+        line.mistake = SayWith(TranslatedUtf8, HX_TR("unexpected argument '%1' (try --help)"),
+                               {parser.positionalArguments().front().toStdString()});
 
-    Options options;
+    GivenOptions given;
     for (const OptionSpec& row : OptionTable()) {
         const QString name = ToQString(row.name);
         if (!parser.isSet(name))
             continue;
+        line.wants = std::max(line.wants, row.wants);
         if (row.takes == Takes::kNothing) {
-            row.apply(options, {});
+            row.apply(given, {});
             continue;
         }
         // Every value in order: the last one wins for a setting, and --set collects them all.
-        for (const QString& given : parser.values(name)) {
-            std::string value = given.toStdString();
-            if (row.takes == Takes::kValue && value.empty())
-                return Error{SayWith(TranslatedUtf8, HX_TR("option --%1 needs a non-empty value"),
-                                     {row.name}),
-                             ErrorKind::kBadInput};
-            row.apply(options, std::move(value));
+        for (const QString& value : parser.values(name)) {
+            if (row.takes == Takes::kValue && value.isEmpty() && !line.mistake)
+                line.mistake = SayWith(TranslatedUtf8, HX_TR("option --%1 needs a non-empty value"),
+                                       {row.name});
+            row.apply(given, value.toStdString());
         }
     }
-    return options;
+    line.options = std::move(given.options);
+    line.options.command = cli::CommandFrom(given.command, TranslatedUtf8);
+    return line;
 }
 
 std::string HelpText() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/Options.h"
-#include "common/Result.h"
 
 #include <QStringList>
 
@@ -9,10 +8,11 @@
 
 namespace hx {
 
-// The command line after QApplication has taken Qt's own options (-platform, -display,
-// -style, ...): `arguments` is QCoreApplication::arguments(), the program's name first. An error
-// is said in the language the program runs in (see LanguageArgument).
-Result<Options> ParseCommandLine(const QStringList& arguments);
+// Reads the command line once: `arguments` is QCoreApplication::arguments(), the program's name
+// first; in the window program QApplication has taken Qt's own options (-platform, -display,
+// -style, ...) out of them, elsewhere those are mistakes. Mistakes are said in the language the
+// program runs in (see LanguageBeforeParsing); what the line asks for is known all the same.
+ParsedCommandLine ParseCommandLine(const QStringList& arguments);
 
 // What -h prints, in the language the program runs in.
 std::string HelpText();

@@ -18,8 +18,9 @@
 namespace hx {
 namespace {
 
-// A running program carries the command out on its main thread: a full read, or a profile with
-// every macro slot and colour table, takes seconds, each step bounded by the link's time-outs.
+// A running program carries the command out on its keyboard worker, after the jobs queued there
+// before it: a full read, or a profile with every macro slot and colour table, takes seconds,
+// each step bounded by the link's time-outs.
 constexpr std::chrono::seconds kAnswerLimit{120};
 // How long a command waits for another command that has the keyboard: a full profile with
 // every macro slot takes seconds, each step bounded.

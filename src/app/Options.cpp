@@ -9,77 +9,66 @@ namespace hx {
 namespace {
 
 constexpr std::array kOptionTable{
-    OptionSpec{"h", "help", "", HX_TR("Print this text and exit."), Takes::kNothing, false,
-               [](Options& o, std::string) { o.help = true; }},
-    OptionSpec{"v", "version", "", HX_TR("Print the version and exit."), Takes::kNothing, false,
-               [](Options& o, std::string) { o.version = true; }},
+    OptionSpec{"h", "help", "", HX_TR("Print this text and exit."), Takes::kNothing, Wants::kPrint,
+               [](GivenOptions& g, std::string) { g.options.help = true; }},
+    OptionSpec{"v", "version", "", HX_TR("Print the version and exit."), Takes::kNothing,
+               Wants::kPrint, [](GivenOptions& g, std::string) { g.options.version = true; }},
     OptionSpec{"", "background", "",
                HX_TR("Start in the notification area without showing the window."), Takes::kNothing,
-               true, [](Options& o, std::string) { o.background = true; }},
+               Wants::kWindow, [](GivenOptions& g, std::string) { g.options.background = true; }},
     OptionSpec{"", "data-dir", "DIR",
                HX_TR("Keep keymap.bin, MacroDefine.bin and Configure/ in DIR."), Takes::kValue,
-               true, [](Options& o, std::string v) { o.dataDir = std::move(v); }},
+               Wants::kWindow,
+               [](GivenOptions& g, std::string v) { g.options.dataDir = std::move(v); }},
     OptionSpec{"", "virtual-keyboard", "FILE",
                HX_TR("Use the built-in virtual keyboard; its memory is kept in FILE (given as "
                      "--virtual-keyboard=FILE; default: virtual-keyboard.bin in the data folder)."),
-               Takes::kOptionalValue, true,
-               [](Options& o, std::string v) { o.virtualKeyboard = std::move(v); }},
+               Takes::kOptionalValue, Wants::kWindow,
+               [](GivenOptions& g, std::string v) { g.options.virtualKeyboard = std::move(v); }},
     OptionSpec{"", "hid-trace", "FILE", HX_TR("Log every report to and from the keyboard in FILE."),
-               Takes::kValue, true, [](Options& o, std::string v) { o.hidTrace = std::move(v); }},
+               Takes::kValue, Wants::kWindow,
+               [](GivenOptions& g, std::string v) { g.options.hidTrace = std::move(v); }},
     OptionSpec{"", "language", "CODE",
                HX_TR("Speak CODE (en, uk) for this run instead of the desktop's language."),
-               Takes::kValue, true, [](Options& o, std::string v) { o.language = std::move(v); }},
+               Takes::kValue, Wants::kWindow,
+               [](GivenOptions& g, std::string v) { g.options.language = std::move(v); }},
     OptionSpec{"", "screenshot", "FILE",
                HX_TR("Write the main window as PNG to FILE once the keyboard is read, then exit."),
-               Takes::kValue, true, [](Options& o, std::string v) { o.screenshot = std::move(v); }},
-    OptionSpec{
-        "", "list", "",
-        HX_TR("Command: list the keyboards found, their interfaces, firmware and whether this "
-              "user may open them."),
-        Takes::kNothing, false, [](Options& o, std::string) { o.command.list = true; }, true},
-    OptionSpec{
-        "", "show", "",
-        HX_TR("Command: read the keyboard and print its whole configuration (with --json as a "
-              "JSON document)."),
-        Takes::kNothing, false, [](Options& o, std::string) { o.command.show = true; }, true},
-    OptionSpec{"", "json", "", HX_TR("With --show: print JSON."), Takes::kNothing, true,
-               [](Options& o, std::string) { o.command.json = true; }},
-    OptionSpec{
-        "", "load-profile", "NAME|FILE",
-        HX_TR("Command: put a profile on the keyboard as opening it in the profile manager and "
-              "pressing Save do. An argument with a '/' is a file."),
-        Takes::kValue, false,
-        [](Options& o, std::string v) { o.command.loadProfile = std::move(v); }, true},
+               Takes::kValue, Wants::kWindow,
+               [](GivenOptions& g, std::string v) { g.options.screenshot = std::move(v); }},
+    OptionSpec{"", "list", "",
+               HX_TR("Command: list the keyboards found, their interfaces, firmware and whether "
+                     "this user may open them."),
+               Takes::kNothing, Wants::kCommand,
+               [](GivenOptions& g, std::string) { g.command.list = true; }},
+    OptionSpec{"", "show", "",
+               HX_TR("Command: read the keyboard and print its whole configuration (with --json as "
+                     "a JSON document)."),
+               Takes::kNothing, Wants::kCommand,
+               [](GivenOptions& g, std::string) { g.command.show = true; }},
+    OptionSpec{"", "json", "", HX_TR("With --show: print JSON."), Takes::kNothing, Wants::kWindow,
+               [](GivenOptions& g, std::string) { g.command.json = true; }},
+    OptionSpec{"", "load-profile", "NAME|FILE",
+               HX_TR("Command: put a profile on the keyboard as opening it in the profile manager "
+                     "and pressing Save do. An argument with a '/' is a file."),
+               Takes::kValue, Wants::kCommand,
+               [](GivenOptions& g, std::string v) { g.command.loadProfile = std::move(v); }},
     OptionSpec{"", "save-profile", "NAME",
                HX_TR("Command: save the keyboard's settings as profile NAME in Configure/."),
-               Takes::kValue, false,
-               [](Options& o, std::string v) { o.command.saveProfile = std::move(v); }, true},
+               Takes::kValue, Wants::kCommand,
+               [](GivenOptions& g, std::string v) { g.command.saveProfile = std::move(v); }},
     OptionSpec{"", "set", "FIELD=VALUE",
                HX_TR("Command: change a setting of the main window (see below); repeat it to send "
                      "several at once."),
-               Takes::kValue, false,
-               [](Options& o, std::string v) { o.command.set.push_back(std::move(v)); }, true},
+               Takes::kValue, Wants::kCommand,
+               [](GivenOptions& g, std::string v) { g.command.set.push_back(std::move(v)); }},
     OptionSpec{"", "factory-reset", "",
                HX_TR("Command: return the keyboard to its factory settings (needs --yes)."),
-               Takes::kNothing, false,
-               [](Options& o, std::string) { o.command.factoryReset = true; }, true},
-    OptionSpec{"", "yes", "", HX_TR("Confirms --factory-reset."), Takes::kNothing, true,
-               [](Options& o, std::string) { o.command.yes = true; }},
+               Takes::kNothing, Wants::kCommand,
+               [](GivenOptions& g, std::string) { g.command.factoryReset = true; }},
+    OptionSpec{"", "yes", "", HX_TR("Confirms --factory-reset."), Takes::kNothing, Wants::kWindow,
+               [](GivenOptions& g, std::string) { g.command.yes = true; }},
 };
-
-// The row an argument names ("-h", "--help", "--data-dir=x"), or nullptr.
-const OptionSpec* RowOf(std::string_view arg) {
-    std::string_view name;
-    if (arg.starts_with("--"))
-        name = arg.substr(2, arg.find('=') == std::string_view::npos ? std::string_view::npos
-                                                                     : arg.find('=') - 2);
-    else if (arg.starts_with("-"))
-        name = arg.substr(1);
-    for (const OptionSpec& row : kOptionTable)
-        if (!name.empty() && (name == row.name || name == row.shortName))
-            return &row;
-    return nullptr;
-}
 
 } // namespace
 
@@ -87,24 +76,8 @@ std::span<const OptionSpec> OptionTable() {
     return kOptionTable;
 }
 
-bool OnlyPrints(const std::vector<std::string>& args) {
-    for (const std::string& arg : args) {
-        if (arg == "--")
-            break;
-        if (const OptionSpec* row = RowOf(arg); row && !row->needsDisplay && !row->command)
-            return true;
-    }
-    return false;
-}
-
-bool NamesCommand(const std::vector<std::string>& args) {
-    for (const std::string& arg : args) {
-        if (arg == "--")
-            break;
-        if (const OptionSpec* row = RowOf(arg); row && row->command)
-            return true;
-    }
-    return false;
+bool ForWindowProgram(const ParsedCommandLine& line) {
+    return line.wants == Wants::kWindow || (line.wants == Wants::kPrint && line.mistake);
 }
 
 std::string CommandHelpText(const Words& words) {

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "cli/Command.h"
+#include "common/Result.h"
 #include "common/Tr.h"
 
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace hx {
 
@@ -24,7 +24,36 @@ struct Options {
     std::optional<std::string> screenshot;
     // The language for this run ("en", "uk"), instead of the desktop's.
     std::optional<std::string> language;
-    // A command for the keyboard instead of the window (cli::CommandFrom checks them).
+    // The command for the keyboard instead of the window: none, one checked command, or why the
+    // command options given make none (said in the program's language).
+    Result<std::optional<cli::Command>> command = std::optional<cli::Command>();
+};
+
+// What the options of a command line ask of the start, whatever else it holds: --help and
+// --version only print, a command runs without the window, the rest go with either (the
+// window when nothing else is asked). A line asks the greatest its options ask.
+enum class Wants { kWindow, kCommand, kPrint };
+
+// The command line, read once.
+struct ParsedCommandLine {
+    // As far as it was understood.
+    Options options;
+    // Asked by the options named, mistakes or not.
+    Wants wants = Wants::kWindow;
+    // The first thing not understood, said in the program's language.
+    std::optional<std::string> mistake;
+};
+
+// Whether the window program answers this start: the window, a screenshot, and a line that
+// names no command, its mistakes too, since Qt's own options (-platform, -style, ...) are only
+// taken out there; --help and --version as well when the line holds a mistake. Commands, their
+// mistakes, and --help and --version are answered without it.
+bool ForWindowProgram(const ParsedCommandLine& line);
+
+// What the rows of the table store: the options, and the command's options as given, which the
+// parser checks into Options::command once all are read.
+struct GivenOptions {
+    Options options;
     cli::CommandFlags command;
 };
 
@@ -42,24 +71,15 @@ struct OptionSpec {
     std::string_view valueName; // shown in the help text
     std::string_view description;
     Takes takes;
-    // False for a run that only prints and ends, and for a command: it needs no window system.
-    bool needsDisplay;
-    // Stores the option in Options; the value is "" for kNothing and a bare kOptionalValue.
-    // An option given several times is stored once for each value, in order.
-    void (*apply)(Options&, std::string value);
-    // Names a command carried out on the keyboard without a window.
-    bool command = false;
+    // What naming it asks of the start; kWindow: nothing of its own (it goes with what the rest
+    // ask, the window when nothing else).
+    Wants wants;
+    // Stores the option; the value is "" for kNothing and a bare kOptionalValue. An option given
+    // several times is stored once for each value, in order.
+    void (*apply)(GivenOptions&, std::string value);
 };
 
 std::span<const OptionSpec> OptionTable();
-
-// Whether the arguments ask for a run that only prints (help, version), decided on the raw
-// arguments before the window system is started. Unknown arguments do not count.
-bool OnlyPrints(const std::vector<std::string>& args);
-
-// Whether the arguments name a command (--list, --show, ...), decided on the raw arguments
-// before Qt starts, so a command needs no window system. Unknown arguments do not count.
-bool NamesCommand(const std::vector<std::string>& args);
 
 // What --help says about the commands beyond their rows: the settings, the effect names and the
 // exit codes, in `words`.

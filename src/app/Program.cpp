@@ -306,6 +306,9 @@ void Program::BuildWindow() {
     state_->expectedVersion = ReadVersionFile(state_->folders.resources);
 }
 
+// udev's hot-plug monitor says when a USB device comes or goes. Without it the program goes on
+// without hot-plug: the reason goes to the log, and the box keeps the design's words for this
+// failure (the registration they name is the Windows counterpart of this monitor).
 void Program::WatchPlugging() {
     Parts& p = *parts_;
     auto watcher = hid::UdevWatcher::Create(p);

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-// The start-up steps both parts of the program take: the command part in the executable and the
-// window part it loads. Only Qt Core.
+// The start-up steps both programs take: hxtr720, which carries out a command itself, and the
+// window program it hands every other start to. Only Qt Core.
 namespace hx {
 
 // An environment variable, or nullopt when it is not set.

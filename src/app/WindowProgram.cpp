@@ -1,12 +1,11 @@
-#include "app/ProgramParts.h"
-
-#include "app/Program.h"
 #include "app/CommandLine.h"
 #include "app/Language.h"
 #include "app/Options.h"
+#include "app/Program.h"
 #include "app/ProgramFolders.h"
 #include "app/SingleInstance.h"
 #include "app/StartSteps.h"
+#include "app/WindowProgramPath.h"
 #include "app/WindowSystem.h"
 #include "common/Log.h"
 #include "platform/QtTranslate.h"
@@ -14,33 +13,28 @@
 #include <QApplication>
 #include <QLocale>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
 
-// The window's start: everything that needs Qt's window libraries, loaded by the executable only
-// when a window (or a screenshot, --help, --version) is wanted.
+// hxtr720-window: the window, a screenshot, and every start hxtr720 does not answer itself (see
+// ForWindowProgram), run by hxtr720 in its place with the same arguments.
 namespace hx {
 namespace {
 
-bool Has(const std::vector<std::string>& args, const std::string& arg) {
-    return std::find(args.begin(), args.end(), arg) != args.end();
-}
-
-// Whether Qt would find a window system: without one QApplication aborts, so the program
-// starts Qt offscreen instead and says what is missing once it knows a window is wanted.
-bool WindowSystemNamed(const std::vector<std::string>& args) {
-    return Env("DISPLAY") || Env("WAYLAND_DISPLAY") || Env("QT_QPA_PLATFORM") ||
-           Has(args, "-platform") || Has(args, "--platform");
-}
-
-// The value after -platform in Qt's options, and where it stands in argv.
+// Where the value of Qt's -platform option stands in argv (0: not given), looked for before
+// QApplication takes Qt's options out.
 int PlatformOptionAt(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; ++i)
         if (std::string_view(argv[i]) == "-platform" || std::string_view(argv[i]) == "--platform")
             return i + 1;
     return 0;
+}
+
+// Whether Qt would find a window system: without one QApplication aborts, so the program
+// starts Qt offscreen instead and says what is missing once it knows a window is wanted.
+bool WindowSystemNamed(int platformAt) {
+    return Env("DISPLAY") || Env("WAYLAND_DISPLAY") || Env("QT_QPA_PLATFORM") || platformAt;
 }
 
 // The running window's answer to this start.
@@ -58,8 +52,7 @@ struct PlatformChoice {
     std::optional<std::string> withFallback;
 };
 
-PlatformChoice ChoosePlatform(int argc, char** argv, bool offscreen) {
-    const int platformAt = PlatformOptionAt(argc, argv);
+PlatformChoice ChoosePlatform(char** argv, int platformAt, bool offscreen) {
     PlatformChoice choice{
         {Env("DISPLAY"), Env("WAYLAND_DISPLAY"), Env("XDG_SESSION_TYPE"), Env("QT_QPA_PLATFORM"),
          platformAt ? std::optional<std::string>(argv[platformAt]) : std::nullopt},
@@ -83,7 +76,8 @@ void RestorePlatformForChildren(const PlatformChoice& choice, bool windowSystem)
         ::unsetenv("QT_QPA_PLATFORM");
 }
 
-// --help, --version and mistakes end the start here.
+// --help, --version (given with Qt's own options, which only QApplication takes out) and
+// mistakes end the start here.
 std::optional<int> AnswerWithoutWindow(const Options& options) {
     if (options.help) {
         std::cout << HelpText();
@@ -93,7 +87,7 @@ std::optional<int> AnswerWithoutWindow(const Options& options) {
         std::cout << VersionText();
         return 0;
     }
-    if (auto command = cli::CommandFrom(options.command, TranslatedUtf8); !command || *command)
+    if (const auto& command = options.command; !command || *command)
         return Fail(
             SayWith(TranslatedUtf8, HX_TR("%1 (try --help)"),
                     {command ? Say(TranslatedUtf8, HX_TR("a command goes without window options"))
@@ -141,50 +135,50 @@ void MoveDataOfEarlierVersions(const std::filesystem::path& exeDir, const Folder
 // A later start's command is carried out here, so only one process talks to the keyboard; any
 // other start only shows the window.
 void AnswerLaterStarts(SingleInstance& instance, Program& program, const std::string& dataFolder) {
-    instance.OnRequest(
-        [&program, dataFolder](const QStringList& arguments, SingleInstance::Answer answer) {
-            auto options = ParseCommandLine(arguments);
-            // Answered in this window's language, whatever the later start's.
-            auto command = options ? cli::CommandFrom(options->command, TranslatedUtf8)
-                                   : Result<std::optional<cli::Command>>(options.error());
-            if (!command) {
-                answer({2, QString::fromStdString(command.error().message), {}});
-                return;
-            }
-            if (*command) {
-                program.CarryOut(**command, [answer](cli::CommandReply reply) {
-                    answer({static_cast<int>(reply.code), QString::fromStdString(reply.err),
-                            QString::fromStdString(reply.out)});
-                });
-                return;
-            }
-            // A later start in the background (autostart while the program runs) leaves the window
-            // as it is.
-            const bool background = options && options->background;
-            if (!background)
-                program.RaiseWindow();
-            answer({0,
-                    QString::fromStdString(SayWith(
-                        TranslatedUtf8,
-                        background ? HX_TR("already running for this user (data folder %1); left "
-                                           "as it is")
-                                   : HX_TR("already running for this user (data folder %1); its "
-                                           "window was shown instead"),
-                        {dataFolder})),
+    instance.OnRequest([&program, dataFolder](const QStringList& arguments,
+                                              SingleInstance::Answer answer) {
+        // Answered in this window's language, whatever the later start's.
+        const ParsedCommandLine line = ParseCommandLine(arguments);
+        const auto& command = line.options.command;
+        if (line.mistake || !command) {
+            answer({2,
+                    QString::fromStdString(line.mistake ? *line.mistake : command.error().message),
                     {}});
-        });
+            return;
+        }
+        if (*command) {
+            program.CarryOut(**command, [answer](cli::CommandReply reply) {
+                answer({static_cast<int>(reply.code), QString::fromStdString(reply.err),
+                        QString::fromStdString(reply.out)});
+            });
+            return;
+        }
+        // A later start in the background (autostart while the program runs) leaves the window
+        // as it is.
+        const bool background = line.options.background;
+        if (!background)
+            program.RaiseWindow();
+        answer({0,
+                QString::fromStdString(SayWith(
+                    TranslatedUtf8,
+                    background ? HX_TR("already running for this user (data folder %1); left "
+                                       "as it is")
+                               : HX_TR("already running for this user (data folder %1); its "
+                                       "window was shown instead"),
+                    {dataFolder})),
+                {}});
+    });
 }
 
 } // namespace
+} // namespace hx
 
-int WindowProgramMain(int argc, char** argv) {
-    const std::string program = argc > 0 ? argv[0] : "hxtr720";
-    const std::vector<std::string> raw(argv + std::min(argc, 1), argv + argc);
-    const bool onlyPrints = OnlyPrints(raw);
-    const bool windowSystem = WindowSystemNamed(raw);
-    const std::filesystem::path exeDir = ExecutableDir(program.c_str());
-
-    const PlatformChoice platform = ChoosePlatform(argc, argv, onlyPrints || !windowSystem);
+int main(int argc, char** argv) {
+    using namespace hx;
+    const std::filesystem::path programDir = ProgramDirOfWindow(argc > 0 ? argv[0] : "hxtr720");
+    const int platformAt = PlatformOptionAt(argc, argv);
+    const bool windowSystem = WindowSystemNamed(platformAt);
+    const PlatformChoice platform = ChoosePlatform(argv, platformAt, !windowSystem);
     // Outlives the application object, which keeps pointers to the translators it installs.
     Translators translators;
     // Qt takes its own options (-platform, -display, -style, ...) out of argv here.
@@ -196,12 +190,13 @@ int WindowProgramMain(int argc, char** argv) {
     // Every word from here on, a mistake on the command line's too, in the user's language.
     const QStringList desktop = QLocale::system().uiLanguages();
     translators.Install(app, LanguageBeforeParsing(QCoreApplication::arguments(), desktop));
-    auto options = ParseCommandLine(QCoreApplication::arguments());
-    if (!options)
-        return Fail(options.error().message, 2);
-    if (auto language = ChooseLanguage(options->language, desktop); !language)
+    const ParsedCommandLine line = ParseCommandLine(QCoreApplication::arguments());
+    if (line.mistake)
+        return Fail(*line.mistake, 2);
+    const Options& options = line.options;
+    if (auto language = ChooseLanguage(options.language, desktop); !language)
         return Fail(language.error().message, 2);
-    if (auto code = AnswerWithoutWindow(*options))
+    if (auto code = AnswerWithoutWindow(options))
         return *code;
     auto paths = SingleInstance::DefaultPaths();
     if (!paths)
@@ -210,21 +205,15 @@ int WindowProgramMain(int argc, char** argv) {
     const bool noDisplay =
         !windowSystem ||
         (platform.withFallback && QGuiApplication::platformName() == QLatin1String("offscreen"));
-    if (auto code = HandOverOrClaim(instance, *options, noDisplay, windowSystem, platform))
+    if (auto code = HandOverOrClaim(instance, options, noDisplay, windowSystem, platform))
         return *code;
 
-    auto folders = FoldersFor(exeDir, *options);
+    auto folders = FoldersFor(programDir, options);
     if (!folders)
         return Fail(folders.error().message, 1);
-    if (!options->dataDir && folders->data != exeDir)
-        MoveDataOfEarlierVersions(exeDir, *folders);
-    Program program_(*options, *folders);
-    AnswerLaterStarts(instance, program_, folders->data.string());
-    return program_.Run();
-}
-
-} // namespace hx
-
-extern "C" HX_PROGRAM_PART_EXPORT int hxtr720_window_main(int argc, char** argv) {
-    return hx::WindowProgramMain(argc, argv);
+    if (!options.dataDir && folders->data != programDir)
+        MoveDataOfEarlierVersions(programDir, *folders);
+    Program program(options, *folders);
+    AnswerLaterStarts(instance, program, folders->data.string());
+    return program.Run();
 }

@@ -7,10 +7,10 @@ namespace hx {
 namespace {
 
 Result<std::optional<cli::Command>> Parse(const QStringList& args) {
-    auto options = ParseCommandLine(QStringList{"hxtr720"} + args);
-    if (!options)
-        return options.error();
-    return cli::CommandFrom(options->command);
+    const ParsedCommandLine line = ParseCommandLine(QStringList{"hxtr720"} + args);
+    if (line.mistake)
+        return Error{*line.mistake, ErrorKind::kBadInput};
+    return line.options.command;
 }
 
 TEST(CommandOptions, RepeatedSetsAreAllKeptInOrder) {
@@ -48,11 +48,14 @@ TEST(CommandOptions, CanonicalArgumentsReadBackAsTheSameCommand) {
     }
 }
 
-TEST(CommandOptions, NamedBeforeQtStartsAndDescribedInTheHelp) {
-    EXPECT_TRUE(NamesCommand({"--data-dir=x", "--show"}));
-    EXPECT_TRUE(NamesCommand({"--set=speed=1"}));
-    EXPECT_FALSE(NamesCommand({"--json"}));
-    EXPECT_FALSE(NamesCommand({"--", "--show"}));
+// The parse checks the command's options into one command, or says why they make none.
+TEST(CommandOptions, CheckedWhereTheyAreReadAndDescribedInTheHelp) {
+    const auto two = Parse({"--show", "--list"});
+    ASSERT_FALSE(two);
+    EXPECT_NE(two.error().message.find("one command at a time"), std::string::npos);
+    const auto none = Parse({"--data-dir=x"});
+    ASSERT_TRUE(none) << none.error().message;
+    EXPECT_FALSE(none->has_value());
     const std::string help = HelpText();
     for (const char* text : {"--load-profile <NAME|FILE>", "--factory-reset", "report-rate",
                              "converging", "4 keyboard found"})

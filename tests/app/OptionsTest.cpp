@@ -6,11 +6,18 @@
 namespace hx {
 namespace {
 
-Result<Options> Parse(std::vector<const char*> args) {
+ParsedCommandLine Line(std::vector<const char*> args) {
     QStringList list{"hxtr720"};
     for (const char* a : args)
         list << QString::fromUtf8(a);
     return ParseCommandLine(list);
+}
+
+Result<Options> Parse(std::vector<const char*> args) {
+    ParsedCommandLine line = Line(std::move(args));
+    if (line.mistake)
+        return Error{*line.mistake, ErrorKind::kBadInput};
+    return line.options;
 }
 
 TEST(Options, AcceptedForms) {
@@ -69,12 +76,43 @@ TEST(Options, RejectedForms) {
     }
 }
 
-TEST(Options, OnlyPrintsNeedsNoWindowSystem) {
-    EXPECT_TRUE(OnlyPrints({"-h"}));
-    EXPECT_TRUE(OnlyPrints({"--data-dir=x", "--version"}));
-    EXPECT_FALSE(OnlyPrints({"--data-dir", "x", "--background"}));
-    EXPECT_FALSE(OnlyPrints({"--", "--help"}));
-    EXPECT_FALSE(OnlyPrints({"--helpme"}));
+// hxtr720 answers a command and --help or --version itself and hands the rest to the window
+// program, deciding on the parsed line: a value is not an option, and a mistake (Qt's own options
+// among them, which only the window program takes out) leaves a command here but sends help to
+// the window program.
+TEST(Options, WhatTheLineAsksDecidesWhichProgramAnswers) {
+    struct Row {
+        std::vector<const char*> args;
+        Wants wants;
+        bool mistake;
+        bool window;
+    };
+    const Row rows[] = {
+        {{}, Wants::kWindow, false, true},
+        {{"--background", "--data-dir", "x"}, Wants::kWindow, false, true},
+        {{"-h"}, Wants::kPrint, false, false},
+        {{"--data-dir=x", "--version", "--show"}, Wants::kPrint, false, false},
+        {{"-platform", "offscreen", "--version"}, Wants::kPrint, true, true},
+        {{"--help=yes"}, Wants::kPrint, true, true},
+        {{"--data-dir=x", "--show"}, Wants::kCommand, false, false},
+        {{"-set=speed=1"}, Wants::kCommand, false, false},
+        {{"--show", "--list"}, Wants::kCommand, false, false},
+        {{"--colour", "--show"}, Wants::kCommand, true, false},
+        {{"--virtual-keyboard=", "--list"}, Wants::kCommand, true, false},
+        {{"--json"}, Wants::kWindow, false, true},
+        {{"--data-dir", "--show"}, Wants::kWindow, false, true},
+        {{"--", "--show"}, Wants::kWindow, true, true},
+        {{"--helpme"}, Wants::kWindow, true, true},
+    };
+    for (const Row& row : rows) {
+        const ParsedCommandLine line = Line(row.args);
+        std::string name;
+        for (const char* a : row.args)
+            name += std::string(a) + ' ';
+        EXPECT_EQ(line.wants, row.wants) << name;
+        EXPECT_EQ(line.mistake.has_value(), row.mistake) << name;
+        EXPECT_EQ(ForWindowProgram(line), row.window) << name;
+    }
 }
 
 TEST(Options, HelpListsEveryOption) {

@@ -1,5 +1,5 @@
-// The command line, one argument per NUL-separated piece, as QCommandLineParser and the
-// option table take it after Qt's own options are gone, and the command it names.
+// The command line, one argument per NUL-separated piece, as hxtr720 reads it (and the window
+// program, after Qt's own options are gone), the command it names and where it is answered.
 #include "app/CommandLine.h"
 #include "app/Options.h"
 #include "cli/Command.h"
@@ -22,14 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     args.push_back(arg);
-    hx::OnlyPrints(args);
     QStringList arguments;
     for (const std::string& a : args)
         arguments.push_back(QString::fromStdString(a));
-    // The options as parsed, then the command they name: --set values reach the setting rules.
-    if (auto options = hx::ParseCommandLine(arguments); options) {
-        if (auto command = hx::cli::CommandFrom(options->command); command && *command)
-            hx::cli::CommandArguments(**command);
-    }
+    // The options as parsed, with the command they name: --set values reach the setting rules.
+    const hx::ParsedCommandLine line = hx::ParseCommandLine(arguments);
+    hx::ForWindowProgram(line);
+    if (const auto& command = line.options.command; command && *command)
+        hx::cli::CommandArguments(**command);
     return 0;
 }

@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QStringList arguments;
     for (const std::u16string& a : request.value)
         arguments << QString::fromStdU16String(a);
-    if (auto options = hx::ParseCommandLine(arguments))
-        hx::cli::CommandFrom(options->command).ok();
+    const hx::ParsedCommandLine line = hx::ParseCommandLine(arguments);
+    if (const auto& command = line.options.command; command && *command)
+        hx::cli::CommandArguments(**command);
     return 0;
 }

@@ -16,6 +16,7 @@ rm -f "$dest.log"
 root="$dest/usr"
 
 [ -x "$root/bin/hxtr720" ] || fail "program missing"
+[ -x "$root/libexec/hxtr720/hxtr720-window" ] || fail "window program missing from libexec/hxtr720"
 [ -n "$(ls -A "$root/share/hxtr720/png/english" 2>/dev/null)" ] || fail "skin missing"
 grep -q 'TAG+="uaccess"' "$dest$rules_dir/70-hxtr720.rules" 2>/dev/null || fail "udev rule missing from $rules_dir"
 
@@ -78,6 +79,8 @@ done
 [ -f "$home/.local/share/hxtr720/keymap.bin" ] || fail "no data in ~/.local/share/hxtr720"
 stray="$(cd "$root/bin" && ls | grep -vx hxtr720)"
 [ -z "$stray" ] || fail "written beside the installed program: $stray"
+stray="$(cd "$root/libexec/hxtr720" && ls | grep -vx hxtr720-window)"
+[ -z "$stray" ] || fail "written beside the installed window program: $stray"
 
 [ "$failures" -eq 0 ] && echo "installed tree complete" && exit 0
 exit 1
