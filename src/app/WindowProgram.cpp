@@ -52,7 +52,7 @@ struct PlatformChoice {
     std::optional<std::string> withFallback;
 };
 
-PlatformChoice ChoosePlatform(char** argv, int platformAt, bool offscreen) {
+PlatformChoice ChoosePlatform(char* const* argv, int platformAt, bool offscreen) {
     PlatformChoice choice{
         {Env("DISPLAY"), Env("WAYLAND_DISPLAY"), Env("XDG_SESSION_TYPE"), Env("QT_QPA_PLATFORM"),
          platformAt ? std::optional<std::string>(argv[platformAt]) : std::nullopt},
@@ -60,11 +60,8 @@ PlatformChoice ChoosePlatform(char** argv, int platformAt, bool offscreen) {
         std::nullopt};
     if (offscreen)
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    else if ((choice.withFallback = PlatformsWithFallback(choice.inputs))) {
+    else if ((choice.withFallback = PlatformsWithFallback(choice.inputs)))
         ::setenv("QT_QPA_PLATFORM", choice.withFallback->c_str(), 1);
-        if (platformAt)
-            argv[platformAt] = choice.withFallback->data();
-    }
     return choice;
 }
 
@@ -178,7 +175,10 @@ int main(int argc, char** argv) {
     const std::filesystem::path programDir = ProgramDirOfWindow(argc > 0 ? argv[0] : "hxtr720");
     const int platformAt = PlatformOptionAt(argc, argv);
     const bool windowSystem = WindowSystemNamed(platformAt);
-    const PlatformChoice platform = ChoosePlatform(argv, platformAt, !windowSystem);
+    PlatformChoice platform = ChoosePlatform(argv, platformAt, !windowSystem);
+    // The -platform value Qt reads points into `platform`, which outlives the application.
+    if (platformAt && platform.withFallback)
+        argv[platformAt] = platform.withFallback->data();
     // Outlives the application object, which keeps pointers to the translators it installs.
     Translators translators;
     // Qt takes its own options (-platform, -display, -style, ...) out of argv here.
