@@ -15,6 +15,12 @@ inline constexpr int kSpeedSliderId = 1007;
 inline constexpr int kBrightnessSliderId = 1017;
 inline constexpr int kReportRateSliderId = 1010;
 
+// Where the lighting trackbars stand in the main window (the report rate's moves with its
+// section: PanelSliders::PlaceReportRate); their labels are laid out around them.
+inline constexpr int kSliderLeft = 28;
+inline constexpr int kBrightnessSliderTop = 259;
+inline constexpr int kSpeedSliderTop = 303;
+
 // The highest position of trackbar `id`; each starts at 0.
 constexpr int SliderMaximum(int id) {
     return id == kSpeedSliderId ? 9 : id == kBrightnessSliderId ? 50 : 3;

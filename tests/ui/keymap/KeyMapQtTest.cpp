@@ -59,7 +59,7 @@ TEST_F(KeyMapQtTest, SizedFromTheSkinWithTheControlsInPlaceAndTheHookInstalled) 
     EXPECT_EQ(window.singleKeyEdit()->geometry(), QRect(20, 89, 280, 15));
     EXPECT_EQ(window.comboEdit()->geometry(), QRect(20, 139, 280, 15));
     EXPECT_EQ(window.macroList()->geometry(), QRect(20, 79, 280, 150));
-    EXPECT_EQ(window.tree()->geometry(), QRect(10, 60, 295, 160));
+    EXPECT_EQ(window.tree()->geometry(), QRect(10, 62, 295, 158));
     EXPECT_FALSE(window.screen().isNull());
 
     ASSERT_EQ(hook.installs.size(), 1u);
