@@ -136,7 +136,7 @@ private:
 using HitTestFn = std::function<int(int x, int y)>;
 
 // One picture of a window: what its paint drew, its size, the regions whose captions must stay
-// inside them, and the places of the window's own controls (edits, lists, trackbars).
+// inside them, and the places of the window's own controls (edits, lists) over it.
 struct Picture {
     std::string name;
     std::vector<Drawn> calls;
