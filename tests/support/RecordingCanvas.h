@@ -14,6 +14,7 @@ namespace hx::test {
 // expected list:
 //   image NAME X Y                      part NAME SX SY W H -> X Y
 //   bitmap ID SX SY W H -> X Y          label "TEXT" X Y HEIGHT #RRGGBB
+//   label "TEXT" HEIGHT #RRGGBB in X Y W H   (centred in an area)
 //   outline X Y W H                     fill LEFT TOP RIGHT BOTTOM #RRGGBB
 class RecordingCanvas final : public Canvas {
 public:
@@ -33,6 +34,11 @@ public:
     void DrawLabel(std::string_view text, int x, int y, int height, Colour colour) override {
         calls.push_back("label \"" + std::string(text) + "\" " + Ints({x, y, height}) + " " +
                         ColourHex(colour));
+    }
+    void DrawLabelCentred(std::string_view text, int height, Colour colour, Rect area) override {
+        calls.push_back("label \"" + std::string(text) + "\" " + std::to_string(height) + " " +
+                        ColourHex(colour) + " in " +
+                        Ints({area.x, area.y, area.width, area.height}));
     }
     void DrawOutline(int x, int y, int width, int height) override {
         calls.push_back("outline " + Ints({x, y, width, height}));

@@ -30,6 +30,9 @@ public:
     void DrawLabel(std::string_view text, int x, int y, int height, Colour colour) override {
         skin_.DrawLabel(text, x, y, height, colour);
     }
+    void DrawLabelCentred(std::string_view text, int height, Colour colour, Rect area) override {
+        skin_.DrawLabelCentred(text, height, colour, area);
+    }
     void DrawOutline(int x, int y, int width, int height) override {
         skin_.DrawOutline(x, y, width, height);
     }

@@ -8,7 +8,12 @@
 #include "support/FakeServices.h"
 #include "support/LinkedKeyboard.h"
 #include "ui/controls/Canvas.h"
+#include "ui/controls/HotRect.h"
 #include "ui/controls/LabelFonts.h"
+#include "ui/controls/QtCanvas.h"
+#include "ui/controls/SkinCache.h"
+#include "ui/controls/SkinManifest.h"
+#include "ui/controls/SkinnedSliderModel.h"
 #include "ui/frame/MainLayout.h"
 #include "ui/keymap/KeyMapController.h"
 #include "ui/keymap/KeyMapLayout.h"
@@ -19,7 +24,9 @@
 #include "ui/main/MainAccessibleText.h"
 #include "ui/main/MainWindowController.h"
 #include "ui/panel/EffectList.h"
-#include "ui/panel/PanelFakes.h"
+#include "ui/panel/MainSliders.h"
+#include "ui/panel/PanelSliders.h"
+#include "ui/panel/ResponseList.h"
 #include "ui/profile/ProfileDialogLayout.h"
 #include "ui/sync/ChangeLines.h"
 #include "ui/sync/PendingPaint.h"
@@ -28,14 +35,20 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
+#include <QRect>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -68,75 +81,212 @@ private:
     Translators translators_;
 };
 
-struct Label {
+// One call of a paint: a label (at its corner, or centred in an area), or a skin image, bitmap
+// or filled cell as the rectangle it covers.
+struct Drawn {
+    QRect rect; // an image's; empty for a label
     std::string text;
     int x = 0, y = 0, height = 0;
+    std::optional<Rect> area{};
+    bool IsLabel() const { return rect.isEmpty(); }
 };
 
-// Keeps the labels a paint draws; everything else is of no interest here.
-class LabelRecorder final : public Canvas {
+// Keeps what a paint draws, in order: its labels and where its pictures lie.
+class PaintLog final : public Canvas {
 public:
-    std::vector<Label> labels;
-    void DrawSkinImage(std::string_view, int, int) override {}
-    void DrawSkinImagePart(std::string_view, Rect, int, int) override {}
-    void DrawBitmapPart(BitmapId, Rect, int, int) override {}
+    PaintLog(SkinCache& skins, std::filesystem::path folder)
+        : skins_(skins), folder_(std::move(folder)) {}
+
+    std::vector<Drawn> calls;
+
+    void DrawSkinImage(std::string_view name, int x, int y) override {
+        const QImage image = skins_.Load(folder_, name);
+        Picture({x, y, image.width(), image.height()});
+    }
+    void DrawSkinImagePart(std::string_view, Rect source, int x, int y) override {
+        Picture({x, y, source.width, source.height});
+    }
+    void DrawBitmapPart(BitmapId, Rect source, int x, int y) override {
+        Picture({x, y, source.width, source.height});
+    }
     void DrawLabel(std::string_view text, int x, int y, int height, Colour) override {
-        labels.push_back({std::string(text), x, y, height});
+        if (!text.empty())
+            calls.push_back({{}, std::string(text), x, y, height});
+    }
+    void DrawLabelCentred(std::string_view text, int height, Colour, Rect area) override {
+        if (!text.empty())
+            calls.push_back({{}, std::string(text), 0, 0, height, area});
     }
     void DrawOutline(int, int, int, int) override {}
-    void FillCell(int, int, int, int, Colour) override {}
+    void FillCell(int left, int top, int right, int bottom, Colour) override {
+        Picture({left, top, right - left, bottom - top});
+    }
+
+private:
+    void Picture(Rect r) {
+        if (r.width > 0 && r.height > 0)
+            calls.push_back({QRect(r.x, r.y, r.width, r.height), {}});
+    }
+
+    SkinCache& skins_;
+    std::filesystem::path folder_;
 };
 
 // The region code under a point of a window (a button, a list row), or a negative number.
 using HitTestFn = std::function<int(int x, int y)>;
 
-// One picture of a window: its labels, the window's width, and the regions whose labels must
-// stay inside them (a button's caption, a list's row).
+// One picture of a window: what its paint drew, its size, the regions whose captions must stay
+// inside them, and the places of the window's own controls (edits, lists) over it.
 struct Picture {
     std::string name;
-    std::vector<Label> labels;
-    int width = 0;
+    std::vector<Drawn> calls;
+    QSize size;
     HitTestFn region{};
-    // A control a label stands beside (an edit box), as the column where it begins, if any.
-    std::function<std::optional<int>(const Label&)> control{};
+    std::vector<Rect> controls{};
 };
 
-// The width of a window's background, wherever in the skin's folders it lies.
-int WindowWidth(const char* background) {
-    for (const auto& entry : fs::recursive_directory_iterator(HX_SKIN_DIR))
-        if (entry.path().filename() == background)
-            return QImage(QString::fromStdString(entry.path().string())).width();
-    return 0;
+QRect ToQRect(Rect r) {
+    return {r.x, r.y, r.width, r.height};
 }
 
-// The first column right of `x` on row `y` that is no longer in the region under (x, y).
-std::optional<int> RegionEnd(const HitTestFn& region, int x, int y) {
-    if (!region)
+// The rectangle of the region under `p`, as far as the region reaches from it along its row
+// and its column; none when no captioned region is there.
+std::optional<QRect> RegionAround(const HitTestFn& region, QPoint p) {
+    if (!region || region(p.x(), p.y()) < 0)
         return std::nullopt;
-    const int code = region(x, y);
-    if (code < 0)
-        return std::nullopt;
-    int end = x;
-    while (end < 4000 && region(end, y) == code)
-        ++end;
-    return end;
+    const int code = region(p.x(), p.y());
+    const auto reach = [&](int dx, int dy) {
+        QPoint at = p;
+        while (std::abs(at.x() - p.x()) < 2000 && std::abs(at.y() - p.y()) < 2000 &&
+               region(at.x() + dx, at.y() + dy) == code)
+            at += QPoint(dx, dy);
+        return at;
+    };
+    return QRect(QPoint(reach(-1, 0).x(), reach(0, -1).y()),
+                 QPoint(reach(1, 0).x(), reach(0, 1).y()));
 }
 
-// Where a label may reach: the end of the region it is drawn in, the next label to its right on
-// the same lines, and the window's edge, whichever comes first.
-int RoomEnd(const Picture& p, const Label& l) {
-    int end = p.width;
-    const int middle = l.y + l.height / 2;
-    if (const auto regionEnd = RegionEnd(p.region, l.x + 1, middle))
-        end = std::min(end, *regionEnd);
-    if (const auto control = p.control ? p.control(l) : std::nullopt)
-        end = std::min(end, *control);
-    for (const Label& other : p.labels) {
-        const bool sameLines = other.y < l.y + l.height && l.y < other.y + other.height;
-        if (sameLines && other.x > l.x && !other.text.empty())
-            end = std::min(end, other.x);
+// The main window's trackbars, drawn where the window places them.
+class PlacedSliders final : public PanelSliders {
+public:
+    void Show(int, bool) override {}
+    void DrawSlider(Canvas& canvas, int id) override {
+        const int top = id == kSpeedSliderId        ? kSpeedSliderTop
+                        : id == kBrightnessSliderId ? kBrightnessSliderTop
+                                                    : rateTop_;
+        SliderPlacement placement;
+        placement.left = kSliderLeft;
+        placement.top = top;
+        placement.right = kSliderLeft + kSliderWidth;
+        placement.bottom = top + kSliderHeight;
+        hx::DrawSlider(canvas, id, placement);
     }
-    return end;
+    void PlaceReportRate(int top) override { rateTop_ = top; }
+
+private:
+    int rateTop_ = 0;
+};
+
+// The window pixels a label covers visibly (a quarter opaque or more) when it is drawn alone
+// through the program's own canvas on a screen of device pixel ratio `ratio`.
+QRect InkOf(const Drawn& label, double ratio, int windowWidth, SkinCache& skins,
+            LabelFonts& fonts) {
+    const int first = label.area ? label.area->y : label.y;
+    const int rows = label.area ? label.area->height : label.height;
+    const QRect band(0, first - 2 * label.height, windowWidth, rows + 4 * label.height);
+    QImage image(band.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    {
+        QtCanvas canvas(image, skins, fonts, {});
+        canvas.painter().translate(0, -band.top());
+        if (label.area)
+            canvas.DrawLabelCentred(label.text, label.height, kLabelColour, *label.area);
+        else
+            canvas.DrawLabel(label.text, label.x, label.y, label.height, kLabelColour);
+    }
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) < 64)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0)
+        return {};
+    // Device pixels back to the window's: every window pixel any of them falls in.
+    const auto window = [ratio](int device) {
+        return static_cast<int>(std::floor(device / ratio));
+    };
+    return QRect(QPoint(window(left), window(top) + band.top()),
+                 QPoint(window(right), window(bottom) + band.top()));
+}
+
+std::string Describe(const QRect& r) {
+    return std::to_string(r.left()) + "," + std::to_string(r.top()) + ".." +
+           std::to_string(r.right()) + "," + std::to_string(r.bottom());
+}
+
+// How near a label's ink may come to anything else; inside a button, past its one-pixel frame
+// as well.
+constexpr int kGap = 2;
+constexpr int kInsideButton = kCaptionInset;
+
+bool SameLabel(const Drawn& a, const Drawn& b) {
+    return a.text == b.text && a.x == b.x && a.y == b.y && a.height == b.height && a.area == b.area;
+}
+
+// What a label's ink comes too near to or crosses in its picture, one line each; none when it
+// stays inside the window, the picture it lies on (the last one drawn before it under its
+// middle) and the region it captions, and keeps its distance from the window's controls, from
+// the smaller pictures beside it (a trackbar, a radio, a marker), from every picture drawn over
+// it and from every other label.
+std::vector<std::string> Crowding(const Picture& p, std::size_t index,
+                                  const std::vector<QRect>& inks) {
+    const QRect ink = inks[index];
+    const QRect around = ink.adjusted(-kGap, -kGap, kGap, kGap);
+    const std::optional<QRect> region = RegionAround(p.region, ink.center());
+    const int inset = region ? kInsideButton : kGap;
+    std::vector<std::string> found;
+    const auto inside = [&](const QRect& place, const std::string& what) {
+        if (!place.adjusted(inset, inset, -inset, -inset).contains(ink))
+            found.push_back("leaves " + what + " " + Describe(place));
+    };
+    inside(QRect(QPoint(0, 0), p.size), "the window");
+    if (region)
+        inside(*region, "its region");
+    QRect place(QPoint(0, 0), p.size);
+    for (std::size_t i = 0; i < index; ++i)
+        if (!p.calls[i].IsLabel() && p.calls[i].rect.contains(ink.center()))
+            place = p.calls[i].rect;
+    inside(place, "the picture it lies on");
+    const auto area = [](const QRect& r) { return r.width() * r.height(); };
+    for (std::size_t i = 0; i < p.calls.size(); ++i) {
+        const Drawn& d = p.calls[i];
+        if (d.IsLabel() || d.rect == place || !d.rect.intersects(around))
+            continue;
+        const bool over = i > index;
+        const bool beside = !d.rect.contains(ink.center()) && area(d.rect) < area(place);
+        if (over || beside)
+            found.push_back(std::string(over ? "is covered by" : "meets") + " a picture at " +
+                            Describe(d.rect));
+    }
+    for (const Rect& control : p.controls)
+        if (ToQRect(control).intersects(around))
+            found.push_back("meets a control at " + Describe(ToQRect(control)));
+    for (std::size_t i = 0; i < p.calls.size(); ++i) {
+        const Drawn& other = p.calls[i];
+        if (i != index && other.IsLabel() && !SameLabel(other, p.calls[index]) &&
+            inks[i].intersects(around))
+            found.push_back("meets \"" + Translated(other.text).toStdString() + "\" at " +
+                            Describe(inks[i]));
+    }
+    return found;
 }
 
 // The fixture paints every window of the program in the states that change its labels.
@@ -144,174 +294,202 @@ class WindowTextsTest : public ::testing::Test {
 protected:
     WindowTextsTest() { k.state->keyboardRead = Status::Ok(); }
 
+    Picture Paint(std::string name, SkinFolder folder, std::string_view background,
+                  const std::function<void(Canvas&)>& paint, HitTestFn region = {},
+                  std::vector<Rect> controls = {}) {
+        const fs::path skinFolder =
+            SkinFolderPath(fs::path(HX_SKIN_DIR).parent_path().parent_path(), folder);
+        PaintLog log(skins, skinFolder);
+        paint(log);
+        const QSize size = skins.Load(skinFolder, background).size();
+        return {std::move(name), std::move(log.calls), size, std::move(region),
+                std::move(controls)};
+    }
+
     std::vector<Picture> Pictures() {
         std::vector<Picture> pictures;
-        const int mainWidth = WindowWidth(kMainBackground.data());
+        const auto mainWindow = [&](std::string name) {
+            const MainWindowState window = controller.windowState();
+            const std::uint8_t mode =
+                k.state->image.at(image::kLightingSettings, image::kLightingMode);
+            pictures.push_back(Paint(
+                std::move(name), SkinFolder::kMain, kMainBackground,
+                [&](Canvas& c) { controller.Paint(c, sliders); },
+                [window, mode](int x, int y) {
+                    const int code = HitTest(x, y, window, mode);
+                    return FindMainButton(code) ? code : -1;
+                }));
+        };
         for (const EffectRow& row : kEffects) {
             k.state->image.at(image::kLightingSettings, image::kLightingMode) = row.mode;
-            LabelRecorder canvas;
-            controller.Paint(canvas, sliders);
-            const MainWindowState window = controller.windowState();
-            const std::uint8_t mode = row.mode;
-            pictures.push_back({"main window, effect " + std::to_string(row.mode), canvas.labels,
-                                mainWidth, [window, mode](int x, int y) {
-                                    const int code = HitTest(x, y, window, mode);
-                                    return FindMainButton(code) ? code : -1;
-                                }});
+            mainWindow("main window, effect " + std::to_string(row.mode));
         }
         {
-            LabelRecorder canvas;
+            MainWindowState& window = controller.windowState();
+            window.lightingCollapsed = window.gameCollapsed = window.responseCollapsed =
+                window.rateCollapsed = true;
+            mainWindow("main window, sections closed");
+            window.lightingCollapsed = window.gameCollapsed = window.responseCollapsed =
+                window.rateCollapsed = false;
+        }
+        {
             MainWindowState open = controller.windowState();
             open.effectListOpen = true;
-            PaintEffectList(canvas, open, sliders);
-            pictures.push_back({"effect list", canvas.labels, mainWidth, [](int x, int y) {
-                                    const std::uint8_t row = EffectListRowAt(x, y);
-                                    return row == kNone ? -1 : row;
-                                }});
+            pictures.push_back(Paint(
+                "effect list", SkinFolder::kMain, kMainBackground,
+                [&](Canvas& c) { PaintEffectList(c, open, sliders); },
+                [](int x, int y) {
+                    const std::uint8_t row = EffectListRowAt(x, y);
+                    return row == kNone ? -1 : row;
+                }));
         }
         {
-            // What Save will send: the pill's count and the list, its overflow line included.
-            LabelRecorder canvas;
-            PaintPendingPill(canvas, 12, TranslatedUtf8);
-            PaintPendingList(canvas, {}, TranslatedUtf8);
-            PaintPendingList(canvas, std::vector<std::string>(kPendingListRows + 3, "-"),
-                             TranslatedUtf8);
-            pictures.push_back({"pending changes", canvas.labels, mainWidth, [](int x, int y) {
-                                    if (kPendingPill.Contains(x, y))
-                                        return 0;
-                                    return kPendingListArea.Contains(x, y) ? 1 : -1;
-                                }});
+            MainWindowState open = controller.windowState();
+            open.responseListOpen = true;
+            pictures.push_back(Paint(
+                "response times", SkinFolder::kMain, kMainBackground,
+                [&](Canvas& c) { PaintResponseList(c, open, sliders); },
+                [open](int x, int y) {
+                    const std::uint8_t row = ResponseListRowAt(x, y, open);
+                    return row == kNone ? -1 : row;
+                }));
         }
-        {
-            LabelRecorder canvas;
-            PaintHelpWindow(canvas);
-            pictures.push_back({"help window", canvas.labels, mainWidth, {}});
-        }
-        const int keyMapWidth = WindowWidth(kKeyMapBackground.data());
+        // What Save will send: the pill's count, and the list empty and overflowing.
+        const auto pending = [](int x, int y) {
+            if (kPendingPill.Contains(x, y))
+                return 0;
+            return kPendingListArea.Contains(x, y) ? 1 : -1;
+        };
+        pictures.push_back(Paint(
+            "pending pill", SkinFolder::kMain, kMainBackground,
+            [](Canvas& c) { PaintPendingPill(c, 12, TranslatedUtf8); }, pending));
+        pictures.push_back(Paint(
+            "pending list, empty", SkinFolder::kMain, kMainBackground,
+            [](Canvas& c) { PaintPendingList(c, {}, TranslatedUtf8); }, pending));
+        pictures.push_back(Paint(
+            "pending list, full", SkinFolder::kMain, kMainBackground,
+            [](Canvas& c) {
+                PaintPendingList(c, std::vector<std::string>(kPendingListRows + 3, "-"),
+                                 TranslatedUtf8);
+            },
+            pending));
+        pictures.push_back(Paint("help window", SkinFolder::kMain, kMainBackground,
+                                 [](Canvas& c) { PaintHelpWindow(c); }));
+
+        // The key dialog's controls on each page.
+        const std::array<std::vector<Rect>, 4> pageControls{
+            {{kSingleKeyEditPlace, kComboEditPlace}, {kMacroListPlace}, {kFunctionTreePlace}, {}}};
+        const HitTestFn keyMapRegion = [](int x, int y) {
+            const std::uint8_t button = KeyMapButtonHitTest(x, y);
+            const bool captioned =
+                (button >= kButtonFirstTab && button < kButtonTabStrip) || button >= kButtonReset;
+            return button != kNoButton && captioned ? button : -1;
+        };
         for (std::uint8_t tab = 0; tab < 4; ++tab) {
             AssignmentResult result;
             KeyMapController dialog{*k.state, ui, result};
             const DialogButtonSpec& b = kDialogButtons[kButtonFirstTab + tab];
             dialog.LeftButtonUp((b.left + b.right) / 2, (b.top + b.bottom) / 2);
-            LabelRecorder canvas;
-            PaintKeyMap(canvas, dialog);
-            pictures.push_back({"key dialog, page " + std::to_string(tab), canvas.labels,
-                                keyMapWidth,
-                                [](int x, int y) {
-                                    const std::uint8_t button = KeyMapButtonHitTest(x, y);
-                                    const bool captioned =
-                                        (button >= kButtonFirstTab && button < kButtonTabStrip) ||
-                                        button >= kButtonReset;
-                                    return button != kNoButton && captioned ? button : -1;
-                                },
-                                // The advanced page's kinds stand left of their path fields.
-                                [tab](const Label& l) -> std::optional<int> {
-                                    const bool inRows = l.y >= AdvancedRowTop(0) - 5 &&
-                                                        l.y < AdvancedRowTop(kAdvancedRows);
-                                    if (tab == 3 && inRows && l.x < kPathFieldX)
-                                        return kPathFieldX;
-                                    return std::nullopt;
-                                }});
+            pictures.push_back(Paint(
+                "key dialog, page " + std::to_string(tab), SkinFolder::kCustom, kKeyMapBackground,
+                [&](Canvas& c) { PaintKeyMap(c, dialog); }, keyMapRegion, pageControls[tab]));
         }
         for (const auto& hints : {kCaptureHints, kCommandHints,
-                                  std::array<PlacedText, 2>{kCaptureHints[0], kOneKeyHint}}) {
-            Picture p{"key dialog, keyboard hints", {}, keyMapWidth, {}};
-            for (const PlacedText& t : hints)
-                p.labels.push_back({std::string(t.text), t.x, t.y, kHintHeight});
-            pictures.push_back(p);
-        }
-        const int macroWidth = WindowWidth(kMacroBackground.data());
-        for (const bool recording : {false, true}) {
-            LabelRecorder canvas;
-            PaintMacroManager(canvas, {}, {recording, true, true});
-            pictures.push_back({recording ? "macro manager, recording" : "macro manager",
-                                canvas.labels, macroWidth, [](int x, int y) {
-                                    const int region = MacroRegionAt(x, y);
-                                    const bool captioned =
-                                        region == kMacroRegionRecord || region >= kMacroRegionNew;
-                                    return captioned ? region : -1;
-                                }});
-        }
-        {
-            LabelRecorder canvas;
-            PaintProfileDialog(canvas);
-            pictures.push_back({"profile manager", canvas.labels, WindowWidth(kProfileBackground),
-                                [](int x, int y) {
-                                    const ProfileClick click = ProfileDialogHitTest(x, y);
-                                    const bool captioned = click == ProfileClick::kNew ||
-                                                           click == ProfileClick::kDelete;
-                                    return captioned ? static_cast<int>(click) : -1;
-                                }});
-        }
+                                  std::array<PlacedText, 2>{kCaptureHints[0], kOneKeyHint}})
+            pictures.push_back(Paint(
+                "key dialog, keyboard hints", SkinFolder::kCustom, kKeyMapBackground,
+                [&](Canvas& c) {
+                    for (const PlacedText& t : hints)
+                        c.DrawLabel(t.text, t.x, t.y, kHintHeight, kLabelColour);
+                },
+                {}, pageControls[0]));
+
+        for (const bool recording : {false, true})
+            pictures.push_back(Paint(
+                recording ? "macro manager, recording" : "macro manager",
+                SkinFolder::kMacroManagement, kMacroBackground,
+                [&](Canvas& c) {
+                    PaintMacroManager(c, {}, {recording, true, true});
+                },
+                [](int x, int y) {
+                    const int region = MacroRegionAt(x, y);
+                    const bool captioned =
+                        region == kMacroRegionRecord || region >= kMacroRegionNew;
+                    return captioned ? region : -1;
+                },
+                {kMacroNameListPlace, kMacroEventListPlace, kMacroRepeatEditPlace}));
+        pictures.push_back(Paint(
+            "profile manager", SkinFolder::kConfig, kProfileBackground,
+            [](Canvas& c) { PaintProfileDialog(c); },
+            [](int x, int y) {
+                const ProfileClick click = ProfileDialogHitTest(x, y);
+                const bool captioned =
+                    click == ProfileClick::kNew || click == ProfileClick::kDelete;
+                return captioned ? static_cast<int>(click) : -1;
+            },
+            {kProfileListPlace}));
         return pictures;
     }
 
+    SkinCache skins;
     test::LinkedKeyboard k;
     Listener listener{k.link, k.events};
     test::ScriptedUi ui;
     test::RecordingShell shell;
-    test::FakeSliders sliders;
+    PlacedSliders sliders;
     MainWindowController controller{*k.state, k.link, ui, shell};
 };
 
-// The design's own Ukrainian captions that are wider than their buttons, as the window has
-// always drawn them (the key dialog's Reset, Cancel and Save, the macro manager's OK, the profile
-// manager's Delete): the Ukrainian window keeps its texts exactly, so these are pinned here, and
-// every other text of every language must fit.
-const std::vector<std::pair<std::string, std::string>> kDesignOverflows{
-    {"key dialog", "Скинути"},        {"key dialog", "Скасувати"},     {"key dialog", "Зберегти"},
-    {"macro manager", "Підтвердити"}, {"profile manager", "Видалити"},
-};
-
-bool IsDesignOverflow(const Picture& p, const Label& l) {
-    return std::ranges::any_of(kDesignOverflows, [&](const auto& known) {
-        return p.name.starts_with(known.first) && l.text == known.second;
-    });
-}
-
+// Every label of every window, in both languages, at 1x and at the 2x the scaled screens take:
+// its drawn pixels stay inside the window, the picture it lies on and the region it captions,
+// and keep their distance from the window's controls, other pictures and other labels.
 TEST_F(WindowTextsTest, EveryLabelFitsItsPlaceInBothLanguages) {
-    LabelFonts fonts;
     std::size_t measured = 0;
-    std::vector<std::pair<std::string, std::string>> designOverflowsSeen;
     for (const char* language : {"uk", "en"}) {
         Speaking speaking(language);
+        // Laid-out texts are kept by their source text, so each language starts afresh.
+        LabelFonts fonts;
+        std::map<std::string, QRect> known;
         for (const Picture& p : Pictures()) {
-            ASSERT_GT(p.width, 0) << p.name << ": no background in " << HX_SKIN_DIR;
-            for (const Label& l : p.labels) {
-                const QString shown = Translated(l.text);
-                const int width =
-                    QFontMetrics(fonts.ForHeight(l.height).font).horizontalAdvance(shown);
-                const int end = RoomEnd(p, l);
-                const bool designs =
-                    std::string(language) == kSourceLanguage && IsDesignOverflow(p, l);
-                if (designs && l.x + width > end) {
-                    designOverflowsSeen.push_back({p.name, l.text});
-                    continue;
+            ASSERT_FALSE(p.size.isEmpty()) << p.name << ": no background in " << HX_SKIN_DIR;
+            for (const double ratio : {1.0, 2.0}) {
+                std::vector<QRect> inks;
+                for (const Drawn& d : p.calls) {
+                    if (!d.IsLabel()) {
+                        inks.emplace_back();
+                        continue;
+                    }
+                    const std::string key = d.text + "|" + std::to_string(d.x) + "|" +
+                                            std::to_string(d.y) + "|" + std::to_string(d.height) +
+                                            "|" + std::to_string(ratio) + "|" +
+                                            (d.area ? Describe(ToQRect(*d.area)) : "");
+                    auto at = known.find(key);
+                    if (at == known.end())
+                        at =
+                            known.emplace(key, InkOf(d, ratio, p.size.width(), skins, fonts)).first;
+                    inks.push_back(at->second);
                 }
-                EXPECT_LE(l.x + width, end)
-                    << language << ", " << p.name << ": \"" << shown.toStdString() << "\" at "
-                    << l.x << "," << l.y << " is " << width << " px wide, room for " << end - l.x;
-                ++measured;
+                for (std::size_t i = 0; i < p.calls.size(); ++i) {
+                    if (!p.calls[i].IsLabel() || inks[i].isEmpty())
+                        continue;
+                    ++measured;
+                    for (const std::string& problem : Crowding(p, i, inks))
+                        ADD_FAILURE() << language << " " << ratio << "x, " << p.name << ": \""
+                                      << Translated(p.calls[i].text).toStdString() << "\" at "
+                                      << Describe(inks[i]) << " " << problem;
+                }
             }
         }
     }
-    // Four windows, each with a dozen captions or more, in two languages.
-    EXPECT_GT(measured, 400u);
-    // The list above stays true: each of its texts still overflows.
-    for (const auto& [window, text] : kDesignOverflows)
-        EXPECT_TRUE(std::ranges::any_of(designOverflowsSeen,
-                                        [&](const auto& seen) {
-                                            return seen.first.starts_with(window) &&
-                                                   seen.second == text;
-                                        }))
-            << window << ": " << text << " fits now";
+    // Four windows, each with a dozen captions or more, in two languages at two ratios.
+    EXPECT_GT(measured, 800u);
 }
 
 TEST_F(WindowTextsTest, InEnglishNoWindowShowsCyrillic) {
     Speaking english("en");
     for (const Picture& p : Pictures())
-        for (const Label& l : p.labels)
-            EXPECT_FALSE(HasCyrillic(Translated(l.text).toStdString())) << p.name << ": " << l.text;
+        for (const Drawn& d : p.calls)
+            EXPECT_FALSE(HasCyrillic(Translated(d.text).toStdString())) << p.name << ": " << d.text;
     // What assistive technology reads of the main window, with a key on a function.
     for (const FocusStop& stop : controller.FocusStops()) {
         const RegionDescription d = DescribeStop(stop, controller.windowState(), *k.state,

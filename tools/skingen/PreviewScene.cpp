@@ -71,35 +71,37 @@ void ComposeMainWindow(Canvas& canvas, const PreviewState& state) {
     canvas.DrawSkinImage("button-cancel-normal.png", 862, 605);
     canvas.DrawSkinImage("button-save-normal.png", 924, 605);
     canvas.DrawSkinImage("Config.png", 17, 603);
-    canvas.DrawLabel("Конфігурація", 45, 610, 13, kWhite);
-    canvas.DrawLabel("Скинути", 809, 612, 13, kWhite);
-    canvas.DrawLabel("Скасувати", 865, 612, 13, kWhite);
-    canvas.DrawLabel("Зберегти", 930, 612, 13, kWhite);
+    canvas.DrawLabelCentred("Конфігурація", 13, kWhite, {42, 606, 76, 26});
+    canvas.DrawLabelCentred("Скинути", 13, kWhite, {803, 608, 52, 25});
+    canvas.DrawLabelCentred("Скасувати", 13, kWhite, {865, 608, 52, 25});
+    canvas.DrawLabelCentred("Зберегти", 13, kWhite, {927, 608, 52, 25});
 
     // Lighting section, expanded, wave mode with colour choice 8 and direction right.
     constexpr int kLightingHeight = 225;
     canvas.DrawSkinImage("itemBK.png", 19, 110);
-    canvas.DrawLabel("Підсвічування", 19, 110, 15, kWhite);
+    canvas.DrawLabel("Підсвічування", 22, 110, 15, kWhite);
     canvas.DrawSkinImage("LEDEffect_open.png", 19, 130);
     canvas.DrawLabel("Ефект підсвічування", 28, 137, 15, kWhite);
     canvas.DrawSkinImage("Light_Item.png", 28, 158);
     if (!state.perKeyColours) {
         canvas.DrawSkinImage("freq.png", 19, 245);
-        hx::DrawSlider(canvas, hx::kSpeedSliderId, Slider(28, 303, 0, 9, state.speed));
-        canvas.DrawLabel("Швидкість", 28, 290, 13, kWhite);
-        canvas.DrawLabel("Зменшити швидкість", 28, 317, 13, kWhite);
-        canvas.DrawLabel("Збільшити швидкість", 150, 317, 13, kWhite);
+        const int top = hx::kSpeedSliderTop;
+        hx::DrawSlider(canvas, hx::kSpeedSliderId, Slider(28, top, 0, 9, state.speed));
+        canvas.DrawLabel("Швидкість", 28, top - 13, 11, kWhite);
+        canvas.DrawLabel("Зменшити швидкість", 28, top + 19, 11, kWhite);
+        canvas.DrawLabel("Збільшити швидкість", 150, top + 19, 11, kWhite);
     }
-    canvas.DrawLabel("Яскравість", 28, 247, 13, kWhite);
-    canvas.DrawLabel("Зменшити яскравість", 28, 274, 13, kWhite);
-    canvas.DrawLabel("Збільшити яскравість", 150, 274, 13, kWhite);
-    hx::DrawSlider(canvas, hx::kBrightnessSliderId, Slider(28, 260, 0, 50, state.brightness));
+    const int top = hx::kBrightnessSliderTop;
+    canvas.DrawLabel("Яскравість", 28, top - 13, 11, kWhite);
+    canvas.DrawLabel("Зменшити яскравість", 28, top + 19, 11, kWhite);
+    canvas.DrawLabel("Збільшити яскравість", 150, top + 19, 11, kWhite);
+    hx::DrawSlider(canvas, hx::kBrightnessSliderId, Slider(28, top, 0, 50, state.brightness));
     if (state.perKeyColours) {
         canvas.DrawSkinImage("Disable.png", 28, 199);
         canvas.DrawSkinImage("Enable.png", 130, 199);
         canvas.DrawLabel("Keymap", 45, 197, 15, kWhite);
         canvas.DrawLabel("DIY", 147, 197, 15, kWhite);
-        canvas.DrawLabel("DIY1", 28, 158, 15, kWhite);
+        canvas.DrawLabel("DIY1", 31, 158, 15, kWhite);
     } else {
         canvas.DrawSkinImage("8.png", 203, 223);
         for (int n = 0; n < 7; ++n) {
@@ -112,40 +114,40 @@ void ComposeMainWindow(Canvas& canvas, const PreviewState& state) {
         canvas.DrawSkinImage("Direction-R-Disable.png", 129, 197);
         canvas.DrawSkinImage("Direction-L-Disable.png", 179, 197);
         canvas.DrawSkinImage("Direction-R-Enable.png", 129, 197);
-        canvas.DrawLabel("Режим хвиля", 28, 158, 15, kWhite);
+        canvas.DrawLabel("Режим хвиля", 31, 158, 15, kWhite);
     }
 
     // Macro row.
     const int macroTop = kLightingHeight + 110;
     canvas.DrawSkinImage("MacroManagementBK.png", 19, macroTop);
     canvas.DrawSkinImage("MacroButton3.png", 19, macroTop + 10);
-    canvas.DrawLabel("Диспетчер макросів", 21, macroTop + 12, 15, kWhite);
+    canvas.DrawLabel("Диспетчер макросів", 25, macroTop + 12, 15, kWhite);
 
     // Game mode on with the Win lock on.
     const int g = kLightingHeight + 165;
     canvas.DrawSkinImage("gamemode_open.png", 19, g);
-    canvas.DrawLabel("Режим гри", 19, g, 15, kWhite);
+    canvas.DrawLabel("Режим гри", 22, g, 15, kWhite);
     canvas.DrawSkinImage("Enable.png", 34, g + 33);
     canvas.DrawSkinImage("Disable.png", 88, g + 33);
     canvas.DrawLabel("ввімк", 51, g + 31, 15, kWhite);
     canvas.DrawLabel("вимк", 105, g + 31, 15, kWhite);
     canvas.DrawLabel("Режим WIN LOCK", 149, g, 15, kWhite);
-    canvas.DrawSkinImage("Enable.png", 164, g + 33);
-    canvas.DrawSkinImage("Disable.png", 218, g + 33);
-    canvas.DrawLabel("ввімк", 181, g + 31, 15, kWhite);
-    canvas.DrawLabel("вимк", 235, g + 31, 15, kWhite);
+    canvas.DrawSkinImage("Enable.png", 158, g + 33);
+    canvas.DrawSkinImage("Disable.png", 212, g + 33);
+    canvas.DrawLabel("ввімк", 175, g + 31, 15, kWhite);
+    canvas.DrawLabel("вимк", 229, g + 31, 15, kWhite);
 
     // Response time 4 ms.
     const int q = kLightingHeight + 220;
     canvas.DrawSkinImage("responsetime_open.png", 19, q);
-    canvas.DrawLabel("Час відповіді кнопки", 19, q, 15, kWhite);
+    canvas.DrawLabel("Час відповіді кнопки", 22, q, 15, kWhite);
     canvas.DrawSkinImage("Light_Item.png", 28, q + 28);
     canvas.DrawLabel("4 ms", 100, q + 28, 15, kWhite);
 
     // Report rate.
     const int r = q + 75;
     canvas.DrawSkinImage("reportrate_Open.png", 19, r);
-    canvas.DrawLabel("Частота опитування USB", 19, r, 15, kWhite);
+    canvas.DrawLabel("Частота опитування USB", 22, r, 15, kWhite);
     hx::DrawSlider(canvas, hx::kReportRateSliderId, Slider(28, r + 23, 0, 3, state.reportRate));
 }
 
@@ -156,24 +158,32 @@ void ComposeKeyAssignment(Canvas& canvas) {
         canvas.DrawSkinImage("large_button.png", 81 * tab, 31);
     }
     canvas.DrawSkinImage("single_combine_option.png", 0, 30);
-    canvas.DrawSkinImage("cursor.png", 280, 30);
-    canvas.DrawLabel("Клавіша", 17, 33, 14, 0xC0C0C0);
-    canvas.DrawLabel("комбінації", 17, 42, 14, 0xC0C0C0);
-    canvas.DrawLabel("Макрос", 107, 39, 14, 0xC0C0C0);
-    canvas.DrawLabel("Основна", 182, 33, 14, 0xC0C0C0);
-    canvas.DrawLabel("функція", 182, 42, 14, 0xC0C0C0);
-    canvas.DrawLabel("Розширені", 259, 33, 14, kWhite);
-    canvas.DrawLabel("функції", 259, 42, 14, kWhite);
+    canvas.DrawSkinImage("cursor.png", 280, 57);
+    const std::array<std::array<const char*, 2>, 4> tabs{{{"Клавіша", "комбінації"},
+                                                          {"Макрос", ""},
+                                                          {"Основна", "функція"},
+                                                          {"Розширені", "функції"}}};
+    for (int tab = 0; tab < 4; ++tab) {
+        const hx::Colour colour = tab == 3 ? kWhite : 0xC0C0C0;
+        const int left = 81 * tab + 3;
+        if (tab == 1) {
+            canvas.DrawLabelCentred(tabs[tab][0], 10, colour, {left, 34, 76, 21});
+            continue;
+        }
+        canvas.DrawLabelCentred(tabs[tab][0], 10, colour, {left, 34, 76, 10});
+        canvas.DrawLabelCentred(tabs[tab][1], 10, colour, {left, 45, 76, 10});
+    }
     canvas.DrawSkinImage("Macro_BK.png", 15, 66);
     const std::array<std::array<const char*, 2>, 4> rows{{{"Увімкнути", "гучність"},
                                                           {"Адміністратор", "запуску вікон"},
                                                           {"Відкрити", "файл"},
                                                           {"Відкрити", "каталог"}}};
+    const std::array<int, 4> labelTops{68, 96, 126, 154};
     for (int row = 0; row < 4; ++row) {
         const int y = 68 + 30 * row;
         canvas.DrawSkinImage(row == 2 ? "enable.png" : "disable.png", 15, y + 4);
-        canvas.DrawLabel(rows[row][0], 30, 65 + 30 * row, 14, kWhite);
-        canvas.DrawLabel(rows[row][1], 30, 80 + 30 * row, 14, kWhite);
+        canvas.DrawLabel(rows[row][0], 30, labelTops[row], 10, kWhite);
+        canvas.DrawLabel(rows[row][1], 30, labelTops[row] + 11, 10, kWhite);
         canvas.DrawSkinImage("Advanced.png", 110, y);
         canvas.DrawSkinImage(row == 1 ? "view02.png" : "view.png", 256, y);
     }
@@ -183,9 +193,9 @@ void ComposeKeyAssignment(Canvas& canvas) {
     canvas.DrawSkinImage("button-cancel-normal.png", 156, 246);
     canvas.DrawSkinImage("button-cancel-over.png", 210, 246);
     canvas.DrawSkinImage("button-save-normal.png", 264, 246);
-    canvas.DrawLabel("Скинути", 161, 251, 11, kWhite);
-    canvas.DrawLabel("Скасувати", 213, 251, 11, kWhite);
-    canvas.DrawLabel("Зберегти", 268, 251, 11, kWhite);
+    canvas.DrawLabelCentred("Скинути", 11, kWhite, {159, 249, 36, 17});
+    canvas.DrawLabelCentred("Скасувати", 11, kWhite, {213, 249, 36, 17});
+    canvas.DrawLabelCentred("Зберегти", 11, kWhite, {267, 249, 36, 17});
 }
 
 void ComposeMacroManager(Canvas& canvas) {
@@ -194,20 +204,20 @@ void ComposeMacroManager(Canvas& canvas) {
     canvas.DrawLabel("Кнопка", 185, 60, 15, kWhite);
     canvas.DrawLabel("Параметри запису", 280, 60, 15, kWhite);
     canvas.DrawSkinImage("Record-normal.png", 290, 100);
-    canvas.DrawLabel("Почати запис", 292, 103, 14, kWhite);
+    canvas.DrawLabelCentred("Почати запис", 14, kWhite, {293, 103, 84, 19});
     canvas.DrawLabel("Кнопка часу  ", 290, 153, 15, kWhite);
     canvas.DrawLabel("затримки", 290, 168, 15, kWhite);
     canvas.DrawLabel("запису", 290, 183, 15, kWhite);
     canvas.DrawSkinImage("PaneMakingTick.png", 296, 315);
-    canvas.DrawLabel("Індекс циклу", 295, 300, 15, kWhite);
+    canvas.DrawLabel("Індекс циклу", 295, 298, 15, kWhite);
     canvas.DrawSkinImage("button-new-normal.png", 20, 368);
-    canvas.DrawLabel("Новий", 35, 375, 12, kWhite);
+    canvas.DrawLabelCentred("Новий", 12, kWhite, {23, 371, 52, 19});
     canvas.DrawSkinImage("button-new-normal.png", 80, 368);
-    canvas.DrawLabel("Видалити", 88, 375, 12, kWhite);
+    canvas.DrawLabelCentred("Видалити", 12, kWhite, {83, 371, 52, 19});
     canvas.DrawSkinImage("button-new-over.png", 280, 400);
-    canvas.DrawLabel("Підтвердити", 282, 406, 12, kWhite);
+    canvas.DrawLabelCentred("Підтвердити", 12, kWhite, {283, 403, 52, 19});
     canvas.DrawSkinImage("button-new-normal.png", 340, 400);
-    canvas.DrawLabel("Скасувати", 344, 406, 12, kWhite);
+    canvas.DrawLabelCentred("Скасувати", 12, kWhite, {343, 403, 52, 19});
     canvas.DrawSkinImage("Pane.png", 368, 168);
     // A few list lines as the lists would show them over their background bitmap.
     canvas.DrawBitmapPart(hx::BitmapId::kListBackground, {7, 22, 113, 275}, 20, 80);
@@ -230,9 +240,9 @@ void ComposeProfileManager(Canvas& canvas) {
     canvas.DrawLabel("Конфігурація", 10, 10, 15, kWhite);
     canvas.DrawSkinImage("button-close-normal.png", 247, 10);
     canvas.DrawSkinImage("New.png", 13, 575);
-    canvas.DrawLabel("Новий", 30, 578, 16, kWhite);
+    canvas.DrawLabelCentred("Новий", 16, kWhite, {30, 578, 47, 20});
     canvas.DrawSkinImage("Delete.png", 183, 575);
-    canvas.DrawLabel("Видалити", 200, 578, 16, kWhite);
+    canvas.DrawLabelCentred("Видалити", 16, kWhite, {200, 578, 47, 20});
     canvas.DrawLabel("Конфігурація_1", 6, 38, 15, 0x00FFFF);
     canvas.DrawLabel("Конфігурація_2", 6, 56, 15, kWhite);
 }

@@ -39,6 +39,11 @@ public:
     // UTF-8 text once, top-left corner at (x, y), in the label font whose cell (ascent plus
     // descent) is `height` pixels; no background, clipping or wrapping.
     virtual void DrawLabel(std::string_view text, int x, int y, int height, Colour colour) = 0;
+    // UTF-8 text once, centred in `area` (its ink, the pixels it covers, across; its capitals
+    // down): in the label font for `height` when its ink fits inside the area, else in the
+    // first cut of that font, narrower and then smaller, whose ink does (a button's caption in
+    // a language longer than the button). No background or clipping.
+    virtual void DrawLabelCentred(std::string_view text, int height, Colour colour, Rect area) = 0;
     // A one-pixel white frame through (x, y) and (x + width, y + height), both corners included.
     virtual void DrawOutline(int x, int y, int width, int height) = 0;
     // Fills left <= x < right, top <= y < bottom.

@@ -24,6 +24,15 @@ struct SkinnedButton : HotRect {
     int imageDy = 0;
 };
 
+// How far a caption keeps inside its button's image: past the one-pixel frame, two pixels clear.
+inline constexpr int kCaptionInset = 3;
+
+// Where a button's caption may lie, for a button whose image is as large as its hot spot.
+constexpr Rect CaptionArea(const SkinnedButton& b) {
+    return {b.left + b.imageDx + kCaptionInset, b.top + b.imageDy + kCaptionInset,
+            b.right - b.left + 1 - 2 * kCaptionInset, b.bottom - b.top + 1 - 2 * kCaptionInset};
+}
+
 inline void DrawSkinnedButton(Canvas& canvas, const SkinnedButton& button, bool active) {
     canvas.DrawSkinImage(active ? button.active : button.normal, button.left + button.imageDx,
                          button.top + button.imageDy);

@@ -98,6 +98,17 @@ void QtCanvas::DrawLabel(std::string_view text, int x, int y, int height, Colour
     painter_.drawStaticText(QPointF(x, y) + layout.shift, layout.text);
 }
 
+void QtCanvas::DrawLabelCentred(std::string_view text, int height, Colour colour, Rect area) {
+    if (height <= 0 || text.empty()) {
+        return;
+    }
+    const LabelFonts::Fitted& fitted =
+        fonts_.FittedIn(text, height, QRect(area.x, area.y, area.width, area.height));
+    painter_.setFont(fitted.font);
+    painter_.setPen(ToQColor(colour));
+    painter_.drawStaticText(fitted.origin, fitted.text);
+}
+
 void QtCanvas::DrawOutline(int x, int y, int width, int height) {
     // Four one-pixel strokes covering columns x and x + width, rows y and y + height.
     const QColor white = ToQColor(kOutlineColour);

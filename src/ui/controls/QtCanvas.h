@@ -40,6 +40,7 @@ public:
     void DrawSkinImagePart(std::string_view name, Rect source, int x, int y) override;
     void DrawBitmapPart(BitmapId bitmap, Rect source, int x, int y) override;
     void DrawLabel(std::string_view text, int x, int y, int height, Colour colour) override;
+    void DrawLabelCentred(std::string_view text, int height, Colour colour, Rect area) override;
     void DrawOutline(int x, int y, int width, int height) override;
     void FillCell(int left, int top, int right, int bottom, Colour colour) override;
 

@@ -36,6 +36,10 @@ void QtControlCanvas::DrawBitmapPart(BitmapId bitmap, Rect source, int x, int y)
 void QtControlCanvas::DrawLabel(std::string_view text, int x, int y, int height, Colour colour) {
     skin_.DrawLabel(text, x, y, height, colour);
 }
+void QtControlCanvas::DrawLabelCentred(std::string_view text, int height, Colour colour,
+                                       Rect area) {
+    skin_.DrawLabelCentred(text, height, colour, area);
+}
 void QtControlCanvas::DrawOutline(int x, int y, int width, int height) {
     skin_.DrawOutline(x, y, width, height);
 }

@@ -105,6 +105,17 @@ private:
     int stop_;
 };
 
+// An item view stands for its stop under the stop's name, its value as the description.
+QAccessibleInterface* ViewOfStop(QWidget* view, const StopDescription& d) {
+    const QString name = Translated(d.name);
+    const QString value = Translated(d.value);
+    if (view->accessibleName() != name)
+        view->setAccessibleName(name);
+    if (view->accessibleDescription() != value)
+        view->setAccessibleDescription(value);
+    return QAccessible::queryAccessibleInterface(view);
+}
+
 QAccessibleInterface* Factory(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr)
@@ -126,6 +137,8 @@ SkinnedStopsAccessible::~SkinnedStopsAccessible() {
 }
 
 QAccessibleInterface* SkinnedStopsAccessible::ChildFor(int stop) const {
+    if (QWidget* view = stops_->AccessibleStopWidget(stop))
+        return ViewOfStop(view, stops_->DescribeAccessibleStop(stop));
     if (const auto at = children_.find(stop); at != children_.end())
         if (QAccessibleInterface* known = QAccessible::accessibleInterface(at->second))
             return known;
@@ -145,7 +158,18 @@ QAccessibleInterface* SkinnedStopsAccessible::child(int index) const {
     return ChildFor(stops[static_cast<std::size_t>(index)]);
 }
 
+int SkinnedStopsAccessible::StopOfWidget(const QAccessibleInterface* child) const {
+    if (child == nullptr || child->object() == nullptr)
+        return -1;
+    for (const int stop : stops_->AccessibleStops())
+        if (stops_->AccessibleStopWidget(stop) == child->object())
+            return stop;
+    return -1;
+}
+
 int SkinnedStopsAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    if (const int stop = StopOfWidget(child); stop >= 0)
+        return IndexOf(*stops_, stop);
     for (const auto& [stop, id] : children_)
         if (QAccessible::accessibleInterface(id) == child)
             return IndexOf(*stops_, stop);

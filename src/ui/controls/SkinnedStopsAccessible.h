@@ -24,10 +24,13 @@ public:
     virtual int AccessibleFocusStop() const = 0;
     // The focus goes to `stop`; with `activate` the stop then does what a click does.
     virtual void ActOnAccessibleStop(int stop, bool activate) = 0;
+    // The item view a stop is (a list, a tree), or none: such a stop is offered as the view's
+    // own accessible interface, so that its items are on the tree with their names and states.
+    virtual QWidget* AccessibleStopWidget(int /*stop*/) const { return nullptr; }
 };
 
 // The dialog to assistive technology: one child per stop, with role, name, state, value and the
-// press and focus actions.
+// press and focus actions; a stop that is an item view is that view, named as the stop.
 class SkinnedStopsAccessible final : public QAccessibleWidget {
 public:
     SkinnedStopsAccessible(QWidget* window, SkinnedStops* stops);
@@ -42,6 +45,8 @@ public:
 
 private:
     QAccessibleInterface* ChildFor(int stop) const;
+    // The stop whose item view `child` is, or -1.
+    int StopOfWidget(const QAccessibleInterface* child) const;
 
     SkinnedStops* stops_;
     // Registered with QAccessible, which owns them; one per stop, so a stop keeps its id while

@@ -26,6 +26,10 @@ std::optional<TreeScroll> ScrollOf(const QScrollBar* bar) {
 SkinnedTree::SkinnedTree(QWidget* parent) : QTreeWidget(parent) {
     setHeaderHidden(true);
     setUniformRowHeights(true);
+    // One column, so an item is its row. Choosing whole rows, assistive technology's toggle on
+    // an item inside a category takes its place within the category for a row of the tree and
+    // misses it; choosing items, it chooses the item itself.
+    setSelectionBehavior(QAbstractItemView::SelectItems);
     // Vertical positions count items, as the virtual area's arithmetic expects.
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     // Every pixel is painted, so nothing needs erasing first.

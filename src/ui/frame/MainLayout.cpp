@@ -44,13 +44,13 @@ HotRect RegionOf(int code, const PanelLayout& layout) {
     case kHitEffectBox:
         return {28, 158, 248, 173};
     case kHitBrightnessRow:
-        return {28, 258, 245, 280};
+        return {28, 258, 245, 276};
     case kHitHelpHome:
         return {830, 22, 996, 46};
     case kHitHelpUpdate:
         return {830, 47, 996, 71};
     case kHitSpeedRow:
-        return {28, 301, 245, 323};
+        return {28, 302, 245, 320};
     case kHitRateRow:
         return {28, R + 21, 245, R + 43};
     case kHitMacro:
@@ -70,9 +70,9 @@ HotRect RegionOf(int code, const PanelLayout& layout) {
     case kHitRateHeader:
         return {19, R, 261, R + 20};
     case kHitWinLockOn:
-        return {164, L + 198, 174, L + 207};
+        return {158, L + 198, 168, L + 207};
     case kHitWinLockOff:
-        return {218, L + 198, 245, L + 207};
+        return {212, L + 198, 239, L + 207};
     case kHitKeymapChoice:
         return {28, 200, 42, 214};
     case kHitDiyChoice:

@@ -367,6 +367,14 @@ void KeyAssignmentDialog::ActOnAccessibleStop(int stop, bool activate) {
     Apply(controller_.ActOnStop(static_cast<std::uint8_t>(stop), activate));
 }
 
+QWidget* KeyAssignmentDialog::AccessibleStopWidget(int stop) const {
+    if (stop == kStopMacroList)
+        return macroList_;
+    if (stop == kStopFunctionTree)
+        return tree_;
+    return nullptr;
+}
+
 bool RunKeyAssignment(AppState& state, std::size_t key, AssignmentResult& result, UiServices& ui,
                       KeyHook& hook, QWidget* parent, CommitGate gate) {
     if (key >= kKeyCount)

@@ -17,10 +17,10 @@ std::string Trimmed(const std::u16string& text) {
     return utf8;
 }
 
-std::string Lines(const std::array<PlacedText, 2>& lines) {
-    std::string text(lines[0].text);
-    if (!lines[1].text.empty())
-        text += " " + std::string(lines[1].text);
+std::string Lines(const std::array<std::string_view, 2>& lines) {
+    std::string text(lines[0]);
+    if (!lines[1].empty())
+        text += " " + std::string(lines[1]);
     return text;
 }
 
@@ -78,7 +78,7 @@ StopDescription DescribeKeyMapStop(std::uint8_t stop, const KeyMapController& di
         d.checkable = true;
         d.checked = dialog.disableTicked();
     } else if (stop >= kButtonReset && stop <= kButtonSave) {
-        d.name = kButtonTexts[stop - kButtonReset].text;
+        d.name = kButtonTexts[stop - kButtonReset];
     } else {
         DescribePageControl(d, stop, dialog);
     }

@@ -56,7 +56,8 @@ std::uint8_t KeyMapButtonHitTest(int x, int y);
 inline constexpr Rect kSingleKeyEditPlace{20, 89, 280, 15};
 inline constexpr Rect kComboEditPlace{20, 139, 280, 15};
 inline constexpr Rect kMacroListPlace{20, 79, 280, 150};
-inline constexpr Rect kFunctionTreePlace{10, 60, 295, 160};
+// The tree starts under the current tab's marker.
+inline constexpr Rect kFunctionTreePlace{10, 62, 295, 158};
 // Behind the edits' and the list's white text.
 inline constexpr Colour kControlBrush = 0x6D6D6D;
 
@@ -83,9 +84,10 @@ inline constexpr int kPathFieldX = 110;
 inline constexpr int kBrowseX = 256;
 inline constexpr int kPathTextX = 113;
 
-// The marker under the current tab.
+// The marker under the current tab, on the tab bar's lower edge and pointing into the page, so
+// that it stays clear of the tab's label.
 inline constexpr std::array<int, 4> kTabMarkerX{35, 115, 200, 280};
-inline constexpr int kTabMarkerY = 30;
+inline constexpr int kTabMarkerY = 57;
 
 // Texts, UTF-8.
 inline constexpr std::string_view kCaptionPrefix = "Current Key:";
@@ -101,18 +103,33 @@ struct PlacedText {
     std::string_view text;
     int x, y;
 };
-// Tab labels, one or two lines per tab.
-inline constexpr std::array<std::array<PlacedText, 2>, 4> kTabLabels{{
-    {{{HX_TR("Клавіша"), 17, 33}, {HX_TR("комбінації"), 17, 42}}},
-    {{{HX_TR("Макрос"), 107, 39}, {}}},
-    {{{HX_TR("Основна"), 182, 33}, {HX_TR("функція"), 182, 42}}},
-    {{{HX_TR("Розширені"), 259, 33}, {HX_TR("функції"), 259, 42}}},
+// Tab labels, one or two lines per tab, each line centred in its band of the tab's face.
+inline constexpr std::array<std::array<std::string_view, 2>, 4> kTabLabels{{
+    {{HX_TR("Клавіша"), HX_TR("комбінації")}},
+    {{HX_TR("Макрос"), {}}},
+    {{HX_TR("Основна"), HX_TR("функція")}},
+    {{HX_TR("Розширені"), HX_TR("функції")}},
 }};
+inline constexpr int kTabTextHeight = 10;
+// The rows a tab's label takes: below the strip over the tabs, above the face's lower frame, two
+// lines in two bands.
+inline constexpr int kTabTextTop = 34;
+inline constexpr int kTabTextRows = 21;
+inline constexpr int kTabLineRows = 10;
+constexpr Rect TabLineArea(std::size_t tab, std::size_t line, bool twoLines) {
+    const DialogButtonSpec& face = kDialogButtons[kButtonFirstTab + tab];
+    const int left = face.left + kCaptionInset;
+    const int width = face.right - face.left + 1 - 2 * kCaptionInset;
+    if (!twoLines)
+        return {left, kTabTextTop, width, kTabTextRows};
+    const int top = line == 0 ? kTabTextTop : kTabTextTop + kTabTextRows - kTabLineRows;
+    return {left, top, width, kTabLineRows};
+}
 inline constexpr std::array<PlacedText, 2> kKeyPageLabels{
     {{HX_TR("Клавіша"), 20, 69}, {HX_TR("комбінації"), 20, 119}}};
-// Reset, Cancel and Save.
-inline constexpr std::array<PlacedText, 3> kButtonTexts{
-    {{HX_TR("Скинути"), 161, 251}, {HX_TR("Скасувати"), 213, 251}, {HX_TR("Зберегти"), 268, 251}}};
+// Reset, Cancel and Save, each centred on its button.
+inline constexpr std::array<std::string_view, 3> kButtonTexts{HX_TR("Скинути"), HX_TR("Скасувати"),
+                                                              HX_TR("Зберегти")};
 inline constexpr int kTextHeight = 14;
 inline constexpr int kButtonTextHeight = 11;
 inline constexpr Colour kCurrentTabColour = 0xFFFFFF;

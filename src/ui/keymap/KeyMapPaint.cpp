@@ -22,10 +22,23 @@ constexpr std::string_view kPathField = "Advanced.png";
 constexpr std::string_view kBrowse = "view.png";
 constexpr std::string_view kBrowseHover = "view02.png";
 constexpr std::string_view kTabMarker = "cursor.png";
-// Row labels: the first line 3 above the row top, the second 12 below it.
+constexpr int kAdvancedBackgroundHeight = 112;
+// A row's two-line label lies between the lines that part the rows, which the skin draws 6 pixels
+// above each row's top, centred and two pixels clear of them and of the page's edges: each line's
+// ink is 9 pixels high in this font, starts a pixel below the line's top, and the lines are two
+// pixels apart.
 constexpr int kRowLabelX = 30;
-constexpr int kRowLabelFirstDrop = -3;
-constexpr int kRowLabelSecondDrop = 12;
+constexpr int kRowLabelHeight = 10;
+constexpr int kRowLineAbove = 6;
+constexpr int kRowLabelInkDrop = 1;
+constexpr int kRowLabelLineStep = 11;
+constexpr int kRowLabelInkRows = 20;
+constexpr int RowLabelTop(std::size_t row) {
+    const int first = row == 0 ? kAdvancedBackgroundY + 2 : AdvancedRowTop(row) - kRowLineAbove + 3;
+    const int last = row + 1 == kAdvancedRows ? kAdvancedBackgroundY + kAdvancedBackgroundHeight - 3
+                                              : AdvancedRowTop(row + 1) - kRowLineAbove - 3;
+    return first + (last - first + 1 - kRowLabelInkRows) / 2 - kRowLabelInkDrop;
+}
 constexpr int kCaptionX = 2;
 constexpr int kCaptionY = 2;
 // Where the tick box is erased before it is drawn alone: under its label.
@@ -57,10 +70,10 @@ void PaintAdvancedPage(Canvas& canvas, const KeyMapController& dialog) {
     for (std::size_t r = 0; r < kAdvancedRows; ++r) {
         const int y = AdvancedRowTop(r);
         canvas.DrawSkinImage(kRowRadio, kRadioX, y + kRadioDrop);
-        canvas.DrawLabel(kShortcutKinds[r].labelTop, kRowLabelX, y + kRowLabelFirstDrop,
-                         kTextHeight, kLabelColour);
-        canvas.DrawLabel(kShortcutKinds[r].labelBottom, kRowLabelX, y + kRowLabelSecondDrop,
-                         kTextHeight, kLabelColour);
+        canvas.DrawLabel(kShortcutKinds[r].labelTop, kRowLabelX, RowLabelTop(r), kRowLabelHeight,
+                         kLabelColour);
+        canvas.DrawLabel(kShortcutKinds[r].labelBottom, kRowLabelX,
+                         RowLabelTop(r) + kRowLabelLineStep, kRowLabelHeight, kLabelColour);
         canvas.DrawSkinImage(kPathField, kPathFieldX, y);
         canvas.DrawSkinImage(kBrowse, kBrowseX, y);
     }
@@ -96,8 +109,11 @@ void PaintKeyMapPage(Canvas& canvas, const KeyMapController& dialog) {
     canvas.DrawSkinImage(kTabMarker, kTabMarkerX[page], kTabMarkerY);
     for (std::size_t tab = 0; tab < kTabLabels.size(); ++tab) {
         const Colour colour = tab == page ? kCurrentTabColour : kOtherTabColour;
-        for (const PlacedText& line : kTabLabels[tab])
-            DrawText(canvas, line, kTextHeight, colour);
+        const auto& lines = kTabLabels[tab];
+        for (std::size_t line = 0; line < lines.size(); ++line)
+            if (!lines[line].empty())
+                canvas.DrawLabelCentred(lines[line], kTabTextHeight, colour,
+                                        TabLineArea(tab, line, !lines[1].empty()));
     }
     switch (dialog.page()) {
     case KeyMapPage::kKeys:
@@ -129,8 +145,9 @@ void PaintKeyMap(Canvas& canvas, const KeyMapController& dialog) {
     DrawTickBoxAndLabel(canvas, dialog);
     for (std::size_t i = kButtonReset; i <= kButtonSave; ++i)
         DrawButton(canvas, dialog, i);
-    for (const PlacedText& text : kButtonTexts)
-        DrawText(canvas, text, kButtonTextHeight, kLabelColour);
+    for (std::size_t i = 0; i < kButtonTexts.size(); ++i)
+        canvas.DrawLabelCentred(kButtonTexts[i], kButtonTextHeight, kLabelColour,
+                                CaptionArea(kDialogButtons[kButtonReset + i]));
     // Only the keyboard works the dialog's stops, so only then is there a focus to show.
     if (dialog.commandMode())
         PaintFocusRing(canvas, KeyMapFocusRect(dialog.focusStop()));

@@ -403,6 +403,17 @@ void MacroManagerDialog::ActOnAccessibleStop(int stop, bool activate) {
     }
 }
 
+QWidget* MacroManagerDialog::AccessibleStopWidget(int stop) const {
+    switch (stop) {
+    case kMacroStopMacroList:
+        return macroList_;
+    case kMacroStopEventList:
+        return eventList_;
+    default:
+        return nullptr;
+    }
+}
+
 bool RunMacroManager(AppState& state, UiServices& ui, KeyHook& hook, QWidget* parent,
                      CommitGate gate) {
     const SteadyClock clock;

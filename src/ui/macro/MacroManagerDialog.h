@@ -60,6 +60,7 @@ public:
     HotRect AccessibleStopRect(int stop) const override;
     int AccessibleFocusStop() const override;
     void ActOnAccessibleStop(int stop, bool activate) override;
+    QWidget* AccessibleStopWidget(int stop) const override;
 
 protected:
     bool focusNextPrevChild(bool next) override;

@@ -30,25 +30,26 @@ constexpr std::array kHeadings{
     Caption{kEventListHeading, 185, 60, 15},
     Caption{kSettingsHeading, 280, 60, 15},
 };
-constexpr int kRecordCaptionX = 292;
-constexpr int kRecordCaptionY = 103;
 constexpr int kRecordCaptionHeight = 14;
 constexpr Caption kRecordStopCaption{kRecordStopHint, 292, 128, 12};
 constexpr int kDelayLabelX = 290;
 constexpr std::array kDelayLabelY{153, 168, 183};
 constexpr int kCheckLabelHeight = 15;
-constexpr Caption kRepeatCaption{kRepeatLabel, 295, 300, kCheckLabelHeight};
-// The captions of regions 3 to 6, in region order.
+// Two pixels clear above its tick box.
+constexpr Caption kRepeatCaption{kRepeatLabel, 295, 298, kCheckLabelHeight};
+// The captions of regions 3 to 6, in region order, each centred on its button.
 constexpr int kButtonCaptionHeight = 12;
-constexpr std::array kButtonCaptions{
-    Caption{kNewText, 35, 375, kButtonCaptionHeight},
-    Caption{kDeleteText, 88, 375, kButtonCaptionHeight},
-    Caption{kOkText, 282, 406, kButtonCaptionHeight},
-    Caption{kCancelText, 344, 406, kButtonCaptionHeight},
-};
+constexpr std::array kButtonCaptions{kNewText, kDeleteText, kOkText, kCancelText};
 
 void Draw(Canvas& canvas, const Caption& c) {
     canvas.DrawLabel(c.text, c.x, c.y, c.height, kLabelColour);
+}
+
+void DrawButtonCaptions(Canvas& canvas) {
+    for (int region = kMacroRegionNew; region <= kMacroRegionCancel; ++region)
+        canvas.DrawLabelCentred(kButtonCaptions[static_cast<std::size_t>(region - kMacroRegionNew)],
+                                kButtonCaptionHeight, kLabelColour,
+                                CaptionArea(kRegions[static_cast<std::size_t>(region)]));
 }
 
 bool IsActive(int region, const MacroPointerState& pointer, const MacroPaintFlags& flags) {
@@ -68,8 +69,9 @@ void DrawRegionImage(Canvas& canvas, int region, bool active) {
 }
 
 void DrawRecordCaption(Canvas& canvas, bool recordingOn) {
-    canvas.DrawLabel(recordingOn ? kStopRecordingText : kStartRecordingText, kRecordCaptionX,
-                     kRecordCaptionY, kRecordCaptionHeight, kLabelColour);
+    canvas.DrawLabelCentred(recordingOn ? kStopRecordingText : kStartRecordingText,
+                            kRecordCaptionHeight, kLabelColour,
+                            CaptionArea(kRegions[kMacroRegionRecord]));
 }
 
 } // namespace
@@ -121,10 +123,9 @@ void PaintMacroManager(Canvas& canvas, const MacroPointerState& pointer,
                          kLabelColour);
     DrawRegionImage(canvas, kMacroRegionRepeatBox, flags.repeatEnabled);
     Draw(canvas, kRepeatCaption);
-    for (int region = kMacroRegionNew; region <= kMacroRegionCancel; ++region) {
+    for (int region = kMacroRegionNew; region <= kMacroRegionCancel; ++region)
         DrawRegionImage(canvas, region, IsActive(region, pointer, flags));
-        Draw(canvas, kButtonCaptions[static_cast<std::size_t>(region - kMacroRegionNew)]);
-    }
+    DrawButtonCaptions(canvas);
     DrawRegionImage(canvas, kMacroRegionDelayBox, flags.delayMode);
 }
 
@@ -133,8 +134,7 @@ void PaintMacroRegion(Canvas& canvas, int region, const MacroPointerState& point
     if (region < 0 || region >= kMacroRegionCount)
         return;
     DrawRegionImage(canvas, region, IsActive(region, pointer, flags));
-    for (const Caption& c : kButtonCaptions)
-        Draw(canvas, c);
+    DrawButtonCaptions(canvas);
     if (region == kMacroRegionRecord)
         DrawRecordCaption(canvas, flags.recordingOn);
 }

@@ -75,9 +75,9 @@ struct SliderSetup {
 
 // Where the three trackbars start and the ranges they edit.
 constexpr SliderSetup kSliders[] = {
-    {kSpeedSliderId, 28, 303, -1},
-    {kBrightnessSliderId, 28, 260, 1},
-    {kReportRateSliderId, 28, 530, 1},
+    {kSpeedSliderId, kSliderLeft, kSpeedSliderTop, -1},
+    {kBrightnessSliderId, kSliderLeft, kBrightnessSliderTop, 1},
+    {kReportRateSliderId, kSliderLeft, 530, 1},
 };
 
 } // namespace

@@ -31,6 +31,7 @@
 #include "ui/controls/FocusRing.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -47,18 +48,27 @@ void PaintChrome(Canvas& c) {
     c.DrawSkinImage("kb_BK.png", kKeyPictureX, kKeyPictureY);
 }
 
+// Each caption centred on its button; the profile button's right of its icon.
+constexpr std::array<std::pair<int, const char*>, 3> kBottomCaptions{
+    {{kHitReset, HX_TR("Скинути")},
+     {kHitCancel, HX_TR("Скасувати")},
+     {kHitSave, HX_TR("Зберегти")}}};
+constexpr Rect kProfileCaptionArea{42, 606, 76, 26};
+
 void PaintBottomButtons(Canvas& c) {
     PaintMainButtons(c, MainButtonStrip::kBottom);
-    c.DrawLabel(HX_TR("Конфігурація"), 45, 610, kButtonLabelHeight, kLabelColour);
-    c.DrawLabel(HX_TR("Скинути"), 809, 612, kButtonLabelHeight, kLabelColour);
-    c.DrawLabel(HX_TR("Скасувати"), 865, 612, kButtonLabelHeight, kLabelColour);
-    c.DrawLabel(HX_TR("Зберегти"), 930, 612, kButtonLabelHeight, kLabelColour);
+    c.DrawLabelCentred(HX_TR("Конфігурація"), kButtonLabelHeight, kLabelColour,
+                       kProfileCaptionArea);
+    for (const auto& [code, text] : kBottomCaptions)
+        c.DrawLabelCentred(text, kButtonLabelHeight, kLabelColour,
+                           CaptionArea(FindMainButton(code)->look));
 }
 
 void PaintMacroRow(Canvas& c, int top) {
     c.DrawSkinImage("MacroManagementBK.png", 19, top);
     c.DrawSkinImage("MacroButton3.png", 19, top + 10);
-    c.DrawLabel(HX_TR("Диспетчер макросів"), 21, top + 12, kMacroLabelHeight, kLabelColour);
+    // Clear of the red mark at the button's left edge.
+    c.DrawLabel(HX_TR("Диспетчер макросів"), 25, top + 12, kMacroLabelHeight, kLabelColour);
 }
 
 std::string UnsavedChangesQuestion(std::size_t pending, const Words& words) {

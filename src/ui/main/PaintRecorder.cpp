@@ -3,6 +3,7 @@
 #include "ui/controls/LabelFonts.h"
 #include "ui/controls/SkinCache.h"
 
+#include <QRectF>
 #include <QSizeF>
 
 #include <algorithm>
@@ -11,7 +12,7 @@
 namespace hx {
 namespace {
 
-enum Kind { kImage = 1, kImagePart, kBitmapPart, kLabel, kOutline, kFill };
+enum Kind { kImage = 1, kImagePart, kBitmapPart, kLabel, kCentredLabel, kOutline, kFill };
 
 // Anti-aliased text may reach a pixel or two past its laid-out box.
 constexpr int kLabelOverhang = 2;
@@ -58,6 +59,19 @@ void PaintRecorder::DrawLabel(std::string_view text, int x, int y, int height, C
                      .adjusted(-kLabelOverhang, -kLabelOverhang, kLabelOverhang, kLabelOverhang);
     }
     Add(kLabel, text, {x, y, height, static_cast<int>(colour)}, bounds);
+}
+
+void PaintRecorder::DrawLabelCentred(std::string_view text, int height, Colour colour, Rect area) {
+    QRect bounds;
+    if (height > 0 && !text.empty()) {
+        const LabelFonts::Fitted& fitted =
+            fonts_.FittedIn(text, height, QRect(area.x, area.y, area.width, area.height));
+        bounds = QRectF(fitted.origin, fitted.text.size())
+                     .toAlignedRect()
+                     .adjusted(-kLabelOverhang, -kLabelOverhang, kLabelOverhang, kLabelOverhang);
+    }
+    Add(kCentredLabel, text,
+        {height, static_cast<int>(colour), area.x, area.y, area.width, area.height}, bounds);
 }
 
 void PaintRecorder::DrawOutline(int x, int y, int width, int height) {

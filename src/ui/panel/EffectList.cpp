@@ -9,6 +9,9 @@ namespace hx {
 namespace {
 
 constexpr int kLeft = 28;
+// Where a row's name starts, as in the closed box; a pixel down, so that it sits in the row's
+// middle.
+constexpr int kTextIndent = 3;
 constexpr int kRight = 248;
 constexpr int kTop = 173;
 constexpr int kRowHeight = 20;
@@ -32,7 +35,7 @@ void PaintEffectList(Canvas& canvas, const MainWindowState& window, PanelSliders
         const int top = kTop + kRowHeight * i;
         canvas.FillCell(kLeft, top, kRight, top + kRowHeight,
                         i == window.hoverEffectRow ? kHoverFill : kRowFill);
-        canvas.DrawLabel(kEffects[i].name, kLeft, top, 15, kLabelColour);
+        canvas.DrawLabel(kEffects[i].name, kLeft + kTextIndent, top + 1, 15, kLabelColour);
     }
 }
 

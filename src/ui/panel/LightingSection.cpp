@@ -11,13 +11,21 @@
 namespace hx {
 namespace {
 
-constexpr int kSmallLabel = 13;
 constexpr int kLabel = 15;
 constexpr int kDirectionY = 197;
+// A header's title and the effect's name start a few pixels in from their box's edge.
+constexpr int kHeaderTextX = 22;
+constexpr int kEffectNameX = 31;
+
+// The trackbars' labels: each title above its trackbar, the two ends' words below it, every
+// line two pixels clear of the trackbar and of the next line, all inside the section's box.
+constexpr int kTrackbarLabel = 11;
+constexpr int kTitleAbove = 13;
+constexpr int kEndsBelow = 19;
 
 void PaintHeader(Canvas& canvas) {
     canvas.DrawSkinImage("itemBK.png", 19, 110);
-    canvas.DrawLabel(HX_TR("Підсвічування"), 19, 110, kLabel, kLabelColour);
+    canvas.DrawLabel(HX_TR("Підсвічування"), kHeaderTextX, 110, kLabel, kLabelColour);
 }
 
 void PaintTrackbars(Canvas& canvas, const MainWindowState& window, const ModeRules& rules,
@@ -27,16 +35,24 @@ void PaintTrackbars(Canvas& canvas, const MainWindowState& window, const ModeRul
         sliders.DrawSlider(canvas, kSpeedSliderId);
         if (!window.effectListOpen) {
             sliders.Show(kSpeedSliderId, true);
-            canvas.DrawLabel(HX_TR("Швидкість"), 28, 290, kSmallLabel, kLabelColour);
-            canvas.DrawLabel(HX_TR("Зменшити швидкість"), 28, 317, kSmallLabel, kLabelColour);
-            canvas.DrawLabel(HX_TR("Збільшити швидкість"), 150, 317, kSmallLabel, kLabelColour);
+            const int top = kSpeedSliderTop;
+            canvas.DrawLabel(HX_TR("Швидкість"), kSliderLeft, top - kTitleAbove, kTrackbarLabel,
+                             kLabelColour);
+            canvas.DrawLabel(HX_TR("Зменшити швидкість"), kSliderLeft, top + kEndsBelow,
+                             kTrackbarLabel, kLabelColour);
+            canvas.DrawLabel(HX_TR("Збільшити швидкість"), 150, top + kEndsBelow, kTrackbarLabel,
+                             kLabelColour);
         }
     } else {
         sliders.Show(kSpeedSliderId, false);
     }
-    canvas.DrawLabel(HX_TR("Яскравість"), 28, 247, kSmallLabel, kLabelColour);
-    canvas.DrawLabel(HX_TR("Зменшити яскравість"), 28, 274, kSmallLabel, kLabelColour);
-    canvas.DrawLabel(HX_TR("Збільшити яскравість"), 150, 274, kSmallLabel, kLabelColour);
+    const int top = kBrightnessSliderTop;
+    canvas.DrawLabel(HX_TR("Яскравість"), kSliderLeft, top - kTitleAbove, kTrackbarLabel,
+                     kLabelColour);
+    canvas.DrawLabel(HX_TR("Зменшити яскравість"), kSliderLeft, top + kEndsBelow, kTrackbarLabel,
+                     kLabelColour);
+    canvas.DrawLabel(HX_TR("Збільшити яскравість"), 150, top + kEndsBelow, kTrackbarLabel,
+                     kLabelColour);
     if (!window.effectListOpen) {
         sliders.Show(kBrightnessSliderId, true);
         sliders.DrawSlider(canvas, kBrightnessSliderId);
@@ -105,7 +121,7 @@ void PaintLightingSection(Canvas& canvas, const MainWindowState& window, const D
         PaintPerKeyChoice(canvas, window.perKeyColourMode);
     }
     if (const std::string_view name = EffectName(mode); !name.empty()) {
-        canvas.DrawLabel(name, 28, 158, kLabel, kLabelColour);
+        canvas.DrawLabel(name, kEffectNameX, 158, kLabel, kLabelColour);
     }
 }
 

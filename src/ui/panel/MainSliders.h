@@ -17,6 +17,12 @@ inline constexpr int kSpeedSliderId = 1007;
 inline constexpr int kBrightnessSliderId = 1017;
 inline constexpr int kReportRateSliderId = 1010;
 
+// Where the lighting trackbars stand in the main window (the report rate's moves with its
+// section: PanelSliders::PlaceReportRate); their labels are laid out around them.
+inline constexpr int kSliderLeft = 28;
+inline constexpr int kBrightnessSliderTop = 259;
+inline constexpr int kSpeedSliderTop = 303;
+
 // What each trackbar shows and stores. Every id other than speed and brightness is taken for the
 // report rate, the last row. The report-rate trackbar keeps its thumb on the channel; the
 // lighting ones draw it where the slider put it.

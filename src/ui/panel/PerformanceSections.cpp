@@ -13,6 +13,12 @@ namespace hx {
 namespace {
 
 constexpr int kLabel = 15;
+// A header's title starts a few pixels in from the header's edge.
+constexpr int kHeaderTextX = 22;
+// The Win lock's radio pair, moved in from the panel's right edge so that "off" ends inside it.
+constexpr int kWinLockOnX = 158;
+constexpr int kWinLockOffX = 212;
+constexpr int kRadioTextOffset = 17;
 
 // A radio pair at y: the "on" image at onX, the "off" image at offX; "Enable.png" marks the
 // chosen one.
@@ -24,24 +30,24 @@ void PaintRadioPair(Canvas& canvas, bool on, int onX, int offX, int y) {
 void PaintGameSection(Canvas& canvas, bool collapsed, const DeviceImage& image, int g) {
     if (collapsed) {
         canvas.DrawSkinImage("gamemode_Close.png", 19, g);
-        canvas.DrawLabel(HX_TR("Режим гри"), 19, g, kLabel, kLabelColour);
+        canvas.DrawLabel(HX_TR("Режим гри"), kHeaderTextX, g, kLabel, kLabelColour);
         canvas.DrawLabel(HX_TR("Режим WIN LOCK"), 149, g, kLabel, kLabelColour);
         return;
     }
     canvas.DrawSkinImage("gamemode_open.png", 19, g);
-    canvas.DrawLabel(HX_TR("Режим гри"), 19, g, kLabel, kLabelColour);
+    canvas.DrawLabel(HX_TR("Режим гри"), kHeaderTextX, g, kLabel, kLabelColour);
     PaintRadioPair(canvas, image.at(image::kGameMode) != 0, 34, 88, g + 33);
     canvas.DrawLabel(HX_TR("ввімк"), 51, g + 31, kLabel, kLabelColour);
     canvas.DrawLabel(HX_TR("вимк"), 105, g + 31, kLabel, kLabelColour);
     canvas.DrawLabel(HX_TR("Режим WIN LOCK"), 149, g, kLabel, kLabelColour);
-    PaintRadioPair(canvas, image.at(image::kWinLock) != 0, 164, 218, g + 33);
-    canvas.DrawLabel(HX_TR("ввімк"), 181, g + 31, kLabel, kLabelColour);
-    canvas.DrawLabel(HX_TR("вимк"), 235, g + 31, kLabel, kLabelColour);
+    PaintRadioPair(canvas, image.at(image::kWinLock) != 0, kWinLockOnX, kWinLockOffX, g + 33);
+    canvas.DrawLabel(HX_TR("ввімк"), kWinLockOnX + kRadioTextOffset, g + 31, kLabel, kLabelColour);
+    canvas.DrawLabel(HX_TR("вимк"), kWinLockOffX + kRadioTextOffset, g + 31, kLabel, kLabelColour);
 }
 
 void PaintResponseSection(Canvas& canvas, bool collapsed, const DeviceImage& image, int q) {
     canvas.DrawSkinImage(collapsed ? "responsetime_close.png" : "responsetime_open.png", 19, q);
-    canvas.DrawLabel(HX_TR("Час відповіді кнопки"), 19, q, kLabel, kLabelColour);
+    canvas.DrawLabel(HX_TR("Час відповіді кнопки"), kHeaderTextX, q, kLabel, kLabelColour);
     if (collapsed) {
         return;
     }
@@ -52,7 +58,7 @@ void PaintResponseSection(Canvas& canvas, bool collapsed, const DeviceImage& ima
 
 void PaintRateSection(Canvas& canvas, bool collapsed, int r, PanelSliders& sliders) {
     canvas.DrawSkinImage(collapsed ? "reportrate_Close.png" : "reportrate_Open.png", 19, r);
-    canvas.DrawLabel(HX_TR("Частота опитування USB"), 19, r, kLabel, kLabelColour);
+    canvas.DrawLabel(HX_TR("Частота опитування USB"), kHeaderTextX, r, kLabel, kLabelColour);
     if (collapsed) {
         sliders.Show(kReportRateSliderId, false);
         return;

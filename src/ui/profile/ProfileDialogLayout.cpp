@@ -12,6 +12,17 @@ namespace {
 constexpr int kTitleHeight = 15;
 constexpr int kButtonLabelHeight = 16;
 
+// The New and Delete images, 67 by 26, and where their captions go: right of the icon each
+// carries at its left, inside the frame.
+constexpr int kNewX = 13;
+constexpr int kDeleteX = 183;
+constexpr int kCommandY = 575;
+constexpr Rect CaptionRightOfIcon(int imageX) {
+    constexpr int kIconWidth = 17;
+    constexpr int kInset = 3;
+    return {imageX + kIconWidth, kCommandY + kInset, 67 - kIconWidth - kInset, 26 - 2 * kInset};
+}
+
 struct ClickRegion {
     HotRect rect;
     ProfileClick click;
@@ -43,10 +54,12 @@ HotRect ProfileClickRect(ProfileClick click) {
 void PaintProfileDialog(Canvas& canvas) {
     canvas.DrawLabel(kProfileTitle, 10, 10, kTitleHeight, kLabelColour);
     canvas.DrawSkinImage("button-close-normal.png", 247, 10);
-    canvas.DrawSkinImage("New.png", 13, 575);
-    canvas.DrawLabel(kProfileNewText, 30, 578, kButtonLabelHeight, kLabelColour);
-    canvas.DrawSkinImage("Delete.png", 183, 575);
-    canvas.DrawLabel(kProfileDeleteText, 200, 578, kButtonLabelHeight, kLabelColour);
+    canvas.DrawSkinImage("New.png", kNewX, kCommandY);
+    canvas.DrawLabelCentred(kProfileNewText, kButtonLabelHeight, kLabelColour,
+                            CaptionRightOfIcon(kNewX));
+    canvas.DrawSkinImage("Delete.png", kDeleteX, kCommandY);
+    canvas.DrawLabelCentred(kProfileDeleteText, kButtonLabelHeight, kLabelColour,
+                            CaptionRightOfIcon(kDeleteX));
 }
 
 } // namespace hx

@@ -240,6 +240,10 @@ void ProfileManagerDialog::ActOnAccessibleStop(int stop, bool activate) {
         Press(stop);
 }
 
+QWidget* ProfileManagerDialog::AccessibleStopWidget(int stop) const {
+    return stop == kProfileStopList ? list_ : nullptr;
+}
+
 bool RunProfileManager(AppState& state, UiServices& ui, QWidget* parent,
                        const QRect& mainWindowRect, CommitGate gate) {
     ProfileManagerDialog dialog(state, ui, parent);

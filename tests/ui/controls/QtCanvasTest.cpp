@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <utility>
 
@@ -196,6 +197,43 @@ TEST_F(QtCanvasTest, ACachedLabelLayoutDrawsTheSamePixelsAsTextDrawnAtItsBaselin
             }
         }
     }
+}
+
+// A centred label keeps its font where it fits, centred across its area; where it does not, a
+// narrower and then smaller cut of the font is drawn inside the area; where none fits, the
+// smallest cut.
+TEST_F(QtCanvasTest, ACentredLabelIsNarrowedThenMadeSmallerUntilItFitsItsArea) {
+    const char* cancel = "\xD0\xA1\xD0\xBA\xD0\xB0\xD1\x81\xD1\x83\xD0\xB2\xD0\xB0\xD1\x82\xD0\xB8";
+    const auto inkIn = [this, cancel](const Rect& area) {
+        buffer = QImage(200, 40, QImage::Format_RGB32);
+        buffer.fill(kBlack);
+        Paint([&](Canvas& c) { c.DrawLabelCentred(cancel, 14, 0xFFFFFF, area); });
+        // Where the text shows: a quarter bright or more.
+        QRect ink;
+        for (int y = 0; y < buffer.height(); ++y)
+            for (int x = 0; x < buffer.width(); ++x)
+                if (qGreen(buffer.pixel(x, y)) >= 64)
+                    ink |= QRect(x, y, 1, 1);
+        return ink;
+    };
+    const Rect wide{10, 5, 180, 25};
+    const QRect roomy = inkIn(wide);
+    EXPECT_TRUE(QRect(10, 5, 180, 25).contains(roomy));
+    EXPECT_LE(std::abs((roomy.left() - 10) - (189 - roomy.right())), 1) << "centred across";
+    const QFont& full = fonts.FittedIn(cancel, 14, QRect(10, 5, 180, 25)).font;
+    EXPECT_EQ(full.pixelSize(), fonts.ForHeight(14).font.pixelSize());
+    EXPECT_EQ(full.stretch(), 100);
+
+    const Rect narrow{10, 5, 40, 25};
+    const QRect tight = inkIn(narrow);
+    EXPECT_TRUE(QRect(10, 5, 40, 25).contains(tight)) << tight.left() << ".." << tight.right();
+    EXPECT_LT(tight.width(), roomy.width());
+    for (const QRect& ink : {roomy, tight})
+        EXPECT_LE(std::abs(ink.center().y() - 17), 2) << "centred down the area";
+
+    const QFont& smallest = fonts.FittedIn(cancel, 14, QRect(10, 5, 8, 25)).font;
+    EXPECT_EQ(smallest.pixelSize(), LabelFonts::kSmallestPixelSize);
+    EXPECT_EQ(smallest.stretch(), LabelFonts::kNarrowest);
 }
 
 TEST_F(QtCanvasTest, BackBufferIsAPrivateCopyOfTheBackground) {

@@ -32,14 +32,14 @@ TEST_F(KeyMapPaintTest, WholeDialogOnTheKeysPageInOrder) {
         "image large_button.png 162 31",
         "image large_button.png 243 31",
         "image single_combine_option.png 0 30",
-        "image cursor.png 35 30",
-        "label \"Клавіша\" 17 33 14 #FFFFFF",
-        "label \"комбінації\" 17 42 14 #FFFFFF",
-        "label \"Макрос\" 107 39 14 #C0C0C0",
-        "label \"Основна\" 182 33 14 #C0C0C0",
-        "label \"функція\" 182 42 14 #C0C0C0",
-        "label \"Розширені\" 259 33 14 #C0C0C0",
-        "label \"функції\" 259 42 14 #C0C0C0",
+        "image cursor.png 35 57",
+        "label \"Клавіша\" 10 #FFFFFF in 3 34 76 10",
+        "label \"комбінації\" 10 #FFFFFF in 3 45 76 10",
+        "label \"Макрос\" 10 #C0C0C0 in 84 34 76 21",
+        "label \"Основна\" 10 #C0C0C0 in 165 34 76 10",
+        "label \"функція\" 10 #C0C0C0 in 165 45 76 10",
+        "label \"Розширені\" 10 #C0C0C0 in 246 34 76 10",
+        "label \"функції\" 10 #C0C0C0 in 246 45 76 10",
         "label \"Клавіша\" 20 69 14 #C0C0C0",
         "label \"комбінації\" 20 119 14 #C0C0C0",
         "label \"Esc двічі: клавіші керують вікном\" 20 175 12 #C0C0C0",
@@ -48,9 +48,9 @@ TEST_F(KeyMapPaintTest, WholeDialogOnTheKeysPageInOrder) {
         "image button-cancel-over.png 156 246",
         "image button-cancel-normal.png 210 246",
         "image button-save-normal.png 264 246",
-        "label \"Скинути\" 161 251 11 #FFFFFF",
-        "label \"Скасувати\" 213 251 11 #FFFFFF",
-        "label \"Зберегти\" 268 251 11 #FFFFFF",
+        "label \"Скинути\" 11 #FFFFFF in 159 249 36 17",
+        "label \"Скасувати\" 11 #FFFFFF in 213 249 36 17",
+        "label \"Зберегти\" 11 #FFFFFF in 267 249 36 17",
     };
     EXPECT_EQ(Paint(PaintKeyMap), expected);
 }
@@ -81,23 +81,30 @@ TEST_F(KeyMapPaintTest, AdvancedPageShowsTheRowsTheRadioAndTheShortenedPath) {
     ui.files.push_back(std::filesystem::path("/home/user/notes/todo.txt"));
     ClickCell(2, 3); // and the browse button of row 2 chooses that row again
     Calls expected{
-        "image single_combine_option.png 0 30", "image cursor.png 280 30",
-        "label \"Клавіша\" 17 33 14 #C0C0C0",   "label \"комбінації\" 17 42 14 #C0C0C0",
-        "label \"Макрос\" 107 39 14 #C0C0C0",   "label \"Основна\" 182 33 14 #C0C0C0",
-        "label \"функція\" 182 42 14 #C0C0C0",  "label \"Розширені\" 259 33 14 #FFFFFF",
-        "label \"функції\" 259 42 14 #FFFFFF",  "image Macro_BK.png 15 66",
+        "image single_combine_option.png 0 30",
+        "image cursor.png 280 57",
+        "label \"Клавіша\" 10 #C0C0C0 in 3 34 76 10",
+        "label \"комбінації\" 10 #C0C0C0 in 3 45 76 10",
+        "label \"Макрос\" 10 #C0C0C0 in 84 34 76 21",
+        "label \"Основна\" 10 #C0C0C0 in 165 34 76 10",
+        "label \"функція\" 10 #C0C0C0 in 165 45 76 10",
+        "label \"Розширені\" 10 #FFFFFF in 246 34 76 10",
+        "label \"функції\" 10 #FFFFFF in 246 45 76 10",
+        "image Macro_BK.png 15 66",
     };
     const char* const labels[4][2] = {{"Увімкнути", "гучність"},
                                       {"Адміністратор", "запуску вікон"},
                                       {"Відкрити", "файл"},
                                       {"Відкрити", "каталог"}};
+    // Each label between the lines that part the rows, clear of them and of the page's edges.
+    const int labelTops[4] = {68, 96, 126, 154};
     for (int r = 0; r < 4; ++r) {
         const std::string y = std::to_string(68 + 30 * r);
         expected.push_back("image disable.png 15 " + std::to_string(72 + 30 * r));
         expected.push_back("label \"" + std::string(labels[r][0]) + "\" 30 " +
-                           std::to_string(65 + 30 * r) + " 14 #FFFFFF");
+                           std::to_string(labelTops[r]) + " 10 #FFFFFF");
         expected.push_back("label \"" + std::string(labels[r][1]) + "\" 30 " +
-                           std::to_string(80 + 30 * r) + " 14 #FFFFFF");
+                           std::to_string(labelTops[r] + 11) + " 10 #FFFFFF");
         expected.push_back("image Advanced.png 110 " + y);
         expected.push_back("image view.png 256 " + y);
     }

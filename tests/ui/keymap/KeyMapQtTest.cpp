@@ -6,6 +6,7 @@
 #include "model/RemapEntry.h"
 #include "ui/keymap/ShortcutChooser.h"
 #include "platform/QtNativePath.h"
+#include "support/AccessibleItems.h"
 #include "support/FakeKeyHook.h"
 #include "support/TempDir.h"
 #include "ui/controls/FocusRing.h"
@@ -59,7 +60,7 @@ TEST_F(KeyMapQtTest, SizedFromTheSkinWithTheControlsInPlaceAndTheHookInstalled) 
     EXPECT_EQ(window.singleKeyEdit()->geometry(), QRect(20, 89, 280, 15));
     EXPECT_EQ(window.comboEdit()->geometry(), QRect(20, 139, 280, 15));
     EXPECT_EQ(window.macroList()->geometry(), QRect(20, 79, 280, 150));
-    EXPECT_EQ(window.tree()->geometry(), QRect(10, 60, 295, 160));
+    EXPECT_EQ(window.tree()->geometry(), QRect(10, 62, 295, 158));
     EXPECT_FALSE(window.screen().isNull());
 
     ASSERT_EQ(hook.installs.size(), 1u);
@@ -306,7 +307,7 @@ TEST_F(KeyMapQtTest, KeyboardFocusShowsARingAndTheAccessibleTreeFollowsIt) {
     QAccessibleInterface* tree = dialog->focusChild();
     ASSERT_NE(tree, nullptr);
     EXPECT_EQ(tree->role(), QAccessible::Tree);
-    EXPECT_EQ(tree->text(QAccessible::Value), "Мультимедіа");
+    EXPECT_EQ(tree->text(QAccessible::Description), "Мультимедіа");
 
     // A click on a category's arrow is told to the logic too.
     window.tree()->topLevelItem(2)->setExpanded(false);
@@ -319,6 +320,42 @@ TEST_F(KeyMapQtTest, KeyboardFocusShowsARingAndTheAccessibleTreeFollowsIt) {
     EXPECT_TRUE(window.controller().disableTicked());
     EXPECT_TRUE(dialog->child(tick)->state().checked);
     EXPECT_TRUE(ringAt(kButtonTickBox));
+}
+
+// The function tree and the macro list are on the accessible tree with their items: categories
+// expandable and expanded as shown, a category's functions following it once it is open, and
+// toggling an item chooses it as a click does.
+TEST_F(KeyMapQtTest, TheFunctionsAndMacrosAreItemsOnTheAccessibleTree) {
+    KeyAssignmentDialog window(*state, ui, hook, result);
+    Show(window);
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(&window);
+    QTest::mouseClick(&window, Qt::LeftButton, {}, Centre(kButtonFirstTab + 1));
+    QAccessibleInterface* macros = test::AccessibleChild(dialog, QAccessible::List, "Макрос");
+    ASSERT_NE(macros, nullptr);
+    EXPECT_EQ(macros->parent(), dialog);
+    EXPECT_EQ(test::AccessibleNames(test::AccessibleItems(macros)),
+              (std::vector<std::string>{"Один", "Два", "Три"}));
+
+    QTest::mouseClick(&window, Qt::LeftButton, {}, Centre(kButtonFirstTab + 2));
+    QAccessibleInterface* tree =
+        test::AccessibleChild(dialog, QAccessible::Tree, "Основна функція");
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(dialog->child(dialog->indexOfChild(tree)), tree);
+    std::vector<test::AccessibleItem> items = test::AccessibleItems(tree);
+    ASSERT_EQ(items.size(), 9u) << "the categories, closed";
+    EXPECT_EQ(items[2].name, "Мультимедіа");
+    EXPECT_TRUE(items[2].item->state().expandable);
+    EXPECT_FALSE(items[2].expanded);
+    EXPECT_EQ(items[2].item->parent(), tree);
+
+    window.tree()->topLevelItem(2)->setExpanded(true);
+    items = test::AccessibleItems(tree);
+    ASSERT_EQ(items.size(), 17u) << "Мультимедіа's eight functions follow it";
+    EXPECT_TRUE(items[2].expanded);
+    EXPECT_EQ(items[5].name, "Далі");
+    items[5].item->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(window.controller().treeSelection(), 5u);
+    EXPECT_TRUE(test::AccessibleItems(tree)[5].selected);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "common/Utf16.h"
 #include "model/KeyCatalogue.h"
 #include "ui/macro/MacroTexts.h"
+#include "support/AccessibleItems.h"
 #include "support/FakeKeyHook.h"
 #include "support/FakeServices.h"
 #include "support/RecordingControlCanvas.h"
@@ -99,6 +100,41 @@ TEST_F(MacroDialogQtTest, OpensFromTheSkinWithTheLibrary) {
     EXPECT_TRUE(Texts(*dialog->eventList()).empty());
     EXPECT_EQ(dialog->repeatEdit()->text(), "5");
     EXPECT_TRUE(dialog->repeatEdit()->isEnabled());
+}
+
+// Both lists are on the accessible tree with their lines as items: the chosen macro and event
+// selected, the focused list's current line focused; toggling a macro's item chooses it.
+TEST_F(MacroDialogQtTest, TheMacrosAndTheirEventsAreItemsOfTheAccessibleLists) {
+    AddMacro(u"Fire", {{false, 1, kA}, {true, 300, kA}});
+    AddMacro(u"Jump");
+    auto dialog = Show();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    dialog->eventList()->setFocus();
+    dialog->eventList()->setCurrentRow(1);
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(dialog.get());
+    QAccessibleInterface* macros =
+        test::AccessibleChild(root, QAccessible::List, QString::fromUtf8(kMacroListHeading.data()));
+    QAccessibleInterface* events =
+        test::AccessibleChild(root, QAccessible::List, QString::fromUtf8(kEventListHeading.data()));
+    ASSERT_NE(macros, nullptr);
+    ASSERT_NE(events, nullptr);
+    EXPECT_EQ(events->parent(), root);
+    EXPECT_EQ(root->indexOfChild(events), root->indexOfChild(root->focusChild()));
+
+    const std::vector<test::AccessibleItem> macroItems = test::AccessibleItems(macros);
+    ASSERT_EQ(test::AccessibleNames(macroItems), (Lines{"Fire", "Jump"}));
+    EXPECT_TRUE(macroItems[0].selected);
+    EXPECT_FALSE(macroItems[1].selected);
+    const std::vector<test::AccessibleItem> eventItems = test::AccessibleItems(events);
+    ASSERT_EQ(test::AccessibleNames(eventItems), (Lines{"A  dn", "300 ms", "A  up"}));
+    EXPECT_TRUE(eventItems[1].selected && eventItems[1].focused);
+    EXPECT_FALSE(eventItems[0].selected || eventItems[0].focused);
+
+    macroItems[1].item->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_EQ(dialog->controller().SelectedMacro(), 1);
+    EXPECT_TRUE(test::AccessibleItems(events).empty()) << "Jump has no events";
+    EXPECT_TRUE(test::AccessibleItems(macros)[1].selected);
 }
 
 TEST_F(MacroDialogQtTest, TheSelectedLineIsCyan) {

@@ -76,21 +76,21 @@ TEST(MacroManagerLayout, FullPaintWhileRecording) {
         "label \"Кнопка\" 185 60 15 #FFFFFF",
         "label \"Параметри запису\" 280 60 15 #FFFFFF",
         "image Record-normal.png 290 100",
-        "label \"Зупинити запис\" 292 103 14 #FFFFFF",
+        "label \"Зупинити запис\" 14 #FFFFFF in 293 103 84 19",
         "label \"Стоп: Esc двічі\" 292 128 12 #FFFFFF",
         "label \"Кнопка часу  \" 290 153 15 #FFFFFF",
         "label \"затримки\" 290 168 15 #FFFFFF",
         "label \"запису\" 290 183 15 #FFFFFF",
         "image Pane.png 296 315",
-        "label \"Індекс циклу\" 295 300 15 #FFFFFF",
+        "label \"Індекс циклу\" 295 298 15 #FFFFFF",
         "image button-new-normal.png 20 368",
-        "label \"Новий\" 35 375 12 #FFFFFF",
         "image button-new-normal.png 80 368",
-        "label \"Видалити\" 88 375 12 #FFFFFF",
         "image button-new-over.png 280 400",
-        "label \"Підтвердити\" 282 406 12 #FFFFFF",
         "image button-new-normal.png 340 400",
-        "label \"Скасувати\" 344 406 12 #FFFFFF",
+        "label \"Новий\" 12 #FFFFFF in 23 371 52 19",
+        "label \"Видалити\" 12 #FFFFFF in 83 371 52 19",
+        "label \"Підтвердити\" 12 #FFFFFF in 283 403 52 19",
+        "label \"Скасувати\" 12 #FFFFFF in 343 403 52 19",
         "image PaneMakingTick.png 368 168",
     };
     EXPECT_EQ(canvas.calls, expected);
@@ -98,10 +98,10 @@ TEST(MacroManagerLayout, FullPaintWhileRecording) {
 
 TEST(MacroManagerLayout, RegionRepaints) {
     const Calls captions{
-        "label \"Новий\" 35 375 12 #FFFFFF",
-        "label \"Видалити\" 88 375 12 #FFFFFF",
-        "label \"Підтвердити\" 282 406 12 #FFFFFF",
-        "label \"Скасувати\" 344 406 12 #FFFFFF",
+        "label \"Новий\" 12 #FFFFFF in 23 371 52 19",
+        "label \"Видалити\" 12 #FFFFFF in 83 371 52 19",
+        "label \"Підтвердити\" 12 #FFFFFF in 283 403 52 19",
+        "label \"Скасувати\" 12 #FFFFFF in 343 403 52 19",
     };
     MacroPointerState pointer;
     pointer.hover[kMacroRegionRecord] = true;
@@ -110,7 +110,7 @@ TEST(MacroManagerLayout, RegionRepaints) {
     PaintMacroRegion(record, kMacroRegionRecord, pointer, {false, false, false});
     Calls expected{"image Record-over.png 290 100"};
     expected.insert(expected.end(), captions.begin(), captions.end());
-    expected.push_back("label \"Почати запис\" 292 103 14 #FFFFFF");
+    expected.push_back("label \"Почати запис\" 14 #FFFFFF in 293 103 84 19");
     EXPECT_EQ(record.calls, expected);
 
     // The check boxes show their flags.

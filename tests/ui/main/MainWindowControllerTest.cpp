@@ -412,7 +412,7 @@ TEST_F(MainWindowControllerTest, PaintOrderAndHelpWindow) {
                         "image main.png 0 0", "image button-help-normal.png 936 5",
                         "image button-min-normal.png 957 5", "image button-close-normal.png 978 5",
                         "image logo.png 19 35", "image kb_BK.png 307 211"}));
-    EXPECT_TRUE(test::Has(canvas, "label \"Диспетчер макросів\" 21 347 15 #FFFFFF"));
+    EXPECT_TRUE(test::Has(canvas, "label \"Диспетчер макросів\" 25 347 15 #FFFFFF"));
 
     ClickAt(Region(kHitHelp));
     EXPECT_TRUE(controller.windowState().helpVisible);

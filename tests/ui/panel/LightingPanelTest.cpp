@@ -71,18 +71,18 @@ TEST_F(LightingPanelTest, WaveModePaintsInOrder) {
     Choose(3);
     const Calls expected{
         "image itemBK.png 19 110",
-        "label \"Підсвічування\" 19 110 15 #FFFFFF",
+        "label \"Підсвічування\" 22 110 15 #FFFFFF",
         "image LEDEffect_open.png 19 130",
         "label \"Ефект підсвічування\" 28 137 15 #FFFFFF",
         "image Light_Item.png 28 158",
         "image freq.png 19 245",
         "slider 1007",
-        "label \"Швидкість\" 28 290 13 #FFFFFF",
-        "label \"Зменшити швидкість\" 28 317 13 #FFFFFF",
-        "label \"Збільшити швидкість\" 150 317 13 #FFFFFF",
-        "label \"Яскравість\" 28 247 13 #FFFFFF",
-        "label \"Зменшити яскравість\" 28 274 13 #FFFFFF",
-        "label \"Збільшити яскравість\" 150 274 13 #FFFFFF",
+        "label \"Швидкість\" 28 290 11 #FFFFFF",
+        "label \"Зменшити швидкість\" 28 322 11 #FFFFFF",
+        "label \"Збільшити швидкість\" 150 322 11 #FFFFFF",
+        "label \"Яскравість\" 28 246 11 #FFFFFF",
+        "label \"Зменшити яскравість\" 28 278 11 #FFFFFF",
+        "label \"Збільшити яскравість\" 150 278 11 #FFFFFF",
         "slider 1017",
         "image 8.png 203 223",
         "fill 28 223 48 243 #C0C0C0",
@@ -99,7 +99,7 @@ TEST_F(LightingPanelTest, WaveModePaintsInOrder) {
         "image Direction-R-Disable.png 129 197",
         "image Direction-L-Disable.png 179 197",
         "image Direction-B-Enable.png 79 197",
-        "label \"Режим хвиля\" 28 158 15 #FFFFFF",
+        "label \"Режим хвиля\" 31 158 15 #FFFFFF",
     };
     EXPECT_EQ(Paint(), expected);
     EXPECT_EQ(Get(image::kLightingMode), 3);
@@ -220,7 +220,7 @@ TEST_F(LightingPanelTest, EachKindOfMode) {
             EXPECT_TRUE(Has(canvas, "image Enable.png 130 199"));
         }
         const std::string nameCall =
-            c.name ? "label \"" + std::string(c.name) + "\" 28 158 15 #FFFFFF" : std::string();
+            c.name ? "label \"" + std::string(c.name) + "\" 31 158 15 #FFFFFF" : std::string();
         EXPECT_EQ(canvas.calls.back() == nameCall, c.name != nullptr) << canvas.calls.back();
     }
 }
@@ -418,7 +418,7 @@ TEST_F(LightingPanelTest, OpenListHidesTrackbars) {
     Paint();
     EXPECT_NE(sliders.Visible(kSpeedSliderId), true);
     EXPECT_EQ(sliders.Visible(kBrightnessSliderId), false);
-    EXPECT_FALSE(Has(canvas, "label \"Швидкість\" 28 290 13 #FFFFFF"));
+    EXPECT_FALSE(Has(canvas, "label \"Швидкість\" 28 290 11 #FFFFFF"));
 
     canvas.calls.clear();
     window.hoverEffectRow = 2;
@@ -427,14 +427,14 @@ TEST_F(LightingPanelTest, OpenListHidesTrackbars) {
     EXPECT_EQ(sliders.Visible(kBrightnessSliderId), false);
     EXPECT_EQ(canvas.calls.size(), 32u);
     EXPECT_EQ(canvas.calls[4], "fill 28 213 248 233 #500000");
-    EXPECT_EQ(canvas.calls[5], "label \"Режим хвиля\" 28 213 15 #FFFFFF");
-    EXPECT_EQ(canvas.calls[15], "label \"Режим крапкового підсвічування)\" 28 313 15 #FFFFFF");
+    EXPECT_EQ(canvas.calls[5], "label \"Режим хвиля\" 31 214 15 #FFFFFF");
+    EXPECT_EQ(canvas.calls[15], "label \"Режим крапкового підсвічування)\" 31 314 15 #FFFFFF");
     EXPECT_EQ(canvas.calls[6], "fill 28 233 248 253 #3B3B3B");
 }
 
 TEST_F(LightingPanelTest, CollapsedSectionDrawsItsHeaderOnly) {
     window.lightingCollapsed = true;
-    const Calls expected{"image itemBK.png 19 110", "label \"Підсвічування\" 19 110 15 #FFFFFF"};
+    const Calls expected{"image itemBK.png 19 110", "label \"Підсвічування\" 22 110 15 #FFFFFF"};
     EXPECT_EQ(Paint(), expected);
     EXPECT_EQ(sliders.Visible(kSpeedSliderId), false);
     EXPECT_EQ(sliders.Visible(kBrightnessSliderId), false);

@@ -47,22 +47,22 @@ TEST_F(PerformancePanelTest, ExpandedSectionsPaintInOrder) {
     // G = 225 + 165, Q = 225 + 220, R = Q + 75.
     const Calls expected{
         "image gamemode_open.png 19 390",
-        "label \"Режим гри\" 19 390 15 #FFFFFF",
+        "label \"Режим гри\" 22 390 15 #FFFFFF",
         "image Enable.png 34 423",
         "image Disable.png 88 423",
         "label \"ввімк\" 51 421 15 #FFFFFF",
         "label \"вимк\" 105 421 15 #FFFFFF",
         "label \"Режим WIN LOCK\" 149 390 15 #FFFFFF",
-        "image Disable.png 164 423",
-        "image Enable.png 218 423",
-        "label \"ввімк\" 181 421 15 #FFFFFF",
-        "label \"вимк\" 235 421 15 #FFFFFF",
+        "image Disable.png 158 423",
+        "image Enable.png 212 423",
+        "label \"ввімк\" 175 421 15 #FFFFFF",
+        "label \"вимк\" 229 421 15 #FFFFFF",
         "image responsetime_open.png 19 445",
-        "label \"Час відповіді кнопки\" 19 445 15 #FFFFFF",
+        "label \"Час відповіді кнопки\" 22 445 15 #FFFFFF",
         "image Light_Item.png 28 473",
         "label \"6 ms\" 100 473 15 #FFFFFF",
         "image reportrate_Open.png 19 520",
-        "label \"Частота опитування USB\" 19 520 15 #FFFFFF",
+        "label \"Частота опитування USB\" 22 520 15 #FFFFFF",
         "slider 1010",
     };
     EXPECT_EQ(Paint(), expected);
@@ -75,12 +75,12 @@ TEST_F(PerformancePanelTest, CollapsedSectionsPaintTheirHeaders) {
     window.gameCollapsed = window.responseCollapsed = window.rateCollapsed = true;
     const Calls expected{
         "image gamemode_Close.png 19 390",
-        "label \"Режим гри\" 19 390 15 #FFFFFF",
+        "label \"Режим гри\" 22 390 15 #FFFFFF",
         "label \"Режим WIN LOCK\" 149 390 15 #FFFFFF",
         "image responsetime_close.png 19 445",
-        "label \"Час відповіді кнопки\" 19 445 15 #FFFFFF",
+        "label \"Час відповіді кнопки\" 22 445 15 #FFFFFF",
         "image reportrate_Close.png 19 485",
-        "label \"Частота опитування USB\" 19 485 15 #FFFFFF",
+        "label \"Частота опитування USB\" 22 485 15 #FFFFFF",
     };
     EXPECT_EQ(Paint(), expected);
     EXPECT_EQ(sliders.Visible(kReportRateSliderId), false);
@@ -112,7 +112,7 @@ TEST_F(PerformancePanelTest, GameModeAndWinLockCoupling) {
         EXPECT_EQ(WinLock(), c.lockAfter) << c.name;
         Paint();
         EXPECT_TRUE(
-            Has(canvas, c.lockAfter ? "image Enable.png 164 423" : "image Enable.png 218 423"))
+            Has(canvas, c.lockAfter ? "image Enable.png 158 423" : "image Enable.png 212 423"))
             << c.name;
     }
     EXPECT_FALSE(PerformanceClick(kHitEffectBox, window, image));

@@ -15,9 +15,9 @@ TEST(ProfileDialogLayoutTest, PaintsTitleCloseAndBothButtonsInOrder) {
                                 "label \"Конфігурація\" 10 10 15 #FFFFFF",
                                 "image button-close-normal.png 247 10",
                                 "image New.png 13 575",
-                                "label \"Новий\" 30 578 16 #FFFFFF",
+                                "label \"Новий\" 16 #FFFFFF in 30 578 47 20",
                                 "image Delete.png 183 575",
-                                "label \"Видалити\" 200 578 16 #FFFFFF",
+                                "label \"Видалити\" 16 #FFFFFF in 200 578 47 20",
                             }));
 }
 

@@ -1,6 +1,7 @@
 #include "ui/profile/ProfileManagerDialog.h"
 
 #include "profile/ProfileTexts.h"
+#include "support/AccessibleItems.h"
 #include "support/FakeServices.h"
 #include "support/RecordingControlCanvas.h"
 #include "ui/controls/InPlaceEditor.h"
@@ -190,6 +191,38 @@ TEST_F(ProfileDialogQtTest, TabWalksTheButtonsAndTheListAndSpaceActs) {
     key(Qt::Key_Return);
     EXPECT_FALSE(dialog.isVisible()) << "Enter on the close button";
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+// The profiles are items of the list on the accessible tree, by name, the chosen one selected
+// and focused; toggling an item through its action chooses it, as a click does.
+TEST_F(ProfileDialogQtTest, TheProfilesAreItemsOfTheAccessibleList) {
+    PutProfile("B");
+    PutProfile("A");
+    ProfileManagerDialog dialog(*state, ui);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dialog.list()->setFocus();
+    dialog.list()->setCurrentRow(1);
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&dialog);
+    QAccessibleInterface* list = test::AccessibleChild(root, QAccessible::List, "Конфігурація");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->parent(), root);
+    EXPECT_EQ(root->child(root->indexOfChild(list)), list);
+    EXPECT_EQ(list->text(QAccessible::Description), "B");
+
+    std::vector<test::AccessibleItem> items = test::AccessibleItems(list);
+    ASSERT_EQ(test::AccessibleNames(items), (std::vector<std::string>{"A", "B"}));
+    EXPECT_FALSE(items[0].selected || items[0].focused);
+    EXPECT_TRUE(items[1].selected && items[1].focused);
+    EXPECT_EQ(items[0].item->parent(), list);
+
+    ASSERT_NE(items[0].item->actionInterface(), nullptr);
+    items[0].item->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(dialog.list()->item(0)->isSelected());
+    items = test::AccessibleItems(list);
+    EXPECT_TRUE(items[0].selected);
+    EXPECT_FALSE(items[1].selected);
 }
 
 } // namespace
