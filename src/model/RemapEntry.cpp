@@ -11,14 +11,22 @@ ByteField RemapEntryOf(std::size_t keyIndex) {
     return image::RemapEntry(kKeyLayout[keyIndex].remapEntry());
 }
 
-RemapBytes ReadRemapEntry(const DeviceImage& image, std::size_t keyIndex) {
+RemapBytes ReadRemapEntry(const DeviceImage& image, const KeyPosition& key) {
     RemapBytes entry{};
-    std::ranges::copy(image.span(RemapEntryOf(keyIndex)), entry.begin());
+    std::ranges::copy(image.span(image::RemapEntry(key.remapEntry())), entry.begin());
     return entry;
 }
 
+void WriteRemapEntry(DeviceImage& image, const KeyPosition& key, const RemapBytes& entry) {
+    std::ranges::copy(entry, image.span(image::RemapEntry(key.remapEntry())).begin());
+}
+
+RemapBytes ReadRemapEntry(const DeviceImage& image, std::size_t keyIndex) {
+    return ReadRemapEntry(image, kKeyLayout[keyIndex]);
+}
+
 void WriteRemapEntry(DeviceImage& image, std::size_t keyIndex, const RemapBytes& entry) {
-    std::ranges::copy(entry, image.span(RemapEntryOf(keyIndex)).begin());
+    WriteRemapEntry(image, kKeyLayout[keyIndex], entry);
 }
 
 RemapBytes SingleKeyEntry(std::uint8_t deviceCode) {

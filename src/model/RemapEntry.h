@@ -2,6 +2,7 @@
 
 #include "model/DeviceImage.h"
 #include "model/DefaultRemapTable.h"
+#include "model/KeyboardDescription.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +21,9 @@ namespace hx {
 ByteField RemapEntryOf(std::size_t keyIndex);
 RemapBytes ReadRemapEntry(const DeviceImage& image, std::size_t keyIndex);
 void WriteRemapEntry(DeviceImage& image, std::size_t keyIndex, const RemapBytes& entry);
+// The same for a key of any keyboard model, by its matrix place.
+RemapBytes ReadRemapEntry(const DeviceImage& image, const KeyPosition& key);
+void WriteRemapEntry(DeviceImage& image, const KeyPosition& key, const RemapBytes& entry);
 
 // The entry that makes a key send one device code: consumer usage 0x0183 for 0x83, the consumer
 // usage of the code itself for 0xCD, 0xE9, 0xEA, a plain key entry for every other code (mouse

@@ -95,8 +95,7 @@ Rgb DiyColour(std::size_t table, unsigned row, unsigned column) {
 void PlaceFactoryRemapEntries(DeviceImage& image, const KeyboardDescription& keyboard) {
     const DefaultRemapTable table = MakeDefaultRemapTable(keyboard);
     for (const KeyPosition& key : keyboard.keys)
-        std::ranges::copy(table[key.matrixOffset() / 4],
-                          image.span(image::RemapEntry(key.remapEntry())).begin());
+        WriteRemapEntry(image, key, table[key.matrixOffset() / 4]);
 }
 
 void PaintDiyTables(DeviceImage& image) {

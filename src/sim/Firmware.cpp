@@ -306,9 +306,7 @@ void Firmware::Acknowledge() {
 void Firmware::PressKey(std::size_t keyIndex) {
     if (keyIndex >= keyboard_.keys.size())
         return;
-    RemapBytes entry{};
-    std::ranges::copy(memory_.image.span(image::RemapEntry(keyboard_.keys[keyIndex].remapEntry())),
-                      entry.begin());
+    const RemapBytes entry = ReadRemapEntry(memory_.image, keyboard_.keys[keyIndex]);
     if (entry[0] == REMAP_NOTIFY)
         notifies_.push_back({kNotifyReportId, kNotifyKindKey, entry[2], 0});
 }

@@ -41,12 +41,6 @@ constexpr KeyboardDescription kTiny{"Tiny-4", 0x1234,    0x5678,     kTinyInterf
                                     "ol02",   kTinyKeys, kTinyRects, kTinyFactory,    {}};
 static_assert(WellFormed(kTiny));
 
-RemapBytes EntryOf(const DeviceImage& image, const KeyPosition& key) {
-    RemapBytes entry{};
-    std::ranges::copy(image.span(image::RemapEntry(key.remapEntry())), entry.begin());
-    return entry;
-}
-
 TEST(MadeUpKeyboard, IsFoundByItsOwnDescriptionOnly) {
     test::LinkedKeyboard tiny(sim::FactoryMemory(kTiny), kTiny);
     EXPECT_TRUE(tiny.link.KeyboardPresent());
@@ -62,10 +56,11 @@ TEST(MadeUpKeyboard, IsFoundByItsOwnDescriptionOnly) {
 
 TEST(MadeUpKeyboard, LeavesTheFactoryWithItsOwnKeyEntries) {
     const DeviceImage image = sim::FactoryMemory(kTiny).image;
-    EXPECT_EQ(EntryOf(image, kTinyKeys[1]), (RemapBytes{REMAP_KEYS, 0, DeviceCodeOf(0x41), 0}));
-    EXPECT_EQ(EntryOf(image, kTinyKeys[2]), (RemapBytes{REMAP_CONSUMER, 0x00, 0xCD, 0x00}));
+    EXPECT_EQ(ReadRemapEntry(image, kTinyKeys[1]),
+              (RemapBytes{REMAP_KEYS, 0, DeviceCodeOf(0x41), 0}));
+    EXPECT_EQ(ReadRemapEntry(image, kTinyKeys[2]), (RemapBytes{REMAP_CONSUMER, 0x00, 0xCD, 0x00}));
     // A place where the HXTR-720 has a key and this model none keeps no entry.
-    EXPECT_EQ(EntryOf(image, KeyPosition{0x51, 3, 1}), (RemapBytes{}));
+    EXPECT_EQ(ReadRemapEntry(image, KeyPosition{0x51, 3, 1}), (RemapBytes{}));
     const DefaultRemapTable table = MakeDefaultRemapTable(kTiny);
     EXPECT_EQ(std::ranges::count(table, RemapBytes{}), static_cast<long>(table.size() - 4));
 }
@@ -80,20 +75,19 @@ TEST(MadeUpKeyboard, TakesASaveOfAKeyAndTheLightingAndSaysWhichKeyReports) {
     // Confirmations come through the listener, as in the program.
     Listener listener{tiny.link, tiny.events};
     listener.Start();
-    EXPECT_EQ(EntryOf(state.image, kTinyKeys[2]), (RemapBytes{REMAP_CONSUMER, 0x00, 0xCD, 0x00}));
+    EXPECT_EQ(ReadRemapEntry(state.image, kTinyKeys[2]),
+              (RemapBytes{REMAP_CONSUMER, 0x00, 0xCD, 0x00}));
 
     // A types B; F1 reports itself to the program; the lights dim.
     const RemapBytes typesB = SingleKeyEntry(DeviceCodeOf(0x42));
-    std::ranges::copy(typesB,
-                      state.image.span(image::RemapEntry(kTinyKeys[1].remapEntry())).begin());
-    std::ranges::copy(ReportEntry(0x70),
-                      state.image.span(image::RemapEntry(kTinyKeys[3].remapEntry())).begin());
+    WriteRemapEntry(state.image, kTinyKeys[1], typesB);
+    WriteRemapEntry(state.image, kTinyKeys[3], ReportEntry(0x70));
     LightingByte(state.image, image::kLightingBrightness) = 7;
     const SaveOutcome outcome = SaveToKeyboard(tiny.link, state);
     ASSERT_TRUE(outcome.result.ok()) << outcome.result.step << ": " << outcome.result.detail;
 
     const DeviceImage held = tiny.keyboard.Memory().image;
-    EXPECT_EQ(EntryOf(held, kTinyKeys[1]), typesB);
+    EXPECT_EQ(ReadRemapEntry(held, kTinyKeys[1]), typesB);
     EXPECT_EQ(LightingByte(held, image::kLightingBrightness), 7);
     EXPECT_TRUE(tiny.keyboard.Violations().empty());
 
